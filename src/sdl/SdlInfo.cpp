@@ -1,0 +1,1 @@
+// The SDL and GL backends of the game live in this folder.
