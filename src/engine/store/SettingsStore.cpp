@@ -95,7 +95,10 @@ SettingsStore::ConnectResult SettingsStore::Fail(std::string_view what, int code
   const bool surroundings = IsSurroundingsError(code);
   const LogLevel level = surroundings ? LogLevel::Error : LogLevel::Warning;
   Log::Write(level, "Save store " + file_.string() + ": cannot " + std::string(what) + ": " +
-                        (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+                        (db_ && sqlite3_extended_errcode(db_) == code ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+  // Closing would otherwise fold (and delete) the write-ahead log into a file that is about to be
+  // kept aside as it was.
+  if (db_ && !surroundings) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Disconnect();
   return surroundings ? ConnectResult::Failed : ConnectResult::Corrupt;
 }
@@ -109,6 +112,10 @@ int SettingsStore::ConfigureAndCheck() {
     code = sqlite3_step(check);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (code == SQLITE_ROW) code = verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+    if (code == SQLITE_CORRUPT) {
+      const std::string_view text = verdict ? verdict : "damaged";
+      Log::Warning("Save store ", file_.string(), " is damaged: ", text.substr(0, text.find('\n')));
+    }
   }
   sqlite3_finalize(check);
   return code;
