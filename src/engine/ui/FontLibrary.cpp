@@ -14,7 +14,8 @@ namespace {
 // Where Debian puts the two fonts, for a build whose font list is missing.
 const char* const kDefaultList = R"({"fonts": [
   {"name": "DejaVuSans", "file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-  {"name": "DroidSansFallback", "file": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}]})";
+  {"name": "DroidSansFallback", "file": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+  {"name": "NanumGothic", "file": "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}]})";
 
 std::uint64_t GlyphKey(int face, char32_t codePoint, int pixelSize) {
   return (static_cast<std::uint64_t>(face) << 40) | (static_cast<std::uint64_t>(pixelSize) << 24) |
@@ -32,7 +33,7 @@ bool FontLibrary::Load() {
   if (attempted_) return loaded();
   attempted_ = true;
   std::optional<std::string> list = Resources::LoadText("Fonts/Fonts");
-  if (!list) Log::Warning("the font list Fonts/Fonts is missing; trying the system's DejaVu Sans and Droid Sans Fallback");
+  if (!list) Log::Warning("the font list Fonts/Fonts is missing; trying the system's DejaVu Sans, Droid Sans Fallback and Nanum Gothic");
   LoadList(list ? *list : std::string(kDefaultList));
   if (faces_.empty()) Log::Error(failure_);
   return loaded();

@@ -25,7 +25,7 @@ struct GlyphInfo {
 // The game's fonts and the glyph atlas. The fonts come from the list "Fonts/Fonts"
 // ({"fonts": [{"name": "DejaVuSans", "file": "/usr/share/..."}]}); each text names one as
 // its font and the others stand in, in list order, for characters it lacks (DejaVu Sans
-// draws Latin and Cyrillic, Droid Sans Fallback Chinese, Japanese and Korean).
+// draws Latin and Cyrillic, Droid Sans Fallback Chinese and Japanese, Nanum Gothic Korean).
 // A font that cannot be read is left out with one log line; Load fails only when no font
 // at all can be read. Glyphs are rasterised on first use and kept until the atlas fills.
 class FontLibrary {
