@@ -8,22 +8,37 @@ namespace cacao {
 void TweenPath::Clear() {
   points_.clear();
   table_.clear();
+  speeds_.clear();
+}
+
+float TweenPath::SpanLength(float u0, float u1) const {
+  // Three-point Gauss-Legendre: exact for the straight parts, far below a frame's step on
+  // the bends, where a chord would cut the corner.
+  constexpr float kNode = 0.7745966692f;
+  const float mid = 0.5f * (u0 + u1);
+  const float half = 0.5f * (u1 - u0);
+  const float sum = (5.0f / 9.0f) * glm::length(Derivative(mid - half * kNode)) +
+                    (8.0f / 9.0f) * glm::length(Derivative(mid)) +
+                    (5.0f / 9.0f) * glm::length(Derivative(mid + half * kNode));
+  return half * sum;
 }
 
 void TweenPath::Build(PathType type, int resolution) {
   type_ = type;
   samplesPerSegment_ = type == PathType::Linear ? 1 : std::max(1, resolution);
   table_.clear();
+  speeds_.clear();
   if (points_.empty()) return;
-  table_.push_back(0.0f);
   const int samples = segments() * samplesPerSegment_;
-  glm::vec3 previous = points_.front();
+  const float step = 1.0f / static_cast<float>(samplesPerSegment_);
   float total = 0.0f;
+  table_.push_back(0.0f);
+  speeds_.push_back(glm::length(Derivative(0.0f)));
   for (int k = 1; k <= samples; ++k) {
-    const glm::vec3 p = Evaluate(static_cast<float>(k) / static_cast<float>(samplesPerSegment_));
-    total += glm::length(p - previous);
+    const float u = static_cast<float>(k) * step;
+    total += type_ == PathType::Linear ? glm::length(Evaluate(u) - Evaluate(u - step)) : SpanLength(u - step, u);
     table_.push_back(total);
-    previous = p;
+    speeds_.push_back(glm::length(Derivative(std::min(u, static_cast<float>(segments()) - 1e-6f))));
   }
 }
 
@@ -77,7 +92,20 @@ float TweenPath::ParameterAt(float distance) const {
   const std::size_t k = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, above - table_.begin()) - 1);
   if (k + 1 >= table_.size()) return static_cast<float>(segments());
   const float span = table_[k + 1] - table_[k];
-  const float f = span > 0.0f ? (distance - table_[k]) / span : 0.0f;
+  const float x = span > 0.0f ? (distance - table_[k]) / span : 0.0f;
+  float f = x;
+  if (type_ == PathType::CatmullRom) {
+    // Within a sample the parameter does not grow evenly with length: follow it with a
+    // cubic whose slopes are the inverse of the curve's speed at both ends (kept at most 3,
+    // so it never turns back where the curve pauses).
+    const float du = 1.0f / static_cast<float>(samplesPerSegment_);
+    auto slope = [&](float speed) { return speed > 1e-6f ? std::min(3.0f, span / (du * speed)) : 3.0f; };
+    const float m0 = slope(speeds_[k]);
+    const float m1 = slope(speeds_[k + 1]);
+    const float x2 = x * x;
+    const float x3 = x2 * x;
+    f = (-2.0f * x3 + 3.0f * x2) + m0 * (x3 - 2.0f * x2 + x) + m1 * (x3 - x2);
+  }
   return (static_cast<float>(k) + f) / static_cast<float>(samplesPerSegment_);
 }
 

@@ -35,9 +35,11 @@ class TweenPath {
   glm::vec3 Control(int index) const;  // waypoints plus a mirrored ghost before and after
   int segments() const { return static_cast<int>(points_.size()) - 1; }
   float ParameterAt(float distance) const;
+  float SpanLength(float u0, float u1) const;
 
   std::vector<glm::vec3> points_;
-  std::vector<float> table_;  // arc length at each sample, samplesPerSegment_ per segment
+  std::vector<float> table_;   // arc length at each sample, samplesPerSegment_ per segment
+  std::vector<float> speeds_;  // |dC/du| at each sample: how length grows with the parameter
   PathType type_ = PathType::Linear;
   int samplesPerSegment_ = 1;
 };

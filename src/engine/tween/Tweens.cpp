@@ -226,8 +226,13 @@ int Tweens::Kill(const Object& target, bool complete) {
   return TweenManager::Current().KillTarget(&target, complete);
 }
 int Tweens::Kill(const GameObject& target, bool complete) {
-  return TweenManager::Current().KillTarget(&target, complete) +
-         TweenManager::Current().KillTarget(&target.transform(), complete);
+  TweenManager& tweens = TweenManager::Current();
+  int count = tweens.KillTarget(&target, complete) + tweens.KillTarget(&target.transform(), complete);
+  // By index: a completion called back from here may add components.
+  for (std::size_t i = 0; i < target.components().size(); ++i) {
+    count += tweens.KillTarget(target.components()[i].get(), complete);
+  }
+  return count;
 }
 int Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
 int Tweens::RunningOn(const void* target) { return TweenManager::Current().CountTarget(target); }

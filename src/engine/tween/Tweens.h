@@ -81,7 +81,8 @@ class Tweens {
   static Tween DelayedCall(float seconds, SmallFunction<void()> callback);
   static TweenSequence Sequence();
 
-  // Ends the tweens on a target (a GameObject: those on it and on its transform); with
+  // Ends the tweens on a target (a GameObject: those on it, its transform and its
+  // components); with
   // `complete` they jump to their ends and call back. Returns how many were running.
   static int Kill(const Transform& target, bool complete = false);
   static int Kill(const Object& target, bool complete = false);
