@@ -112,10 +112,7 @@ int SettingsStore::ConfigureAndCheck() {
     code = sqlite3_step(check);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (code == SQLITE_ROW) code = verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
-    if (code == SQLITE_CORRUPT) {
-      const std::string_view text = verdict ? verdict : "damaged";
-      Log::Warning("Save store ", file_.string(), " is damaged: ", text.substr(0, text.find('\n')));
-    }
+    if (code == SQLITE_CORRUPT) Log::Warning("Save store ", file_.string(), " fails its integrity check");
   }
   sqlite3_finalize(check);
   return code;
