@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 // manager) keeps every save that returned true. Only an operating-system crash or power loss can drop
 // the last few commits, and even then the database stays consistent, because checkpoints sync. That
 // is the trade the game wants: a save on every coin change must cost microseconds, not an fsync.
+// The game holds its save alone (exclusive locking, set before WAL so no shared-memory index is made):
+// no lock calls per save, and a second copy of the game cannot write the same save behind its back.
 constexpr const char* kSetup =
+    "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
