@@ -252,12 +252,17 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-  if (!HasUnsavedChanges()) return true;
+  if (!HasUnsavedChanges()) {
+    rowsWrittenByLastSave_ = 0;
+    return true;
+  }
+  const sqlite3_int64 changesBefore = db_ ? sqlite3_total_changes64(db_) : 0;
   if (!db_ || !WriteChanges()) {
     ReportFailedSave();
     if (db_ && !sqlite3_get_autocommit(db_)) StepToEnd(rollback_);
     return false;
   }
+  rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
   FinishSave();
   return true;
 }

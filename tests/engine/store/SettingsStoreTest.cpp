@@ -85,20 +85,26 @@ TEST_F(SettingsStoreTest, OtherTypesAndMissingKeysReadAsTheDefault) {
 }
 
 // Each save appends the pages it changed to the write-ahead log, so the log's growth shows how much
-// a save wrote: one changed key among 200 long ones fits in a page or two, all of them need dozens.
+// a save wrote: one changed key among 200 long ones fits in a page or two.
 TEST_F(SettingsStoreTest, SaveWritesOnlyTheKeysThatChanged) {
   auto store = SettingsStore::Open(file_);
   for (int i = 0; i < 200; ++i) store->SetString("Sheet" + std::to_string(i) + "_Level", std::string(300, 'x'));
   ASSERT_TRUE(store->Save());
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 200);
   const std::filesystem::path log = std::filesystem::path(file_) += "-wal";
   const auto before = std::filesystem::file_size(log);
   store->SetString("Sheet7_Level", std::string(300, 'y'));
+  store->SetInt("Sheet8_Level", 2);
+  store->SetInt("Sheet8_Level", 3);
+  store->DeleteKey("Sheet9_Level");
   ASSERT_TRUE(store->Save());
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 3);
   const auto written = std::filesystem::file_size(log) - before;
   constexpr std::uintmax_t kFrame = 4096 + 24;
   EXPECT_GE(written, kFrame);
-  EXPECT_LE(written, 2 * kFrame);
+  EXPECT_LE(written, 3 * kFrame);
   EXPECT_TRUE(store->Save());  // nothing changed: nothing written
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 0);
   EXPECT_EQ(std::filesystem::file_size(log) - before, written);
 }
 
