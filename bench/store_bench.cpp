@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kKeys = 200;
 
 struct Figures {
-  double p50 = 0, p99 = 0, max = 0;
+  double p50 = 0, p99 = 0, p999 = 0, max = 0;
   long long saves = 0;
 };
 Figures storeFigures, textFigures;
@@ -47,9 +47,11 @@ class SaveTimes {
     f.saves = static_cast<long long>(times_.size());
     f.p50 = times_[times_.size() / 2];
     f.p99 = times_[std::min(times_.size() - 1, times_.size() * 99 / 100)];
+    f.p999 = times_[std::min(times_.size() - 1, times_.size() * 999 / 1000)];
     f.max = times_.back();
     state.counters["p50_us"] = f.p50;
     state.counters["p99_us"] = f.p99;
+    state.counters["p999_us"] = f.p999;
     state.counters["max_us"] = f.max;
     return f;
   }
@@ -149,12 +151,15 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (storeFigures.saves == 0 || textFigures.saves == 0) return 0;
-  std::printf("\n%-34s %10s %10s %10s %8s\n", "one key changed, then saved", "p50 us", "p99 us", "max us", "saves");
-  std::printf("%-34s %10.2f %10.2f %10.1f %8lld\n", "SQLite store (WAL, NORMAL)", storeFigures.p50, storeFigures.p99,
-              storeFigures.max, storeFigures.saves);
-  std::printf("%-34s %10.2f %10.2f %10.1f %8lld\n", "text file rewrite + fsync", textFigures.p50, textFigures.p99,
-              textFigures.max, textFigures.saves);
-  std::printf("%-34s %9.1fx %9.1fx\n", "store faster by", textFigures.p50 / storeFigures.p50,
-              textFigures.p99 / storeFigures.p99);
+  std::printf("\n%-30s %9s %9s %9s %9s %7s\n", "one key changed, then saved", "p50 us", "p99 us", "p99.9 us",
+              "max us", "saves");
+  for (const auto& [name, f] : {std::pair{"SQLite store (WAL, NORMAL)", storeFigures},
+                                std::pair{"text file rewrite + fsync", textFigures}}) {
+    std::printf("%-30s %9.2f %9.2f %9.1f %9.1f %7lld\n", name, f.p50, f.p99, f.p999, f.max, f.saves);
+  }
+  std::printf("%-30s %8.1fx %8.1fx %8.1fx\n", "store faster by", textFigures.p50 / storeFigures.p50,
+              textFigures.p99 / storeFigures.p99, textFigures.p999 / storeFigures.p999);
+  // The store's p99.9 and max are its checkpoints: about every 1000 saves the log is folded into the
+  // database with an fsync.
   return 0;
 }
