@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "game/state/AreaModel.h"
+#include "game/state/GloBalModel.h"
+#include "game/state/NUMModel.h"
 #include "support/TempFolder.h"
 
 namespace cacao::test {
@@ -13,6 +16,11 @@ namespace cacao::test {
 class ScopedTables {
  public:
   ScopedTables() : folder_("cacao-tables") {
+    // The once-read tables are made from the shipped assets before the root moves, as a
+    // game would have read them at its start.
+    GloBalModel::Instance();
+    AreaModel::Instance();
+    NUMModel::Instance();
     std::filesystem::create_directories(folder_.path() / "Doc");
     Resources::SetRoot(folder_.path());
   }
