@@ -158,7 +158,7 @@ def counts(*groups):
 # advance comes within about ten minutes; the later stages have more levels, each a smaller
 # step, and the income multiplies through the unit price.
 BIG = [3, 16, 18, 20, 22]       # the capacities, the picking rate and the unit price
-SPEED = [2, 9, 10, 11, 12]      # the three speed bonuses, 0 % to 100 %
+SPEED = [2, 9, 10, 10, 10]      # the three speed bonuses, 0 % to 100 % in steps of 2.5 %
 HEAP = [3, 9, 10, 11, 12]       # heap 1
 
 
@@ -167,7 +167,7 @@ def geo(first, last):
 
 
 def lin(first, last):
-    return lambda n: [round(v, 2) for v in linear(first, last, n)]
+    return lambda n: [round(v, 3) for v in linear(first, last, n)]
 
 
 def fixed(values):

@@ -22,7 +22,10 @@ SettingsStore& GameData::Store() { return Engine::Current().store(); }
 float GameData::ReadAmount(std::string_view key, float defaultValue) {
   const float value = Store().GetFloat(key, defaultValue);
   if (std::isfinite(value) && value >= 0.0f) return value;
+  // Mended in the save too, so the player is told once and not at every read.
   Log::Error("the saved ", key, " was unusable (", value, "); it counts as ", defaultValue);
+  Store().SetFloat(key, defaultValue);
+  Store().Save();
   return defaultValue;
 }
 

@@ -13,7 +13,7 @@ class SettingsStore;
 class GameData {
  public:
   // Coins. A stored amount that reads back as not a number, infinite or negative is worth
-  // nothing to the player: it reads as the fresh-game 300 (logged once per read).
+  // nothing to the player: it reads as the fresh-game 300, logged and written back.
   static float GameCoin();
   // Stores the balance, tells every "ADDDiam" listener, then saves: every set sends one
   // message, also when the balance does not change.

@@ -76,6 +76,10 @@ TEST_F(GameDataTest, UnusableSavedAmountsReadAsTheirDefault) {
     EXPECT_EQ(GameData::GameCoin(), 300.0f) << value;
     EXPECT_EQ(GameData::GetHeapCapacity(1), 0.0f) << value;
     EXPECT_TRUE(log.Contains("GameCoin")) << value;
+    EXPECT_EQ(store.GetFloat("GameCoin"), 300.0f) << "the save is mended";
+    log.Clear();
+    GameData::GameCoin();
+    EXPECT_FALSE(log.Contains("GameCoin")) << "told once";
   }
 }
 
