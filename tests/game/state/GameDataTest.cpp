@@ -14,6 +14,8 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameData.h"
 #include "game/state/HomeData.h"
+#include "game/state/StateReport.h"
+#include "game/core/GameReport.h"
 #include "support/TestGame.h"
 
 namespace cacao {
@@ -115,6 +117,26 @@ TEST_F(GameDataTest, DiamondsCannotGoBelowZero) {
   EXPECT_EQ(GameData::GameDiam(), 0);
   EXPECT_EQ(counter.count, 1);
   TipHook::Clear();
+}
+
+TEST_F(GameDataTest, HeadlessReportShowsCoinsAndLevels) {
+  GameData::SetGameCoin(1234567.0f);
+  GameData::SetLevelValue("Office", 2);
+  GameData::SetLevelValue("ChocolateUnitPrice", 7);
+  StateReport::Register();
+  const auto brief = GameReport::Collect(true);
+  ASSERT_EQ(brief.size(), 1u);
+  EXPECT_EQ(brief[0], (std::pair<std::string, std::string>{"coins", "1.23M"}));
+  bool sawOffice = false;
+  for (const auto& [name, value] : GameReport::Collect(false)) {
+    if (name == "Office") {
+      sawOffice = true;
+      EXPECT_EQ(value.rfind("stage 2, ChocolateUnitPrice 7", 0), 0u) << value;
+    }
+  }
+  EXPECT_TRUE(sawOffice);
+  StateReport::Unregister();
+  EXPECT_TRUE(GameReport::Collect(false).empty());
 }
 
 }  // namespace
