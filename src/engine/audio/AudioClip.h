@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cacao {
+
+// A sound in memory: interleaved 16-bit samples with their rate. Clips are shared (the loader
+// caches them by path) and immutable except for the name, which callers may relabel.
+class AudioClip {
+ public:
+  AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> data);
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // Sample frames per second.
+  int Frequency() const { return frequency_; }
+  int Channels() const { return channels_; }
+  // Sample frames (one sample per channel each).
+  int Samples() const { return static_cast<int>(data_.size()) / channels_; }
+  // Seconds of sound.
+  float Length() const { return length_; }
+  const std::vector<std::int16_t>& Data() const { return data_; }
+  // Unique for the life of the process; backends key their converted copies by it.
+  std::uint64_t Id() const { return id_; }
+
+ private:
+  std::string name_;
+  int frequency_;
+  int channels_;
+  std::vector<std::int16_t> data_;
+  float length_;
+  std::uint64_t id_;
+};
+
+}  // namespace cacao
