@@ -18,7 +18,7 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
   if (frequency_ <= 0 || channels_ <= 0) {
     throw std::invalid_argument("an audio clip needs a positive rate and channel count");
   }
-  length_ = static_cast<float>(static_cast<double>(Samples()) / frequency_);
+  length_ = static_cast<float>(static_cast<double>(samples()) / frequency_);
 }
 
 }  // namespace cacao

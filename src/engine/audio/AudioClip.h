@@ -11,18 +11,18 @@ class AudioClip {
  public:
   AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> data);
 
-  const std::string& Name() const { return name_; }
+  const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // Sample frames per second.
-  int Frequency() const { return frequency_; }
-  int Channels() const { return channels_; }
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
   // Sample frames (one sample per channel each).
-  int Samples() const { return static_cast<int>(data_.size()) / channels_; }
+  int samples() const { return static_cast<int>(data_.size()) / channels_; }
   // Seconds of sound.
-  float Length() const { return length_; }
-  const std::vector<std::int16_t>& Data() const { return data_; }
+  float length() const { return length_; }
+  const std::vector<std::int16_t>& data() const { return data_; }
   // Unique for the life of the process; backends key their converted copies by it.
-  std::uint64_t Id() const { return id_; }
+  std::uint64_t id() const { return id_; }
 
  private:
   std::string name_;

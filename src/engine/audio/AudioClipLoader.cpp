@@ -3,26 +3,24 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace cacao {
 
 namespace {
 
-struct LoaderState {
-  std::filesystem::path root = CACAO_ASSET_DIR;
-  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
-};
-
-LoaderState& State() {
-  static LoaderState state;
-  return state;
+// By file rather than resource path, so a changed resources folder never serves old clips.
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+  return cache;
 }
 
-// Resource paths stay inside the asset folder: no absolute paths, no climbing out.
+// Resource paths stay inside the resources folder: no absolute paths, no climbing out.
 bool IsSafe(std::string_view resourcePath) {
   if (resourcePath.empty() || resourcePath.front() == '/' || resourcePath.front() == '\\') return false;
   std::filesystem::path path{std::string(resourcePath)};
@@ -32,7 +30,7 @@ bool IsSafe(std::string_view resourcePath) {
   return !path.has_root_name();
 }
 
-std::shared_ptr<AudioClip> ReadFile(const std::filesystem::path& file, std::string_view resourcePath) {
+std::shared_ptr<AudioClip> ReadClip(const std::filesystem::path& file, std::string_view resourcePath) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -44,22 +42,15 @@ std::shared_ptr<AudioClip> ReadFile(const std::filesystem::path& file, std::stri
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view resourcePath) {
-  auto& state = State();
-  if (auto hit = state.cache.find(resourcePath); hit != state.cache.end()) return hit->second;
   if (!IsSafe(resourcePath)) return nullptr;
-  auto file = state.root / (std::string(resourcePath) + ".wav");
-  auto clip = ReadFile(file, resourcePath);
-  if (clip) state.cache.emplace(std::string(resourcePath), clip);
+  std::string file = Resources::FileOf(resourcePath, ".wav").string();
+  auto& cache = Cache();
+  if (auto hit = cache.find(file); hit != cache.end()) return hit->second;
+  auto clip = ReadClip(file, resourcePath);
+  if (clip) cache.emplace(std::move(file), clip);
   return clip;
 }
 
-void AudioClipLoader::SetAssetRoot(std::filesystem::path root) {
-  State().root = std::move(root);
-  ClearCache();
-}
-
-const std::filesystem::path& AudioClipLoader::AssetRoot() { return State().root; }
-
-void AudioClipLoader::ClearCache() { State().cache.clear(); }
+void AudioClipLoader::ClearCache() { Cache().clear(); }
 
 }  // namespace cacao

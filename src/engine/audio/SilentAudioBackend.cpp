@@ -7,6 +7,14 @@ namespace cacao {
 
 namespace {
 constexpr std::size_t kWarmVoices = 64;  // room for a busy factory before any allocation
+
+// Shared by every backend of the process, so a handle kept across a change of backend can
+// never name a voice of the new one.
+std::uint32_t NextGeneration() {
+  static std::uint32_t next = 0;
+  next = next == UINT32_MAX ? 1 : next + 1;
+  return next;
+}
 }
 
 SilentAudioBackend::SilentAudioBackend() {
@@ -26,8 +34,7 @@ AudioVoice SilentAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip
   }
   Voice& voice = voices_[slot];
   voice.clip = clip;
-  voice.generation = nextGeneration_;
-  nextGeneration_ = nextGeneration_ == UINT32_MAX ? 1 : nextGeneration_ + 1;
+  voice.generation = NextGeneration();
   voice.live = true;
   voice.loop = settings.loop;
   voice.paused = false;
@@ -84,7 +91,7 @@ float SilentAudioBackend::Time(AudioVoice voice) const {
 void SilentAudioBackend::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 void SilentAudioBackend::Advance(Voice& voice, std::uint32_t slot, double seconds) {
-  double length = voice.clip->Length();
+  double length = voice.clip->length();
   voice.position += seconds;
   if (voice.position < length) return;
   if (voice.loop && length > 0.0) {

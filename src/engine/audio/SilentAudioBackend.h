@@ -54,7 +54,6 @@ class SilentAudioBackend : public AudioBackend {
 
   std::vector<Voice> voices_;
   std::vector<std::uint32_t> freeSlots_;
-  std::uint32_t nextGeneration_ = 1;
   int active_ = 0;
   float masterVolume_ = 1.0f;
   bool paused_ = false;

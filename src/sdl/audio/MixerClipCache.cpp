@@ -14,11 +14,11 @@ std::vector<Uint8> ToDeviceFormat(const AudioClip& clip) {
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return {};
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.Frequency(), format,
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), format,
                         static_cast<Uint8>(channels), frequency) < 0) {
     return {};
   }
-  const auto& data = clip.Data();
+  const auto& data = clip.data();
   int bytes = static_cast<int>(data.size() * sizeof(std::int16_t));
   std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
   std::memcpy(buffer.data(), data.data(), static_cast<std::size_t>(bytes));
@@ -45,9 +45,9 @@ void PutU32(std::vector<Uint8>& out, std::uint32_t value) {
 
 // The stream decodes files, so the clip is written back as a small 16-bit WAV in memory.
 std::vector<Uint8> ToWav(const AudioClip& clip) {
-  auto dataBytes = static_cast<std::uint32_t>(clip.Data().size() * 2);
-  auto channels = static_cast<unsigned>(clip.Channels());
-  auto rate = static_cast<std::uint32_t>(clip.Frequency());
+  auto dataBytes = static_cast<std::uint32_t>(clip.data().size() * 2);
+  auto channels = static_cast<unsigned>(clip.channels());
+  auto rate = static_cast<std::uint32_t>(clip.frequency());
   std::vector<Uint8> out;
   out.reserve(44 + dataBytes);
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -62,7 +62,7 @@ std::vector<Uint8> ToWav(const AudioClip& clip) {
   PutU16(out, 16);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   PutU32(out, dataBytes);
-  for (std::int16_t sample : clip.Data()) PutU16(out, static_cast<std::uint16_t>(sample));
+  for (std::int16_t sample : clip.data()) PutU16(out, static_cast<std::uint16_t>(sample));
   return out;
 }
 
@@ -95,25 +95,25 @@ void MixerClipCache::ReleaseExpired() {
 }
 
 Mix_Chunk* MixerClipCache::Chunk(const std::shared_ptr<const AudioClip>& clip) {
-  if (auto hit = chunks_.find(clip->Id()); hit != chunks_.end()) return hit->second.chunk;
+  if (auto hit = chunks_.find(clip->id()); hit != chunks_.end()) return hit->second.chunk;
   ReleaseExpired();
   ChunkEntry entry{clip, ToDeviceFormat(*clip), nullptr};
   if (!entry.pcm.empty()) {
     entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
   }
   // A clip the device cannot take is remembered as silent, so it is reported once.
-  if (!entry.chunk) Log::Warning("The sound device cannot play ", clip->Name(), ": ", Mix_GetError());
-  return chunks_.emplace(clip->Id(), std::move(entry)).first->second.chunk;
+  if (!entry.chunk) Log::Warning("The sound device cannot play ", clip->name(), ": ", Mix_GetError());
+  return chunks_.emplace(clip->id(), std::move(entry)).first->second.chunk;
 }
 
 Mix_Music* MixerClipCache::Music(const std::shared_ptr<const AudioClip>& clip) {
-  if (auto hit = music_.find(clip->Id()); hit != music_.end()) return hit->second.music;
+  if (auto hit = music_.find(clip->id()); hit != music_.end()) return hit->second.music;
   ReleaseExpired();
   MusicEntry entry{clip, ToWav(*clip), nullptr};
   SDL_RWops* source = SDL_RWFromConstMem(entry.wav.data(), static_cast<int>(entry.wav.size()));
   entry.music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
-  if (!entry.music) Log::Warning("The music stream cannot play ", clip->Name(), ": ", Mix_GetError());
-  return music_.emplace(clip->Id(), std::move(entry)).first->second.music;
+  if (!entry.music) Log::Warning("The music stream cannot play ", clip->name(), ": ", Mix_GetError());
+  return music_.emplace(clip->id(), std::move(entry)).first->second.music;
 }
 
 }  // namespace cacao

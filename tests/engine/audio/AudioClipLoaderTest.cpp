@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "support/TempFolder.h"
 #include "support/WavBytes.h"
 
 namespace cacao {
@@ -13,16 +15,15 @@ namespace {
 
 class AudioClipLoaderTest : public ::testing::Test {
  protected:
-  void TearDown() override { AudioClipLoader::SetAssetRoot(CACAO_ASSET_DIR); }
+  void TearDown() override { Resources::SetRoot(Resources::DefaultRoot()); }
 
+  // Resources live one level down, so a path can try to climb out into the folder above.
   std::filesystem::path MakeRoot() {
-    auto root = std::filesystem::temp_directory_path() /
-                ("cacao-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    AudioClipLoader::SetAssetRoot(root);
+    auto root = folder / "assets";
+    Resources::SetRoot(root);
     return root;
   }
+  test::TempFolder folder{"cacao-audio"};
 };
 
 TEST_F(AudioClipLoaderTest, EverySoundTheGamePlaysIsShipped) {
@@ -40,8 +41,8 @@ TEST_F(AudioClipLoaderTest, EverySoundTheGamePlaysIsShipped) {
   for (const auto& sound : sounds) {
     auto clip = AudioClipLoader::Load(sound.path);
     ASSERT_TRUE(clip) << sound.path;
-    EXPECT_GE(clip->Length(), sound.minSeconds) << sound.path;
-    EXPECT_LE(clip->Length(), sound.maxSeconds) << sound.path;
+    EXPECT_GE(clip->length(), sound.minSeconds) << sound.path;
+    EXPECT_LE(clip->length(), sound.maxSeconds) << sound.path;
   }
 }
 
@@ -50,7 +51,7 @@ TEST_F(AudioClipLoaderTest, EverySoundTheGamePlaysIsShipped) {
 TEST_F(AudioClipLoaderTest, TheBackgroundTuneLoopsWithoutASeam) {
   auto clip = AudioClipLoader::Load("Audio/bgm");
   ASSERT_TRUE(clip);
-  const auto& data = clip->Data();
+  const auto& data = clip->data();
   int largestStep = 0;
   for (std::size_t i = 1; i < data.size(); ++i) largestStep = std::max(largestStep, std::abs(data[i] - data[i - 1]));
   EXPECT_LE(std::abs(data.front() - data.back()), largestStep);
@@ -62,8 +63,8 @@ TEST_F(AudioClipLoaderTest, OnePathGivesOneSharedClip) {
   test::WriteFile(root / "Audio/pop.wav", test::MakeWavSeconds(0.25f));
   auto first = AudioClipLoader::Load("Audio/pop");
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->Name(), "pop");
-  EXPECT_FLOAT_EQ(first->Length(), 0.25f);
+  EXPECT_EQ(first->name(), "pop");
+  EXPECT_FLOAT_EQ(first->length(), 0.25f);
   EXPECT_EQ(AudioClipLoader::Load("Audio/pop"), first);
 }
 

@@ -42,7 +42,7 @@ TEST(WavReader, DecodesEverySampleSizeToSixteenBits) {
   for (const auto& c : cases) {
     auto result = WavReader::Read(MakeWav(c.spec), "x");
     ASSERT_TRUE(result.clip) << c.what << ": " << result.error;
-    EXPECT_EQ(result.clip->Data(), c.expected) << c.what;
+    EXPECT_EQ(result.clip->data(), c.expected) << c.what;
   }
 }
 
@@ -50,10 +50,10 @@ TEST(WavReader, LengthCountsFramesNotSamples) {
   WavSpec stereo{1, 2, 4000, 16, std::vector<std::uint8_t>(4000 * 2 * 2 * 3 / 2)};  // 1.5 s
   auto result = WavReader::Read(MakeWav(stereo), "stereo");
   ASSERT_TRUE(result.clip);
-  EXPECT_EQ(result.clip->Channels(), 2);
-  EXPECT_EQ(result.clip->Samples(), 6000);
-  EXPECT_FLOAT_EQ(result.clip->Length(), 1.5f);
-  EXPECT_EQ(result.clip->Name(), "stereo");
+  EXPECT_EQ(result.clip->channels(), 2);
+  EXPECT_EQ(result.clip->samples(), 6000);
+  EXPECT_FLOAT_EQ(result.clip->length(), 1.5f);
+  EXPECT_EQ(result.clip->name(), "stereo");
 }
 
 TEST(WavReader, SkipsOtherChunksWithTheirPaddingAndReadsExtensibleHeaders) {
@@ -68,8 +68,8 @@ TEST(WavReader, SkipsOtherChunksWithTheirPaddingAndReadsExtensibleHeaders) {
   bytes.insert(bytes.end(), std::begin(data), std::end(data));
   auto result = WavReader::Read(bytes, "ext");
   ASSERT_TRUE(result.clip) << result.error;
-  EXPECT_EQ(result.clip->Data(), (std::vector<std::int16_t>{1, 2}));
-  EXPECT_EQ(result.clip->Frequency(), 8000);
+  EXPECT_EQ(result.clip->data(), (std::vector<std::int16_t>{1, 2}));
+  EXPECT_EQ(result.clip->frequency(), 8000);
 }
 
 TEST(WavReader, ATruncatedDataChunkKeepsTheWholeFramesThatArrived) {
@@ -77,7 +77,7 @@ TEST(WavReader, ATruncatedDataChunkKeepsTheWholeFramesThatArrived) {
   bytes.resize(bytes.size() - 3);  // one whole stereo frame and a piece of the next
   auto result = WavReader::Read(bytes, "cut");
   ASSERT_TRUE(result.clip) << result.error;
-  EXPECT_EQ(result.clip->Data(), (std::vector<std::int16_t>{1, 2}));
+  EXPECT_EQ(result.clip->data(), (std::vector<std::int16_t>{1, 2}));
 }
 
 TEST(WavReader, RejectsWhatItCannotPlay) {
