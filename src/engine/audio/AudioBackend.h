@@ -31,6 +31,7 @@ class AudioBackend {
   // Starts the clip from its beginning. An absent clip gives no voice.
   virtual AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) = 0;
   virtual void Stop(AudioVoice voice) = 0;
+  virtual void StopAll() = 0;
   // Holds one voice where it is; a held voice does not count as playing.
   virtual void SetVoicePaused(AudioVoice voice, bool paused) = 0;
   virtual void SetVolume(AudioVoice voice, float volume) = 0;

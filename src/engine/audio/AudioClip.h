@@ -23,6 +23,9 @@ class AudioClip {
   const std::vector<std::int16_t>& data() const { return data_; }
   // Unique for the life of the process; backends key their converted copies by it.
   std::uint64_t id() const { return id_; }
+  // Where the loader found it ("Audio/ui_open"); empty for clips made in memory.
+  const std::string& resourcePath() const { return resourcePath_; }
+  void SetResourcePath(std::string path) { resourcePath_ = std::move(path); }
 
  private:
   std::string name_;
@@ -31,6 +34,7 @@ class AudioClip {
   std::vector<std::int16_t> data_;
   float length_;
   std::uint64_t id_;
+  std::string resourcePath_;
 };
 
 }  // namespace cacao

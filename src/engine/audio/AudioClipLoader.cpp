@@ -35,7 +35,11 @@ std::shared_ptr<AudioClip> ReadClip(const std::filesystem::path& file, std::stri
   if (!in) return nullptr;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto result = WavReader::Read(bytes, std::string(resourcePath.substr(resourcePath.rfind('/') + 1)));
-  if (!result.clip) Log::Warning("Unreadable sound ", file.string(), ": ", result.error);
+  if (!result.clip) {
+    Log::Warning("Unreadable sound ", file.string(), ": ", result.error);
+    return nullptr;
+  }
+  result.clip->SetResourcePath(std::string(resourcePath));
   return result.clip;
 }
 

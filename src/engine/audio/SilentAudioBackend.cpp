@@ -66,6 +66,12 @@ void SilentAudioBackend::Stop(AudioVoice voice) {
   if (Voice* found = Find(voice)) End(*found, voice.slot);
 }
 
+void SilentAudioBackend::StopAll() {
+  for (std::uint32_t slot = 0; slot < voices_.size(); ++slot) {
+    if (voices_[slot].live) End(voices_[slot], slot);
+  }
+}
+
 void SilentAudioBackend::SetVoicePaused(AudioVoice voice, bool paused) {
   if (Voice* found = Find(voice)) found->paused = paused;
 }

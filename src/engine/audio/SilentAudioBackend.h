@@ -15,6 +15,7 @@ class SilentAudioBackend : public AudioBackend {
 
   AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) override;
   void Stop(AudioVoice voice) override;
+  void StopAll() override;
   void SetVoicePaused(AudioVoice voice, bool paused) override;
   void SetVolume(AudioVoice voice, float volume) override;
   void SetLoop(AudioVoice voice, bool loop) override;

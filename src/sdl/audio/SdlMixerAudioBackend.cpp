@@ -117,6 +117,14 @@ void SdlMixerAudioBackend::Stop(AudioVoice voice) {
   clock_.Stop(voice);
 }
 
+void SdlMixerAudioBackend::StopAll() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& owner : channelOwner_) owner = {};
+  musicOwner_ = {};
+  clock_.StopAll();
+}
+
 void SdlMixerAudioBackend::SetVoicePaused(AudioVoice voice, bool paused) {
   clock_.SetVoicePaused(voice, paused);
   bool hold = paused || clock_.Paused();
