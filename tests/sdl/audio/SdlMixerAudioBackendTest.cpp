@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "support/WavBytes.h"
 
 namespace cacao {
@@ -14,10 +16,12 @@ namespace {
 
 using test::MakeClip;
 
-// The tests run with SDL_AUDIODRIVER=dummy: a real mixer on a device that discards sound.
+// A real mixer on SDL's dummy device, which discards the sound (CTest sets it; so do we when the
+// binary is run by hand on a machine without sound).
 class SdlMixerAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     audio = SdlMixerAudioBackend::Open(error);
     ASSERT_TRUE(audio) << error;
@@ -109,6 +113,29 @@ TEST_F(SdlMixerAudioBackendTest, MoreVoicesThanChannelsStillRunOnTheClock) {
   audio->Update(1.1f);
   EXPECT_EQ(audio->ActiveVoices(), 0);
   for (int channel = 0; channel < SdlMixerAudioBackend::kChannels; ++channel) EXPECT_EQ(Mix_Playing(channel), 0);
+}
+
+// SDL_mixer's own reader and ours must agree on every shipped sound, and the device must take
+// what our reader made of it.
+TEST_F(SdlMixerAudioBackendTest, TheShippedSoundsReadTheSameInTheMixerAndTheEngine) {
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  for (const char* path : {"Audio/bgm", "Audio/ui_open", "Audio/ui_close", "Audio/ui_upgrade",
+                           "Audio/ui_building_upgrade", "Audio/ui_cash_claim", "Audio/ui_click"}) {
+    auto clip = AudioClipLoader::Load(path);
+    ASSERT_TRUE(clip) << path;
+    Mix_Chunk* chunk = Mix_LoadWAV(Resources::FileOf(path, ".wav").c_str());
+    ASSERT_TRUE(chunk) << path << ": " << Mix_GetError();
+    float mixerSeconds = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * rate);
+    Mix_FreeChunk(chunk);
+    EXPECT_NEAR(mixerSeconds, clip->length(), 0.01f) << path;
+    AudioVoice voice = audio->Play(clip, {});
+    EXPECT_GE(audio->ChannelOf(voice), 0) << path;
+    audio->Stop(voice);
+  }
 }
 
 TEST(SdlMixerAudioBackendFallback, NoDeviceMeansTheSilentBackendAndOneLogLine) {
