@@ -256,20 +256,22 @@ def bgm():
     return buf
 
 
+# Name -> (synthesizer, peak level). The tune sits well under the effects, which play over it
+# at the same volume setting.
 SOUNDS = {
-    "bgm": bgm,
-    "ui_open": ui_open,
-    "ui_close": ui_close,
-    "ui_upgrade": ui_upgrade,
-    "ui_building_upgrade": ui_building_upgrade,
-    "ui_cash_claim": ui_cash_claim,
-    "ui_click": ui_click,
+    "bgm": (bgm, 0.40),
+    "ui_open": (ui_open, 0.70),
+    "ui_close": (ui_close, 0.70),
+    "ui_upgrade": (ui_upgrade, 0.70),
+    "ui_building_upgrade": (ui_building_upgrade, 0.70),
+    "ui_cash_claim": (ui_cash_claim, 0.70),
+    "ui_click": (ui_click, 0.60),
 }
 
 
 # --- output --------------------------------------------------------------------------
 
-def to_wav_bytes(samples, peak=0.7):
+def to_wav_bytes(samples, peak):
     """Normalises to `peak` of full scale and writes 16-bit mono PCM."""
     top = max(1e-9, max(abs(s) for s in samples))
     gain = peak / top
@@ -293,8 +295,8 @@ def main():
     args = parser.parse_args()
     os.makedirs(OUT_DIR, exist_ok=True)
     stale = []
-    for name, make in SOUNDS.items():
-        data = to_wav_bytes(make())
+    for name, (make, peak) in SOUNDS.items():
+        data = to_wav_bytes(make(), peak)
         path = os.path.join(OUT_DIR, name + ".wav")
         if args.check:
             try:
