@@ -1,0 +1,108 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/StoreAside.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace cacao {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  g_engine = this;
+  Time::Reset();
+  Scheduler::Current().Clear();
+  TweenManager::Current().Clear();
+  Random::SeedAll(options_.seed);
+  Resources::SetRoot(options_.assetFolder.empty() ? Resources::DefaultRoot() : options_.assetFolder);
+  if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataFolder, ec);
+  if (ec) Log::Warning("cannot create the data folder ", options_.dataFolder.string(), ": ", ec.message());
+  if (options_.logToFile) Log::OpenFile(options_.dataFolder / "cacaoworks.log");
+  const std::filesystem::path saveFile = options_.dataFolder / "saves.sqlite";
+  if (options_.resetSave) {
+    if (auto kept = MoveStoreAside(saveFile)) Log::Info("starting a fresh game; the old save is kept at ", kept->string());
+  }
+  store_ = SettingsStore::Open(saveFile);
+  if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
+  if (store_->movedAside()) {
+    Log::Warning("the save could not be read and was kept at ", store_->movedAside()->string(),
+                 "; a fresh game starts");
+  }
+  world_ = std::make_unique<World>();
+  scenes_ = std::make_unique<SceneManager>(*world_);
+}
+
+Engine::~Engine() {
+  TweenManager::Current().Clear();
+  scenes_.reset();
+  world_.reset();
+  Scheduler::Current().Clear();
+  if (store_) store_->Save();
+  store_.reset();
+  if (options_.logToFile) Log::CloseFile();
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine& Engine::Current() { return *g_engine; }
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::RunFixedSteps() {
+  Clock& c = Time::clock();
+  // Fixed steps catch game time up in steps of 0.02 s; at time scale 0 there are none.
+  while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7) {
+    c.fixedTime += c.fixedDeltaTime;
+    c.inFixedStep = true;
+    world_->RunFixedUpdate();
+    c.inFixedStep = false;
+    world_->RunStarts();  // what a fixed step made starts before the frame's Update
+  }
+}
+
+void Engine::Step(float realDeltaSeconds) {
+  Clock& c = Time::clock();
+  const float real = std::max(0.0f, realDeltaSeconds);
+  c.frameCount += 1;
+  c.unscaledDeltaTime = real;
+  c.unscaledTime += real;
+  c.deltaTime = std::min(real, c.maximumDeltaTime) * c.timeScale;
+  c.time += c.deltaTime;
+
+  Input::Current().BeginFrame();
+  world_->RunStarts();
+  RunFixedSteps();
+  world_->RunUpdate();
+  Scheduler::Current().RunDue();
+  TweenManager::Current().UpdateGameTime(c.deltaTime);
+  TweenManager::Current().UpdateRealTime(real);
+  world_->RunLateUpdate();
+  Scheduler::Current().RunEndOfFrame();
+  world_->ProcessDestroyQueue();
+  scenes_->ProcessPendingLoad();
+  if (draw_) draw_(*this);
+}
+
+void Engine::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
+}
+
+void Engine::StepSeconds(float seconds) {
+  StepFrames(static_cast<int>(std::lround(seconds / kHeadlessFrame)));
+}
+
+}  // namespace cacao

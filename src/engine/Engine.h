@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace cacao {
+
+class World;
+class SceneManager;
+class Scheduler;
+class TweenManager;
+class Input;
+class SettingsStore;
+
+struct EngineOptions {
+  std::filesystem::path dataFolder;   // the save, the log, screenshots
+  std::filesystem::path assetFolder;  // empty: the build's assets folder
+  std::uint64_t seed = 1;
+  bool headless = true;
+  bool logToFile = false;      // the game's log file in the data folder
+  bool resetSave = false;      // start from a fresh save; the old one is kept aside
+};
+
+// The running game's platform: the world of scene objects, scenes, clocks, delayed calls,
+// tweens and input, stepped one frame at a time. One engine exists at a time; game code
+// reaches it through Engine::Current().
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  const EngineOptions& options() const { return options_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  // The player's saved state (saves.sqlite in the data folder).
+  SettingsStore& store() { return *store_; }
+
+  // One whole frame of `realDeltaSeconds` (1/60 s in headless runs and tests), in this
+  // order: input, fixed steps, Update, due delayed calls and step sequences, game-time
+  // tweens, real-time tweens, LateUpdate, end-of-frame waits, destruction, scene change,
+  // drawing.
+  void Step(float realDeltaSeconds);
+  // Frames of exactly 1/60 s.
+  void StepFrames(int frames);
+  void StepSeconds(float seconds);
+
+  // Drawing is the platform's (the window's renderer); headless runs leave it empty.
+  void SetDrawHook(std::function<void(Engine&)> draw) { draw_ = std::move(draw); }
+
+  static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+ private:
+  void RunFixedSteps();
+
+  EngineOptions options_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::function<void(Engine&)> draw_;
+};
+
+}  // namespace cacao

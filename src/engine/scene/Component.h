@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Coroutine.h"
+
+namespace cacao {
+
+class GameObject;
+class Transform;
+class JsonFields;
+
+// The operations of a component class that delayed calls may name ("BornChocolate",
+// "ADDBoxHeapCount_1"): a small table per class, looked up by exact name.
+class MethodTable {
+ public:
+  using Call = std::function<void(class Component&)>;
+  template <class T>
+  static MethodTable Of(std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
+    MethodTable table;
+    for (const auto& [name, method] : methods) {
+      table.entries_.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    }
+    return table;
+  }
+  const Call* Find(std::string_view name) const;
+  // The stored name of an entry that Find returned (stable for the table's life).
+  std::string_view NameOf(const Call* call) const;
+
+ private:
+  struct Entry {
+    std::string name;
+    Call call;
+  };
+  std::vector<Entry> entries_;
+};
+
+// Behaviour attached to a scene object. The engine calls, in this order of a life:
+// Awake (when first active), OnEnable, Start (before the first FixedUpdate/Update),
+// FixedUpdate (every 0.02 s of game time), Update and LateUpdate (every frame),
+// OnDisable, OnDestroy. Only active and enabled components are called.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  // The registered class name ("FactoryScript"); empty for unregistered classes.
+  virtual std::string_view TypeName() const { return {}; }
+
+  // Fields authored in scenes and templates, filled by name; also what a clone copies.
+  virtual void Fields(JsonFields&) {}
+  // The operations that Invoke may call by name.
+  virtual const MethodTable* Methods() const { return nullptr; }
+
+  // Delayed calls by name, on game time (they wait while the time scale is 0).
+  void Invoke(std::string_view method, float delaySeconds);
+  void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view method) const;
+
+  // Step sequences owned by this component: they end when it is destroyed or its object
+  // is deactivated. The coroutine runs at once up to its first wait.
+  CoroutineId StartCoroutine(Coroutine coroutine);
+  void StopCoroutine(CoroutineId id);
+  void StopAllCoroutines();
+
+ protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  std::size_t componentIndex_ = 0;  // slot in the World's update order
+};
+
+}  // namespace cacao

@@ -1,0 +1,303 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/serialize/JsonFields.h"
+
+namespace cacao {
+namespace {
+
+// Looks references up once the whole tree exists.
+class BuildRefs final : public RefContext {
+ public:
+  BuildRefs(World& world, GameObject* templateRoot) : world_(world), templateRoot_(templateRoot) {}
+
+  void SetOrigin(GameObject* origin, std::string where) {
+    origin_ = origin;
+    where_ = std::move(where);
+  }
+  void SetTemplateRoot(GameObject* root) { templateRoot_ = root; }
+
+  void Defer(std::string path, std::function<void(GameObject*)> assign) override {
+    pending_.push_back({std::move(path), origin_, where_, std::move(assign)});
+  }
+  std::string PathOf(const GameObject*) const override { return {}; }
+
+  void ResolveAll() {
+    for (auto& p : pending_) {
+      GameObject* target = Resolve(p);
+      if (!target) {
+        Log::Error("unresolved reference \"", p.path, "\" in ", p.where);
+        continue;
+      }
+      p.assign(target);
+    }
+    pending_.clear();
+  }
+
+ private:
+  struct Pending {
+    std::string path;
+    GameObject* origin;
+    std::string where;
+    std::function<void(GameObject*)> assign;
+  };
+
+  static Transform* Walk(Transform* at, std::string_view path) {
+    while (at && !path.empty()) {
+      const std::size_t slash = path.find('/');
+      const std::string_view part = path.substr(0, slash);
+      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+      if (part.empty() || part == ".") continue;
+      if (part == "..") {
+        at = at->parent();
+      } else if (part[0] == '@') {
+        at = at->GetChild(std::stoi(std::string(part.substr(1))));
+      } else {
+        at = at->Find(part);
+      }
+    }
+    return at;
+  }
+
+  GameObject* Resolve(const Pending& p) const {
+    const std::string_view path = p.path;
+    if (path.empty()) return nullptr;
+    if (path[0] == '#') return world_.FindById(std::stoull(std::string(path.substr(1))));
+    if (path[0] == '/') {
+      const std::string_view rest = path.substr(1);
+      if (templateRoot_) {
+        Transform* t = Walk(&templateRoot_->transform(), rest);
+        return t ? &t->gameObject() : nullptr;
+      }
+      // In a scene, the first name is a root object.
+      const std::size_t slash = rest.find('/');
+      const std::string_view first = rest.substr(0, slash);
+      const std::string_view tail = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+      for (Transform* r : world_.roots()) {
+        if (r->gameObject().name() != first) continue;
+        if (Transform* t = Walk(r, tail)) return &t->gameObject();
+      }
+      return nullptr;
+    }
+    if (!p.origin) return nullptr;
+    Transform* t = Walk(&p.origin->transform(), path);
+    return t ? &t->gameObject() : nullptr;
+  }
+
+  World& world_;
+  GameObject* templateRoot_;
+  GameObject* origin_ = nullptr;
+  std::string where_;
+  std::vector<Pending> pending_;
+};
+
+// Names references for a copy: inside the copied tree by child indices from its root,
+// outside it by object id.
+class DescribeRefs final : public RefContext {
+ public:
+  explicit DescribeRefs(const GameObject& root) : root_(root) {}
+  void Defer(std::string, std::function<void(GameObject*)>) override {}
+  std::string PathOf(const GameObject* target) const override {
+    if (!target) return {};
+    if (!target->transform().IsChildOf(root_.transform())) return "#" + std::to_string(target->id());
+    std::vector<int> indices;
+    for (const Transform* t = &target->transform(); t != &root_.transform(); t = t->parent()) {
+      indices.push_back(t->GetSiblingIndex());
+    }
+    std::string path = "/";
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+      if (path.size() > 1) path += '/';
+      path += '@' + std::to_string(*it);
+    }
+    return path;
+  }
+
+ private:
+  const GameObject& root_;
+};
+
+void ApplyPlacement(GameObject& go, const nlohmann::json& node, JsonFields& f) {
+  Transform& t = go.transform();
+  glm::vec3 position = t.localPosition();
+  glm::vec3 rotation(0.0f);
+  glm::vec3 scale = t.localScale();
+  bool hasRotation = node.contains("rotation");
+  f("position", position)("rotation", rotation)("scale", scale);
+  t.SetLocalPosition(position);
+  if (hasRotation) t.SetLocalEulerAngles(rotation);
+  t.SetLocalScale(scale);
+  if (auto* rect = go.rectTransform<RectTransform>(); rect && node.contains("rect")) {
+    JsonFields r = f.Nested(node["rect"]);
+    r("anchorMin", rect->anchorMin)("anchorMax", rect->anchorMax)("pivot", rect->pivot);
+    r("anchoredPosition", rect->anchoredPosition)("sizeDelta", rect->sizeDelta);
+  }
+}
+
+GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth);
+
+GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs,
+                                  int depth) {
+  const std::string path = node["template"].is_string() ? node["template"].get<std::string>() : std::string();
+  const Template* source = Resources::LoadTemplate(path);
+  if (!source) {
+    Log::Error("template not found: ", path);
+    return nullptr;
+  }
+  // The template's own references are relative to its root.
+  nlohmann::json merged = source->root();
+  for (const char* key : {"name", "active", "position", "rotation", "scale", "layer", "tag", "rect"}) {
+    if (node.contains(key)) merged[key] = node[key];
+  }
+  if (node.contains("children")) {
+    for (const auto& extra : node["children"]) merged["children"].push_back(extra);
+  }
+  BuildRefs inner(world, nullptr);
+  GameObject* go = BuildObject(world, merged, parent, inner, depth);
+  if (go) {
+    inner.SetTemplateRoot(go);
+    inner.ResolveAll();
+  }
+  (void)refs;
+  return go;
+}
+
+GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth) {
+  if (!node.is_object()) {
+    Log::Error("an object description must be a JSON object");
+    return nullptr;
+  }
+  if (depth > 64) {
+    Log::Error("object descriptions nest too deep (templates including themselves?)");
+    return nullptr;
+  }
+  if (node.contains("template")) return BuildFromTemplateNode(world, node, parent, refs, depth + 1);
+
+  JsonFields f = JsonFields::Reader(node);
+  std::string name = "GameObject";
+  bool active = true;
+  std::string layer = "Default";
+  std::string tag;
+  f("name", name)("active", active)("layer", layer)("tag", tag);
+  GameObject* go = world.Create(name, parent, node.contains("rect"));
+  go->SetLayer(Layers::NameToLayer(layer));
+  go->SetTag(tag);
+  ApplyPlacement(*go, node, f);
+  if (!active) go->SetActive(false);
+
+  if (node.contains("components")) {
+    for (const auto& c : node["components"]) {
+      const std::string type = c.value("type", std::string());
+      std::unique_ptr<Component> component = ComponentRegistry::Create(type);
+      if (!component) {
+        Log::Error("unknown component type \"", type, "\" on ", name);
+        continue;
+      }
+      refs.SetOrigin(go, name + "." + type);
+      JsonFields cf = JsonFields::Reader(c, &refs);
+      component->Fields(cf);
+      for (const std::string& problem : cf.problems()) Log::Error(name, ".", type, ": ", problem);
+      go->AddComponent(std::move(component));
+    }
+  }
+  if (node.contains("children")) {
+    for (const auto& child : node["children"]) BuildObject(world, child, &go->transform(), refs, depth + 1);
+  }
+  return go;
+}
+
+// Template references inside a template resolve against that template's root, which only
+// exists once it is built, so templates get their own reference context.
+GameObject* BuildTemplateTree(World& world, const nlohmann::json& root, Transform* parent) {
+  BuildRefs refs(world, nullptr);
+  GameObject* go = nullptr;
+  {
+    World::Batch batch(world);
+    go = BuildObject(world, root, parent, refs, 0);
+    refs.SetTemplateRoot(go);
+    refs.ResolveAll();
+  }
+  return go;
+}
+
+}  // namespace
+
+GameObject* SceneBuilder::Instantiate(World& world, const Template& source, Transform* parent) {
+  GameObject* go = BuildTemplateTree(world, source.root(), parent);
+  if (go && go->alive() && source.root().value("name", std::string()).empty()) go->SetName(source.name());
+  return go;
+}
+
+nlohmann::json SceneBuilder::Describe(const GameObject& root) {
+  DescribeRefs refs(root);
+  std::function<nlohmann::json(const GameObject&)> describe = [&](const GameObject& go) {
+    nlohmann::json node = nlohmann::json::object();
+    node["name"] = go.name();
+    node["active"] = go.activeSelf();
+    node["layer"] = Layers::LayerToName(go.layer());
+    if (!go.tag().empty()) node["tag"] = go.tag();
+    const Transform& t = go.transform();
+    node["position"] = {t.localPosition().x, t.localPosition().y, t.localPosition().z};
+    const glm::vec3 e = t.localEulerAngles();
+    node["rotation"] = {e.x, e.y, e.z};
+    node["scale"] = {t.localScale().x, t.localScale().y, t.localScale().z};
+    if (const auto* rect = go.rectTransform<RectTransform>()) {
+      node["rect"] = {{"anchorMin", {rect->anchorMin.x, rect->anchorMin.y}},
+                      {"anchorMax", {rect->anchorMax.x, rect->anchorMax.y}},
+                      {"pivot", {rect->pivot.x, rect->pivot.y}},
+                      {"anchoredPosition", {rect->anchoredPosition.x, rect->anchoredPosition.y}},
+                      {"sizeDelta", {rect->sizeDelta.x, rect->sizeDelta.y}}};
+    }
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& c : go.components()) {
+      if (c->TypeName().empty() || !c->alive()) continue;
+      nlohmann::json cj = nlohmann::json::object();
+      JsonFields f = JsonFields::Writer(cj, &refs);
+      c->Fields(f);
+      cj["type"] = std::string(c->TypeName());
+      components.push_back(std::move(cj));
+    }
+    node["components"] = std::move(components);
+    nlohmann::json children = nlohmann::json::array();
+    for (const Transform* child : t.children()) children.push_back(describe(child->gameObject()));
+    node["children"] = std::move(children);
+    return node;
+  };
+  return describe(root);
+}
+
+GameObject* SceneBuilder::Clone(World& world, const GameObject& original, Transform* parent) {
+  nlohmann::json description = Describe(original);
+  if (!parent) {
+    // A copy without a parent stands where the original stands in the world.
+    const Transform& t = original.transform();
+    description["position"] = {t.position().x, t.position().y, t.position().z};
+    const glm::vec3 e = t.eulerAngles();
+    description["rotation"] = {e.x, e.y, e.z};
+    const glm::vec3 s = t.lossyScale();
+    description["scale"] = {s.x, s.y, s.z};
+  }
+  return BuildTemplateTree(world, description, parent);
+}
+
+bool SceneBuilder::BuildScene(World& world, const nlohmann::json& scene, const char* sceneName) {
+  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+    Log::Error("scene ", sceneName, " has no \"objects\" array");
+    return false;
+  }
+  BuildRefs refs(world, nullptr);
+  World::Batch batch(world);
+  for (const auto& node : scene["objects"]) BuildObject(world, node, nullptr, refs, 0);
+  refs.ResolveAll();
+  return true;
+}
+
+}  // namespace cacao

@@ -1,0 +1,392 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace cacao {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() {
+  g_current = this;
+  objects_.reserve(1024);
+  components_.reserve(2048);
+}
+
+World::~World() {
+  // Tear down without game callbacks: the process or the test is ending.
+  Scheduler::Current().Clear();
+  for (auto& o : objects_) {
+    for (auto& c : o->components_) c->EndLife();
+    o->EndLife();
+  }
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() { return *g_current; }
+
+GameObject* World::Create(std::string name, Transform* parent, bool rectTransform) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name), nextId_++, rectTransform);
+  GameObject* go = owned.get();
+  go->storageIndex_ = objects_.size();
+  go->sceneId_ = activeSceneId_;
+  objects_.push_back(std::move(owned));
+  if (parent && parent->gameObject().alive()) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_.get());
+    go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  } else {
+    roots_.push_back(go->transform_.get());
+  }
+  return go;
+}
+
+GameObject* World::Instantiate(const Template& source, Transform* parent) {
+  return SceneBuilder::Instantiate(*this, source, parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+  return SceneBuilder::Clone(*this, original, parent);
+}
+
+std::size_t World::objectCount() const { return objects_.size(); }
+
+std::size_t World::componentCount() const {
+  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+}
+
+// ---- lifecycle -------------------------------------------------------------------------
+
+void World::OnComponentAdded(Component& c) {
+  c.componentIndex_ = components_.size();
+  components_.push_back(&c);
+  if (batch_) {
+    batch_->emplace_back(&c);
+    return;
+  }
+  if (c.gameObject_->activeInHierarchy_) {
+    Wake(c);
+    Enable(c);
+  }
+}
+
+void World::Wake(Component& c) {
+  if (c.awoken_ || c.destroyed_) return;
+  c.awoken_ = true;
+  c.Awake();
+}
+
+void World::Enable(Component& c) {
+  if (c.enableCalled_ || c.destroyed_ || !c.awoken_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
+  c.enableCalled_ = true;
+  if (!c.started_) startQueue_.emplace_back(&c);
+  c.OnEnable();
+}
+
+void World::Disable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  c.OnDisable();
+}
+
+World::Batch::Batch(World& world) : world_(world), previous_(world.batch_) { world_.batch_ = &added_; }
+
+World::Batch::~Batch() {
+  world_.batch_ = previous_;
+  for (std::size_t i = 0; i < added_.size(); ++i) {
+    Component* c = added_[i].get();
+    if (!c || !c->gameObject_->activeInHierarchy_) continue;
+    world_.Wake(*c);
+    if (Component* still = added_[i].get()) world_.Enable(*still);
+  }
+}
+
+void World::RefreshActive(GameObject& object) {
+  Transform* parent = object.transform_->parent_;
+  const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+  const bool now = parentActive && object.activeSelf_;
+  if (now != object.activeInHierarchy_) {
+    object.activeInHierarchy_ = now;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      if (c.destroyed_) continue;
+      if (now) {
+        if (batch_ && !c.awoken_) continue;  // the open batch wakes it
+        Wake(c);
+        Enable(c);
+      } else {
+        Disable(c);
+        Scheduler::Current().StopAll(c);
+      }
+      if (!object.alive()) return;
+    }
+  }
+  // Children follow even when this object did not change: a child may have been moved
+  // under it from a parent of another state.
+  for (std::size_t i = 0; i < object.transform_->children_.size(); ++i) {
+    GameObject& child = object.transform_->children_[i]->gameObject();
+    const bool childNow = now && child.activeSelf_;
+    if (childNow != child.activeInHierarchy_) RefreshActive(child);
+  }
+}
+
+void World::RefreshEnabled(Component& c) {
+  if (c.destroyed_ || !c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
+  if (c.enabled_) {
+    Enable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+// ---- frame phases ----------------------------------------------------------------------
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].get();
+    if (!c || c->started_ || !c->enableCalled_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  startQueue_.clear();
+}
+
+template <class Fn>
+void World::ForEachRunnable(Fn&& fn) {
+  ++iterating_;
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enableCalled_) fn(*c);
+  }
+  --iterating_;
+}
+
+void World::RunFixedUpdate() {
+  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+  ForEachRunnable([](Component& c) { c.Update(); });
+}
+
+void World::RunLateUpdate() {
+  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+}
+
+// ---- destruction -----------------------------------------------------------------------
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object || !object->alive()) return;
+  pending_.push_back({Ref<GameObject>(object), {}, Time::clock().time + std::max(0.0f, delaySeconds)});
+}
+
+void World::Destroy(Component* component) {
+  if (!component || !component->alive()) return;
+  pending_.push_back({{}, Ref<Component>(component), Time::clock().time});
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
+  out.push_back(&root);
+  for (Transform* child : root.transform_->children_) CollectSubtree(child->gameObject(), out);
+}
+
+void World::Detach(Transform& t) {
+  std::vector<Transform*>& siblings = t.parent_ ? t.parent_->children_ : roots_;
+  auto it = std::find(siblings.begin(), siblings.end(), &t);
+  if (it != siblings.end()) siblings.erase(it);
+  t.parent_ = nullptr;
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (!object || !object->alive() || object->destroying_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(*object, subtree);
+  for (GameObject* o : subtree) o->destroying_ = true;
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(*o->components_[i]);
+  }
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+    }
+  }
+  Detach(*object->transform_);
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      Scheduler::Current().CancelInvoke(*c);
+      Scheduler::Current().StopAll(*c);
+      components_[c->componentIndex_] = nullptr;
+      c->EndLife();
+    }
+    o->EndLife();
+  }
+  componentsDirty_ = true;
+  for (GameObject* o : subtree) {
+    const std::size_t index = o->storageIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+      objects_[index] = std::move(objects_.back());
+      objects_[index]->storageIndex_ = index;
+    }
+    objects_.pop_back();
+    graveyard_.push_back(std::move(owned));
+  }
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component || !component->alive() || component->destroyed_) return;
+  Disable(*component);
+  if (component->awoken_) component->OnDestroy();
+  if (!component->alive() || component->destroyed_) return;
+  component->destroyed_ = true;
+  Scheduler::Current().CancelInvoke(*component);
+  Scheduler::Current().StopAll(*component);
+  components_[component->componentIndex_] = nullptr;
+  componentsDirty_ = true;
+  component->EndLife();
+  auto& list = component->gameObject_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == component) {
+      componentGraveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void World::ProcessDestroyQueue() {
+  const double now = Time::clock().time;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].due > now + 1e-9) continue;
+    PendingDestroy p = pending_[i];
+    pending_[i].due = -1.0;  // handled
+    if (GameObject* o = p.object.get()) DestroyImmediate(o);
+    if (Component* c = p.component.get()) DestroyImmediate(c);
+  }
+  std::erase_if(pending_, [](const PendingDestroy& p) { return p.due < 0.0 || (!p.object && !p.component); });
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  if (componentsDirty_ && iterating_ == 0) CompactComponents();
+}
+
+void World::CompactComponents() {
+  std::size_t write = 0;
+  for (std::size_t read = 0; read < components_.size(); ++read) {
+    Component* c = components_[read];
+    if (!c) continue;
+    c->componentIndex_ = write;
+    components_[write++] = c;
+  }
+  components_.resize(write);
+  componentsDirty_ = false;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->alive()) return;
+  object->transform_->root()->gameObject().sceneId_ = -1;
+}
+
+void World::DestroySceneObjects() {
+  std::vector<GameObject*> doomed;
+  for (Transform* root : roots_) {
+    if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+  }
+  for (GameObject* o : doomed) DestroyImmediate(o);
+}
+
+// ---- hierarchy -------------------------------------------------------------------------
+
+void World::Reparent(Transform& child, Transform* newParent, bool worldPositionStays) {
+  if (newParent == child.parent_) return;
+  if (newParent && newParent->IsChildOf(child)) {
+    Log::Error("cannot put ", child.gameObject().name(), " under its own descendant ", newParent->gameObject().name());
+    return;
+  }
+  const glm::vec3 worldPos = child.position();
+  const glm::quat worldRot = child.rotation();
+  const glm::vec3 worldScale = child.lossyScale();
+  const int sceneId = child.root()->gameObject().sceneId_;
+  Detach(child);
+  if (newParent) {
+    child.parent_ = newParent;
+    newParent->children_.push_back(&child);
+  } else {
+    roots_.push_back(&child);
+    child.gameObject().sceneId_ = sceneId;
+  }
+  if (worldPositionStays) {
+    child.SetPosition(worldPos);
+    child.SetRotation(worldRot);
+    glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+    for (int i = 0; i < 3; ++i) {
+      child.localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+    }
+  }
+  RefreshActive(child.gameObject());
+}
+
+// ---- lookup ----------------------------------------------------------------------------
+
+namespace {
+GameObject* FindActiveByName(Transform& t, std::string_view name) {
+  GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return nullptr;
+  if (go.name() == name) return &go;
+  for (Transform* child : t.children()) {
+    if (GameObject* found = FindActiveByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.empty()) return nullptr;
+  const std::size_t slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) {
+    for (Transform* root : roots_) {
+      if (GameObject* found = FindActiveByName(*root, nameOrPath)) return found;
+    }
+    return nullptr;
+  }
+  const bool fromRoot = slash == 0;
+  std::string_view path = fromRoot ? nameOrPath.substr(1) : nameOrPath;
+  const std::size_t next = path.find('/');
+  const std::string_view first = path.substr(0, next);
+  const std::string_view rest = next == std::string_view::npos ? std::string_view() : path.substr(next + 1);
+  auto tryFrom = [&](GameObject& start) -> GameObject* {
+    Transform* t = rest.empty() ? &start.transform() : start.transform().Find(rest);
+    return (t && t->gameObject().activeInHierarchy()) ? &t->gameObject() : nullptr;
+  };
+  if (fromRoot) {
+    for (Transform* root : roots_) {
+      if (root->gameObject().name() == first) {
+        if (GameObject* found = tryFrom(root->gameObject())) return found;
+      }
+    }
+    return nullptr;
+  }
+  for (const auto& o : objects_) {
+    if (o->name() == first && o->activeInHierarchy()) {
+      if (GameObject* found = tryFrom(*o)) return found;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::FindById(std::uint64_t id) const {
+  for (const auto& o : objects_) {
+    if (o->id() == id) return o.get();
+  }
+  return nullptr;
+}
+
+}  // namespace cacao

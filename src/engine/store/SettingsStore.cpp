@@ -1,0 +1,317 @@
+#include "engine/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreAside.h"
+
+namespace cacao {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Durability: WAL with synchronous=NORMAL. A commit appends its pages to the write-ahead log with a
+// plain write(); it is then in the operating system's cache, so a killed game (SIGKILL, crash, task
+// manager) keeps every save that returned true. Only an operating-system crash or power loss can drop
+// the last few commits, and even then the database stays consistent, because checkpoints sync. That
+// is the trade the game wants: a save on every coin change must cost microseconds, not an fsync.
+// The game holds its save alone (exclusive locking, set before WAL so no shared-memory index is made):
+// no lock calls per save, and a second copy of the game cannot write the same save behind its back.
+constexpr const char* kSetup =
+    "PRAGMA locking_mode=EXCLUSIVE;"
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+    " WITHOUT ROWID;";
+
+// Errors of the surroundings (locked, no space, no permission) rather than of the file's contents:
+// the file is fine and must stay where it is.
+bool IsSurroundingsError(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CANTOPEN: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY:
+    case SQLITE_PERM: case SQLITE_NOMEM: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs a prepared statement to its end and makes it ready for the next use.
+int StepToEnd(sqlite3_stmt* statement) {
+  int code = sqlite3_step(statement);
+  while (code == SQLITE_ROW) code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code;
+}
+
+// Floats are kept as their 32 bits, so every value (NaN payloads and infinities included) reads back
+// bit for bit; SQLite would turn a NaN REAL into NULL.
+std::int64_t FloatBits(float value) { return std::bit_cast<std::uint32_t>(value); }
+float BitsFloat(std::int64_t bits) { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { dirty_.reserve(256); }
+
+SettingsStore::~SettingsStore() { Disconnect(); }
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    Log::Error("Cannot create the save folder ", file.parent_path().string(), ": ", ec.message());
+    return nullptr;
+  }
+  std::unique_ptr<SettingsStore> store(new SettingsStore(file));
+  ConnectResult result = store->Connect();
+  if (result == ConnectResult::Corrupt) {
+    store->Disconnect();
+    store->entries_.clear();
+    store->movedAside_ = MoveStoreAsideAs(file, "corrupt");
+    if (!store->movedAside_) return nullptr;
+    Log::Warning("The save could not be read and was kept as ", store->movedAside_->string(),
+                 "; a fresh save was started");
+    result = store->Connect();
+  }
+  if (result != ConnectResult::Ok) return nullptr;
+  return store;
+}
+
+SettingsStore::ConnectResult SettingsStore::Connect() {
+  const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) return Fail("open", code);
+  sqlite3_extended_result_codes(db_, 1);
+  int error = ConfigureAndCheck();
+  if (error == SQLITE_OK) error = LoadRows();
+  if (error != SQLITE_OK) return Fail("read", error);
+  if (!PrepareStatements()) return Fail("prepare", sqlite3_extended_errcode(db_));
+  return ConnectResult::Ok;
+}
+
+SettingsStore::ConnectResult SettingsStore::Fail(std::string_view what, int code) {
+  const bool surroundings = IsSurroundingsError(code);
+  const LogLevel level = surroundings ? LogLevel::Error : LogLevel::Warning;
+  Log::Write(level, "Save store " + file_.string() + ": cannot " + std::string(what) + ": " +
+                        (db_ && sqlite3_extended_errcode(db_) == code ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+  // Closing would otherwise fold (and delete) the write-ahead log into a file that is about to be
+  // kept aside as it was.
+  if (db_ && !surroundings) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Disconnect();
+  return surroundings ? ConnectResult::Failed : ConnectResult::Corrupt;
+}
+
+// Returns an SQLite result code; a quick_check that finds damage counts as SQLITE_CORRUPT.
+int SettingsStore::ConfigureAndCheck() {
+  int code = sqlite3_exec(db_, kSetup, nullptr, nullptr, nullptr);
+  sqlite3_stmt* check = nullptr;
+  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (code == SQLITE_OK) {
+    code = sqlite3_step(check);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (code == SQLITE_ROW) code = verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+    if (code == SQLITE_CORRUPT) Log::Warning("Save store ", file_.string(), " fails its integrity check");
+  }
+  sqlite3_finalize(check);
+  return code;
+}
+
+// Returns an SQLite result code; a table of another shape fails here and counts as unreadable.
+int SettingsStore::LoadRows() {
+  sqlite3_stmt* select = nullptr;
+  int code = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+  if (code != SQLITE_OK) return code;
+  while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    const std::string_view name(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    Entry entry;
+    if (key && ReadValue(select, entry)) {
+      entries_.insert_or_assign(std::string(name), std::move(entry));
+    } else {
+      Log::Warning("Save store ", file_.string(), ": ignoring unreadable key \"", name, "\"");
+    }
+  }
+  sqlite3_finalize(select);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// Reads the type and value columns of one row; false for a row this game did not write.
+bool SettingsStore::ReadValue(sqlite3_stmt* row, Entry& entry) {
+  const int type = sqlite3_column_int(row, 1);
+  const std::int64_t number = sqlite3_column_int64(row, 2);
+  entry.present = true;
+  if (type == static_cast<int>(ValueType::Int)) {
+    entry.type = ValueType::Int;
+    entry.intValue = static_cast<int>(number);
+    return number == entry.intValue;
+  }
+  if (type == static_cast<int>(ValueType::Float)) {
+    entry.type = ValueType::Float;
+    entry.floatValue = BitsFloat(number);
+    return number >= 0 && number <= std::numeric_limits<std::uint32_t>::max();
+  }
+  if (type == static_cast<int>(ValueType::String)) {
+    entry.type = ValueType::String;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+    if (text) entry.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+    return true;
+  }
+  return false;
+}
+
+bool SettingsStore::PrepareStatements() {
+  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&upsert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+                 " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&erase_, "DELETE FROM prefs WHERE key = ?1"},
+      {&eraseAll_, "DELETE FROM prefs"},
+  };
+  for (const auto& [statement, sql] : statements) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) return false;
+  }
+  return true;
+}
+
+void SettingsStore::Disconnect() {
+  for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+const SettingsStore::Entry* SettingsStore::Find(std::string_view key) const {
+  const auto found = entries_.find(key);
+  return found != entries_.end() && found->second.present ? &found->second : nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const Entry* entry = Find(key);
+  return entry && entry->type == ValueType::Int ? entry->intValue : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const Entry* entry = Find(key);
+  return entry && entry->type == ValueType::Float ? entry->floatValue : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const Entry* entry = Find(key);
+  return std::string(entry && entry->type == ValueType::String ? std::string_view(entry->text) : defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+// A key already known (even one deleted since the last save) is changed in place, so setting it
+// allocates nothing.
+SettingsStore::Entry& SettingsStore::Touch(std::string_view key, ValueType type) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;
+  Entry& entry = found->second;
+  entry.type = type;
+  entry.present = true;
+  if (type != ValueType::String) entry.text.clear();
+  if (!entry.dirty) {
+    entry.dirty = true;
+    dirty_.push_back(found);
+  }
+  return entry;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Touch(key, ValueType::Int).intValue = value; }
+
+void SettingsStore::SetFloat(std::string_view key, float value) { Touch(key, ValueType::Float).floatValue = value; }
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  Touch(key, ValueType::String).text.assign(value);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end() || !found->second.present) return;
+  found->second.present = false;
+  if (!found->second.dirty) {
+    found->second.dirty = true;
+    dirty_.push_back(found);
+  }
+}
+
+void SettingsStore::DeleteAll() {
+  dirty_.clear();
+  entries_.clear();
+  clearAll_ = true;
+}
+
+bool SettingsStore::Save() {
+  if (!HasUnsavedChanges()) {
+    rowsWrittenByLastSave_ = 0;
+    return true;
+  }
+  const sqlite3_int64 changesBefore = db_ ? sqlite3_total_changes64(db_) : 0;
+  if (!db_ || !WriteChanges()) {
+    ReportFailedSave();
+    if (db_ && !sqlite3_get_autocommit(db_)) StepToEnd(rollback_);
+    return false;
+  }
+  rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
+  FinishSave();
+  return true;
+}
+
+bool SettingsStore::WriteChanges() {
+  if (StepToEnd(begin_) != SQLITE_DONE) return false;
+  if (clearAll_ && StepToEnd(eraseAll_) != SQLITE_DONE) return false;
+  for (const Entries::iterator& changed : dirty_) {
+    if (!WriteEntry(changed->first, changed->second)) return false;
+  }
+  return StepToEnd(commit_) == SQLITE_DONE;
+}
+
+// Keys and texts are bound without a copy: they live in entries_ until the statement is reset.
+bool SettingsStore::WriteEntry(const std::string& key, const Entry& entry) {
+  sqlite3_stmt* statement = entry.present ? upsert_ : erase_;
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (entry.present) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(entry.type));
+    switch (entry.type) {
+      case ValueType::Int: sqlite3_bind_int(statement, 3, entry.intValue); break;
+      case ValueType::Float: sqlite3_bind_int64(statement, 3, FloatBits(entry.floatValue)); break;
+      case ValueType::String:
+        sqlite3_bind_text(statement, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
+        break;
+    }
+  }
+  return StepToEnd(statement) == SQLITE_DONE;
+}
+
+void SettingsStore::FinishSave() {
+  for (const Entries::iterator& changed : dirty_) {
+    changed->second.dirty = false;
+    if (!changed->second.present) entries_.erase(changed);
+  }
+  dirty_.clear();
+  clearAll_ = false;
+  if (failedSaves_ > 0) Log::Info("Save store ", file_.string(), " saved again after ", failedSaves_, " failed saves");
+  failedSaves_ = 0;
+}
+
+// The first failure of a run is an error on screen; the retries that follow go to the debug log so a
+// full disk does not flood it.
+void SettingsStore::ReportFailedSave() {
+  const std::string reason = db_ ? sqlite3_errmsg(db_) : "the store is closed";
+  const LogLevel level = failedSaves_ == 0 ? LogLevel::Error : LogLevel::Debug;
+  ++failedSaves_;
+  Log::Write(level, "Save store " + file_.string() + ": save failed (" + reason +
+                        "); the changes are kept and saved again next time");
+}
+
+}  // namespace cacao

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace cacao {
+
+// The player's saved progress: typed keys held in memory, written to one SQLite database only when
+// the game asks for a save. Reads never touch the disk; a save is one transaction with exactly the
+// keys that changed since the last save. Only the main thread uses it.
+class SettingsStore {
+ public:
+  // How a value is kept, as written in the database's `type` column.
+  enum class ValueType : std::int8_t { Int = 1, Float = 2, String = 3 };
+
+  // Opens or creates the store file (parent folder created). A corrupt/unreadable database is moved
+  // aside next to it with a timestamped name (never deleted), a fresh store is started, and movedAside()
+  // tells where the old file was kept. Returns nothing (logged) when no store can be opened at all, e.g.
+  // the folder cannot be created or a corrupt file cannot be moved out of the way.
+  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // A key that is absent, or that holds another type, reads as the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // One transaction with every change since the last save. Returns true only when committed (or when
+  // there was nothing to commit); then the values survive a killed process. A failed commit (disk full,
+  // read-only folder) is logged, returns false, the values stay in memory and are retried at the next Save.
+  bool Save();
+  // True while changes are waiting for a successful Save.
+  bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+  // Rows the database wrote or deleted in the last successful save, as SQLite counts them.
+  long long rowsWrittenByLastSave() const { return rowsWrittenByLastSave_; }
+
+  const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  struct Entry {
+    ValueType type = ValueType::Int;
+    bool present = false;  // false: deleted in memory, the database row goes at the next save
+    bool dirty = false;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string text;
+  };
+  using Entries = std::map<std::string, Entry, std::less<>>;
+  enum class ConnectResult { Ok, Corrupt, Failed };
+
+  explicit SettingsStore(std::filesystem::path file);
+  ConnectResult Connect();
+  ConnectResult Fail(std::string_view what, int code);
+  int ConfigureAndCheck();
+  int LoadRows();
+  static bool ReadValue(sqlite3_stmt* row, Entry& entry);
+  bool PrepareStatements();
+  void Disconnect();
+  const Entry* Find(std::string_view key) const;
+  Entry& Touch(std::string_view key, ValueType type);
+  bool WriteChanges();
+  bool WriteEntry(const std::string& key, const Entry& entry);
+  void FinishSave();
+  void ReportFailedSave();
+
+  std::filesystem::path file_;
+  std::optional<std::filesystem::path> movedAside_;
+  Entries entries_;
+  std::vector<Entries::iterator> dirty_;
+  bool clearAll_ = false;
+  int failedSaves_ = 0;
+  long long rowsWrittenByLastSave_ = 0;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* eraseAll_ = nullptr;
+};
+
+// Moves an existing store aside (timestamped name next to it) for `--reset`; returns the new path or nothing.
+std::optional<std::filesystem::path> MoveStoreAside(const std::filesystem::path& file);
+
+}  // namespace cacao

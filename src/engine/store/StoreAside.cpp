@@ -1,0 +1,75 @@
+#include "engine/store/StoreAside.h"
+
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+
+namespace cacao {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Local time, so the player recognises when the old save was put away.
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code ec;
+  return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
+}
+
+bool AnyExists(const fs::path& file) {
+  return Exists(file) || Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm"));
+}
+
+fs::path FreeName(const fs::path& file, std::string_view tag) {
+  const std::string base = file.filename().string() + "." + std::string(tag) + "-" + Timestamp();
+  fs::path candidate = file.parent_path() / base;
+  for (int n = 2; AnyExists(candidate); ++n) candidate = file.parent_path() / (base + "-" + std::to_string(n));
+  return candidate;
+}
+
+}  // namespace
+
+std::optional<fs::path> MoveStoreAsideAs(const fs::path& file, std::string_view tag) {
+  if (!Exists(file)) return std::nullopt;
+  const fs::path target = FreeName(file, tag);
+  // The write-ahead log goes first: left behind, it would be replayed into the fresh store that
+  // takes the old file's place and bring the old pages back.
+  for (std::string_view companion : {"-wal", "-shm"}) {
+    const fs::path from = WithSuffix(file, companion);
+    if (!Exists(from)) continue;
+    std::error_code ec;
+    fs::rename(from, WithSuffix(target, companion), ec);
+    if (ec) {
+      Log::Error("Could not move ", from.string(), " aside: ", ec.message());
+      return std::nullopt;
+    }
+  }
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    Log::Error("Could not move ", file.string(), " aside: ", ec.message());
+    return std::nullopt;
+  }
+  return target;
+}
+
+std::optional<fs::path> MoveStoreAside(const fs::path& file) { return MoveStoreAsideAs(file, "reset"); }
+
+}  // namespace cacao

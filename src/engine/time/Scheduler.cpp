@@ -1,0 +1,229 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace cacao {
+
+Scheduler& Scheduler::Current() {
+  static Scheduler scheduler;
+  return scheduler;
+}
+
+void Scheduler::Invoke(Component& owner, std::string_view method, float delay, float repeat) {
+  const MethodTable* table = owner.Methods();
+  const MethodTable::Call* call = table ? table->Find(method) : nullptr;
+  if (!call) {
+    Log::Error("Invoke: ", owner.TypeName().empty() ? "component" : owner.TypeName(), " has no method \"", method,
+               "\"");
+    return;
+  }
+  InvokeEntry e;
+  e.owner = Ref<Component>(&owner);
+  e.ownerKey = &owner;
+  e.call = call;
+  e.name = table->NameOf(call);
+  e.due = Time::clock().time + std::max(0.0f, delay);
+  e.repeat = repeat;
+  invokes_.push_back(std::move(e));
+}
+
+void Scheduler::CancelInvoke(const Component& owner) {
+  for (auto& e : invokes_) {
+    if (e.ownerKey == &owner) e.cancelled = true;
+  }
+  Compact();
+}
+
+void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
+  for (auto& e : invokes_) {
+    if (e.ownerKey == &owner && e.name == method) e.cancelled = true;
+  }
+  Compact();
+}
+
+bool Scheduler::IsInvoking(const Component& owner) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeEntry& e) { return !e.cancelled && e.ownerKey == &owner && e.owner; });
+}
+
+bool Scheduler::IsInvoking(const Component& owner, std::string_view method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+    return !e.cancelled && e.ownerKey == &owner && e.owner && e.name == method;
+  });
+}
+
+CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
+  if (!coroutine.valid()) return 0;
+  Running r;
+  r.id = nextId_++;
+  r.owner = Ref<Component>(&owner);
+  r.ownerKey = &owner;
+  r.handle = coroutine.Release();
+  const CoroutineId id = r.id;
+  // Like any step sequence, it runs at once up to its first wait.
+  ++depth_;
+  const bool alive = Resume(r);
+  --depth_;
+  if (alive) {
+    Arm(r);
+    running_.push_back(std::move(r));
+  } else {
+    r.handle.destroy();
+  }
+  return id;
+}
+
+void Scheduler::Stop(CoroutineId id) {
+  for (auto& r : running_) {
+    if (r.id == id) r.stopped = true;
+  }
+  Compact();
+}
+
+void Scheduler::StopAll(const Component& owner) {
+  for (auto& r : running_) {
+    if (r.ownerKey == &owner) r.stopped = true;
+  }
+  Compact();
+}
+
+bool Scheduler::Resume(Running& r) {
+  r.handle.resume();
+  auto& promise = r.handle.promise();
+  if (promise.failure) {
+    try {
+      std::rethrow_exception(promise.failure);
+    } catch (const std::exception& e) {
+      Log::Error("a step sequence failed: ", e.what());
+    } catch (...) {
+      Log::Error("a step sequence failed");
+    }
+    return false;
+  }
+  return !r.handle.done();
+}
+
+void Scheduler::Arm(Running& r) {
+  const WaitRequest& w = r.handle.promise().wait;
+  const Clock& c = Time::clock();
+  r.frame = c.frameCount;
+  switch (w.kind) {
+    case WaitKind::GameTime: r.due = c.time + w.amount; break;
+    case WaitKind::RealTime: r.due = c.unscaledTime + w.amount; break;
+    default: r.due = 0.0; break;
+  }
+}
+
+void Scheduler::RunDue() {
+  const Clock& c = Time::clock();
+  ++depth_;
+  // Only what was scheduled before this pass runs in it; calls scheduled by a call wait
+  // for the next frame at the earliest.
+  const std::size_t invokeCount = invokes_.size();
+  for (std::size_t i = 0; i < invokeCount; ++i) {
+    InvokeEntry& e = invokes_[i];
+    if (e.cancelled) continue;
+    Component* owner = e.owner.get();
+    if (!owner) {
+      e.cancelled = true;
+      continue;
+    }
+    if (c.time + 1e-9 < e.due) continue;
+    const MethodTable::Call* call = e.call;
+    if (e.repeat > 0.0f) {
+      e.due += e.repeat;
+    } else {
+      e.cancelled = true;
+    }
+    (*call)(*owner);  // may schedule more: `invokes_` may grow, so `e` is not used after this
+  }
+  const std::size_t runCount = running_.size();
+  for (std::size_t i = 0; i < runCount; ++i) {
+    if (running_[i].stopped) continue;
+    if (!running_[i].owner || !running_[i].owner->gameObject().activeInHierarchy()) {
+      running_[i].stopped = true;
+      continue;
+    }
+    const WaitKind kind = running_[i].handle.promise().wait.kind;
+    bool due = false;
+    switch (kind) {
+      case WaitKind::GameTime: due = c.time + 1e-9 >= running_[i].due; break;
+      case WaitKind::RealTime: due = c.unscaledTime + 1e-9 >= running_[i].due; break;
+      case WaitKind::NextFrame: due = c.frameCount > running_[i].frame; break;
+      case WaitKind::EndOfFrame: due = false; break;
+      case WaitKind::None: due = true; break;
+    }
+    if (!due) continue;
+    Coroutine::Handle h = running_[i].handle;
+    Running copy;
+    copy.handle = h;
+    if (Resume(copy)) {
+      Arm(copy);
+      running_[i].due = copy.due;
+      running_[i].frame = copy.frame;
+    } else {
+      running_[i].stopped = true;
+    }
+  }
+  --depth_;
+  Compact();
+}
+
+void Scheduler::RunEndOfFrame() {
+  ++depth_;
+  const std::size_t runCount = running_.size();
+  for (std::size_t i = 0; i < runCount; ++i) {
+    if (running_[i].stopped || running_[i].handle.promise().wait.kind != WaitKind::EndOfFrame) continue;
+    if (!running_[i].owner) {
+      running_[i].stopped = true;
+      continue;
+    }
+    Running copy;
+    copy.handle = running_[i].handle;
+    if (Resume(copy)) {
+      Arm(copy);
+      running_[i].due = copy.due;
+      running_[i].frame = copy.frame;
+    } else {
+      running_[i].stopped = true;
+    }
+  }
+  --depth_;
+  Compact();
+}
+
+void Scheduler::Compact() {
+  if (depth_ > 0) return;
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+  for (auto& r : running_) {
+    if (r.stopped && r.handle) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  }
+  std::erase_if(running_, [](const Running& r) { return r.stopped; });
+}
+
+void Scheduler::Clear() {
+  for (auto& r : running_) {
+    if (r.handle) r.handle.destroy();
+  }
+  running_.clear();
+  invokes_.clear();
+}
+
+std::size_t Scheduler::pendingInvokes() const {
+  return static_cast<std::size_t>(std::count_if(invokes_.begin(), invokes_.end(),
+                                                [](const InvokeEntry& e) { return !e.cancelled && e.owner; }));
+}
+
+std::size_t Scheduler::runningCoroutines() const {
+  return static_cast<std::size_t>(
+      std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.stopped; }));
+}
+
+}  // namespace cacao

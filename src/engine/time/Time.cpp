@@ -1,0 +1,10 @@
+#include "engine/time/Time.h"
+
+namespace cacao {
+
+Clock& Time::clock() {
+  static Clock clock;
+  return clock;
+}
+
+}  // namespace cacao

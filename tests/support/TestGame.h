@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "support/TempFolder.h"
+
+namespace cacao::test {
+
+// The real engine on a temporary data folder, stepped headless at 1/60 s per frame.
+// Tests build objects directly or load a scene, step frames, and read the state.
+class TestGame {
+ public:
+  explicit TestGame(std::uint64_t seed = 1);
+  ~TestGame();
+
+  Engine& engine() { return *engine_; }
+  World& world() { return engine_->world(); }
+  const std::filesystem::path& dataFolder() const { return data_.path(); }
+
+  void Frames(int n) { engine_->StepFrames(n); }
+  void Seconds(float s) { engine_->StepSeconds(s); }
+  // Loads a scene by build index now.
+  bool LoadScene(int index);
+
+  // Ends the engine and starts a new one on the same data folder (a restart of the game).
+  void Restart();
+
+ private:
+  TempFolder data_;
+  std::uint64_t seed_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace cacao::test
