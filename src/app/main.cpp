@@ -1,6 +1,66 @@
-#include <cstdio>
+// Cacao Works: picks how to run (window, headless, screenshot, table check) from the
+// command line and starts the game scene.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("Cacao Works");
-  return 0;
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr int kGameScene = 1;
+
+// Until the tutorial exists, a new game would wait for it forever: this marks it finished.
+void SkipTutorial(cacao::Engine& engine) {
+  engine.store().SetInt("GuideCount", -1);
+  engine.store().Save();
+}
+
+int Play(const cacao::Options& options) {
+  cacao::EngineOptions engineOptions;
+  engineOptions.dataFolder = options.dataFolder;
+  engineOptions.seed = options.seed;
+  engineOptions.headless = options.headless || options.screenshot.has_value();
+  engineOptions.logToFile = true;
+  engineOptions.resetSave = options.reset;
+  cacao::Engine engine(engineOptions);
+  if (options.skipTutorial) SkipTutorial(engine);
+  if (!engine.scenes().LoadSceneNow(kGameScene)) {
+    std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
+    return 1;
+  }
+  if (options.screenshot) {
+    std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
+    return 1;
+  }
+  if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
+  std::cerr << "cacaoworks: this build has no window yet\n";
+  return 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const cacao::ParseResult parsed = cacao::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "cacaoworks: " << parsed.error << "\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << cacao::HelpText();
+    return 0;
+  }
+  try {
+    return Play(parsed.options);
+  } catch (const std::exception& e) {
+    std::cerr << "cacaoworks: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/StoreAside.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -24,11 +29,22 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Scheduler::Current().Clear();
   TweenManager::Current().Clear();
   Random::SeedAll(options_.seed);
+  AudioSystem::Current().Reset(options_.headless);
   Resources::SetRoot(options_.assetFolder.empty() ? Resources::DefaultRoot() : options_.assetFolder);
-  if (!options_.dataFolder.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataFolder, ec);
-    if (ec) Log::Warning("cannot create the data folder ", options_.dataFolder.string(), ": ", ec.message());
+  if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataFolder, ec);
+  if (ec) Log::Warning("cannot create the data folder ", options_.dataFolder.string(), ": ", ec.message());
+  if (options_.logToFile) Log::OpenFile(options_.dataFolder / "cacaoworks.log");
+  const std::filesystem::path saveFile = options_.dataFolder / "saves.sqlite";
+  if (options_.resetSave) {
+    if (auto kept = MoveStoreAside(saveFile)) Log::Info("starting a fresh game; the old save is kept at ", kept->string());
+  }
+  store_ = SettingsStore::Open(saveFile);
+  if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
+  if (store_->movedAside()) {
+    Log::Warning("the save could not be read and was kept at ", store_->movedAside()->string(),
+                 "; a fresh game starts");
   }
   world_ = std::make_unique<World>();
   scenes_ = std::make_unique<SceneManager>(*world_);
@@ -38,7 +54,11 @@ Engine::~Engine() {
   TweenManager::Current().Clear();
   scenes_.reset();
   world_.reset();
+  AudioSystem::Current().backend().StopAll();
   Scheduler::Current().Clear();
+  if (store_) store_->Save();
+  store_.reset();
+  if (options_.logToFile) Log::CloseFile();
   if (g_engine == this) g_engine = nullptr;
 }
 
@@ -67,6 +87,8 @@ void Engine::Step(float realDeltaSeconds) {
   c.time += c.deltaTime;
 
   Input::Current().BeginFrame();
+  // Sound runs on real time: what ended during the last frame reads as stopped from here.
+  AudioSystem::Current().Update(real);
   world_->RunStarts();
   RunFixedSteps();
   world_->RunUpdate();

@@ -11,12 +11,15 @@ class SceneManager;
 class Scheduler;
 class TweenManager;
 class Input;
+class SettingsStore;
 
 struct EngineOptions {
   std::filesystem::path dataFolder;   // the save, the log, screenshots
   std::filesystem::path assetFolder;  // empty: the build's assets folder
   std::uint64_t seed = 1;
   bool headless = true;
+  bool logToFile = false;      // the game's log file in the data folder
+  bool resetSave = false;      // start from a fresh save; the old one is kept aside
 };
 
 // The running game's platform: the world of scene objects, scenes, clocks, delayed calls,
@@ -35,6 +38,8 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
+  // The player's saved state (saves.sqlite in the data folder).
+  SettingsStore& store() { return *store_; }
 
   // One whole frame of `realDeltaSeconds` (1/60 s in headless runs and tests), in this
   // order: input, fixed steps, Update, due delayed calls and step sequences, game-time
@@ -54,6 +59,7 @@ class Engine {
   void RunFixedSteps();
 
   EngineOptions options_;
+  std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::function<void(Engine&)> draw_;

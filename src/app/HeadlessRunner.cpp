@@ -1,0 +1,47 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/core/GameReport.h"
+
+namespace cacao {
+namespace {
+
+void PrintFigures(std::ostream& out, const GameReport::Figures& figures, const char* separator) {
+  for (const auto& [name, value] : figures) out << separator << name << " " << value;
+}
+
+}  // namespace
+
+int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const long frames = std::lround(seconds / Engine::kHeadlessFrame);
+  const long reportEvery = std::lround(10.0f / Engine::kHeadlessFrame);
+  out << "Playing " << seconds << " s of game time headless (" << frames << " frames of 1/60 s)\n";
+  for (long f = 1; f <= frames; ++f) {
+    engine.Step(Engine::kHeadlessFrame);
+    if (f % reportEvery == 0 && f != frames) {
+      out << "[" << std::setw(6) << std::lround(f * Engine::kHeadlessFrame) << " s]";
+      PrintFigures(out, GameReport::Collect(true), "  ");
+      out << "\n" << std::flush;
+    }
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double played = frames * static_cast<double>(Engine::kHeadlessFrame);
+  out << "Summary after " << played << " s of game time (" << std::fixed << std::setprecision(3) << wall
+      << " s of real time";
+  if (wall > 0) out << ", " << std::setprecision(0) << played / wall << "x real time";
+  out << ")\n" << std::defaultfloat;
+  out << "  frames " << Time::frameCount() << ", scene objects " << engine.world().objectCount() << "\n";
+  for (const auto& [name, value] : GameReport::Collect(false)) out << "  " << name << " " << value << "\n";
+  return 0;
+}
+
+}  // namespace cacao

@@ -1,0 +1,123 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace cacao {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  if (!ParseUnsigned(text.substr(0, x), a) || !ParseUnsigned(text.substr(x + 1), b)) return false;
+  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        r.error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      const std::string* v = value("a number of seconds");
+      if (!v) return r;
+      double s = 0;
+      if (!ParseNumber(*v, s) || s < 0 || s > 1e7) {
+        r.error = "--seconds needs a number of seconds from 0 to 10000000, not \"" + *v + "\"";
+        return r;
+      }
+      o.seconds = static_cast<float>(s);
+      o.secondsGiven = true;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("a file name for the picture");
+      if (!v) return r;
+      o.screenshot = *v;
+    } else if (a == "--size") {
+      const std::string* v = value("a size WIDTHxHEIGHT");
+      if (!v) return r;
+      if (!ParseSize(*v, o.width, o.height)) {
+        r.error = "--size needs WIDTHxHEIGHT between 16 and 8192, like 540x960, not \"" + *v + "\"";
+        return r;
+      }
+    } else if (a == "--data-dir") {
+      const std::string* v = value("a folder");
+      if (!v) return r;
+      o.dataFolder = *v;
+    } else if (a == "--reset") {
+      o.reset = true;
+    } else if (a == "--seed") {
+      const std::string* v = value("a whole number");
+      if (!v) return r;
+      if (!ParseUnsigned(*v, o.seed)) {
+        r.error = "--seed needs a whole number, not \"" + *v + "\"";
+        return r;
+      }
+    } else if (a == "--skip-tutorial") {
+      o.skipTutorial = true;
+    } else if (a == "--check-tables") {
+      o.checkTables = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
+    } else {
+      r.error = "unknown option \"" + a + "\" (see --help)";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string HelpText() {
+  std::ostringstream out;
+  out << "Cacao Works: an idle chocolate-factory tycoon.\n\n"
+         "Usage: cacaoworks [options]\n\n"
+         "  (no options)            play in a window (540x960, resizable); mouse as finger, wheel to zoom\n"
+         "  --headless              play without a window or sound, as fast as the machine allows,\n"
+         "                          printing progress and a closing summary\n"
+         "  --seconds N             how many seconds of game time a headless run or a screenshot plays\n"
+         "                          (default 60)\n"
+         "  --screenshot FILE.png   play N seconds headless, then draw one frame off screen into FILE.png\n"
+         "  --size WxH              the size of the screenshot (default 540x960)\n"
+         "  --data-dir DIR          where the save and the log live\n"
+         "                          (default $XDG_DATA_HOME/cacaoworks or ~/.local/share/cacaoworks)\n"
+         "  --reset                 start from a fresh save; the old one is kept aside, not deleted\n"
+         "  --seed N                the seed of the game's random numbers (default 1)\n"
+         "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
+         "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
+         "                          and exit 0 when they are sound, 1 when not\n"
+         "  --help                  show this text\n";
+  return out.str();
+}
+
+}  // namespace cacao

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Options.h"
+#include "support/TempFolder.h"
+
+namespace cacao {
+namespace {
+
+TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
+  ParseResult r = ParseOptions({"--headless", "--seconds", "5", "--data-dir", "/tmp/x", "--reset", "--seed", "42",
+                                "--skip-tutorial", "--screenshot", "a.png", "--size", "320x480"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.seconds, 5.0f);
+  EXPECT_EQ(r.options.dataFolder, "/tmp/x");
+  EXPECT_TRUE(r.options.reset);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_TRUE(r.options.skipTutorial);
+  EXPECT_EQ(*r.options.screenshot, "a.png");
+  EXPECT_EQ(r.options.width, 320);
+  EXPECT_EQ(r.options.height, 480);
+  EXPECT_TRUE(ParseOptions({"--check-tables", "assets/Doc"}).options.tablesFolder.has_value());
+  EXPECT_FALSE(ParseOptions({"--check-tables"}).options.tablesFolder.has_value());
+
+  struct Bad {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Bad& bad : {Bad{{"--bogus"}, "unknown option \"--bogus\""}, Bad{{"--seconds"}, "--seconds needs"},
+                         Bad{{"--seconds", "-3"}, "--seconds needs"}, Bad{{"--seconds", "nan"}, "--seconds needs"},
+                         Bad{{"--seconds", "5s"}, "--seconds needs"}, Bad{{"--size", "0x10"}, "--size needs"},
+                         Bad{{"--seed", "x"}, "--seed needs"}, Bad{{"--data-dir", "--reset"}, "--data-dir needs"}}) {
+    EXPECT_NE(ParseOptions(bad.args).error.find(bad.says), std::string::npos) << bad.args[0];
+  }
+}
+
+TEST(CommandLine, HelpListsEveryFlag) {
+  const std::string help = HelpText();
+  for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
+                           "--skip-tutorial", "--check-tables", "--help"}) {
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  }
+}
+
+// Runs the real game binary and returns its exit status and what it printed.
+int RunGame(const std::string& args, std::string& output) {
+  const std::string command = std::string(CACAO_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, HeadlessRunPrintsProgressAndSummaryAndUnknownFlagsExitTwo) {
+  test::TempFolder data;
+  std::string out;
+  EXPECT_EQ(RunGame("--headless --seconds 12 --skip-tutorial --data-dir " + data.path().string(), out), 0) << out;
+  EXPECT_NE(out.find("[    10 s]"), std::string::npos) << out;
+  EXPECT_NE(out.find("Summary after 12"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "saves.sqlite"));
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "cacaoworks.log"));
+  std::string bad;
+  EXPECT_EQ(RunGame("--fly", bad), 2);
+  EXPECT_NE(bad.find("unknown option \"--fly\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cacao
