@@ -70,6 +70,8 @@ void MainPage::RemoveEvent() {
 
 void MainPage::OnDestroy() { RemoveEvent(); }
 
+MainPage::~MainPage() { MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &MainPage::UpdateText)); }
+
 void MainPage::ConnectButtons(bool connect) {
   const auto wire = [&](const Ref<Button>& button, void (MainPage::*handler)()) {
     if (!button) return;

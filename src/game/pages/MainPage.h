@@ -17,6 +17,10 @@ class MainPage : public UIBase {
   CACAO_COMPONENT(MainPage)
 
  public:
+  // A world torn down whole (the game ending, a test's engine) calls no OnDestroy: the
+  // registration is taken back here too, so no message reaches a page that is gone.
+  ~MainPage() override;
+
   Ref<Button> setBtn;
   Ref<Text> coinText;
   Ref<Text> diamText;
