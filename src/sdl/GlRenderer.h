@@ -27,6 +27,7 @@ class GlRenderer : public Renderer {
   void DrawFrame(RenderFrame& frame) override;
   RenderStats stats() const override { return stats_; }
   TextureId CreateTexture(const Image& image) override;
+  bool UpdateTexture(TextureId id, const Image& image) override;
   bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) override;
 
   // Multisampling of the off-screen targets (0 or 1 for none).
