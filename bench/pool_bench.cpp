@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/serialize/JsonFields.h"
+#include "engine/time/Coroutine.h"
 #include "game/core/TarnPoolManager.h"
 #include "support/AllocCounter.h"
 
@@ -90,6 +91,35 @@ void BM_PoolHolderWithTwoChocolates(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PoolHolderWithTwoChocolates);
+
+// The same among 1,000 running step sequences and delayed calls, as in a full game scene:
+// switching a copy off must not cost a walk over everybody else's.
+class Waiting : public Component {
+ public:
+  const MethodTable* Methods() const override {
+    static const MethodTable table = MethodTable::Of<Waiting>({{"Later", &Waiting::Later}});
+    return &table;
+  }
+  void Later() {}
+  Coroutine Wait() {
+    for (;;) co_await WaitForSeconds{1000.0f};
+  }
+};
+
+void BM_PoolGetAndReturnBeside1000Waits(benchmark::State& state) {
+  PoolScene scene;
+  for (int i = 0; i < 1000; ++i) {
+    auto* w = scene.engine->world().Create("Waiting")->AddComponent<Waiting>();
+    w->StartCoroutine(w->Wait());
+    w->Invoke("Later", 1000.0f);
+  }
+  Measure(state, [&] {
+    GameObject* item = scene.pool->Get(&Chocolate(), 5);
+    item->transform().SetParent(&scene.cocoaBox->transform());
+    scene.pool->BackToPool(item);
+  });
+}
+BENCHMARK(BM_PoolGetAndReturnBeside1000Waits);
 
 void BM_CreateAndDestroy(benchmark::State& state) {
   PoolScene scene;
