@@ -121,6 +121,37 @@ void BM_PoolGetAndReturnBeside1000Waits(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolGetAndReturnBeside1000Waits);
 
+// A factory-like stream: every frame three chocolates are taken and each is given back
+// half a second of game time later, so about ninety are out at any moment.
+class Line : public Component {
+ public:
+  TarnPoolManager* pool = nullptr;
+  Transform* box = nullptr;
+
+ protected:
+  void Update() override {
+    for (int i = 0; i < 3; ++i) {
+      GameObject* item = pool->Get(&Chocolate(), 5);
+      item->transform().SetParent(box);
+      pool->BackToPool(item, 0.5f);
+    }
+  }
+};
+
+void BM_FrameWithPoolTraffic(benchmark::State& state) {
+  PoolScene scene;
+  Line* line = scene.engine->world().Create("Line")->AddComponent<Line>();
+  line->pool = scene.pool;
+  line->box = &scene.cocoaBox->transform();
+  scene.engine->StepFrames(240);
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) scene.engine->Step(Engine::kHeadlessFrame);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(scene.engine->world().objectCount());
+}
+BENCHMARK(BM_FrameWithPoolTraffic);
+
 void BM_CreateAndDestroy(benchmark::State& state) {
   PoolScene scene;
   World& world = scene.engine->world();
