@@ -144,16 +144,16 @@ void TarnPoolManager::BackToPool(std::string_view name, GameObject* object) {
 }
 
 void TarnPoolManager::BackToPool(GameObject* object) {
-  if (!CanTake(object)) return;
-  // The name is read before parking: parking may rename, and the pool is the object's own.
-  const std::string& name = object->name();
-  PoolQueue& pool = PoolOf(name);
-  Park(*object, name);
-  if (!pool.Contains(object)) pool.PushBack(object);
+  if (object && object->alive()) BackToPool(object->name(), object);
 }
 
 void TarnPoolManager::BackToPool(GameObject* object, float delay) {
   if (!object || !object->alive()) return;
+  // The wait is this component's step sequence, and a switched-off object runs none.
+  if (!gameObject().activeInHierarchy()) {
+    Log::Error("TarnPoolManager: switched off, cannot return ", object->name(), " later");
+    return;
+  }
   StartCoroutine(ReturnLater(Ref<GameObject>(object), delay));
 }
 
