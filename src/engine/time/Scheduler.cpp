@@ -74,7 +74,7 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   const CoroutineId id = r.id;
   // Like any step sequence, it runs at once up to its first wait.
   ++depth_;
-  const bool alive = Resume(r);
+  const bool alive = Resume(r.handle);
   --depth_;
   if (alive) {
     Arm(r);
@@ -103,9 +103,18 @@ void Scheduler::StopAll(const Component& owner) {
   if (any) Compact();
 }
 
-bool Scheduler::Resume(Running& r) {
-  r.handle.resume();
-  auto& promise = r.handle.promise();
+void Scheduler::ResumeAt(std::size_t i) {
+  // The sequence may start others, which grows `running_`: only the index stays valid.
+  if (Resume(running_[i].handle)) {
+    Arm(running_[i]);
+  } else {
+    running_[i].stopped = true;
+  }
+}
+
+bool Scheduler::Resume(Coroutine::Handle handle) {
+  handle.resume();
+  auto& promise = handle.promise();
   if (promise.failure) {
     try {
       std::rethrow_exception(promise.failure);
@@ -116,7 +125,7 @@ bool Scheduler::Resume(Running& r) {
     }
     return false;
   }
-  return !r.handle.done();
+  return !handle.done();
 }
 
 void Scheduler::Arm(Running& r) {
@@ -169,17 +178,7 @@ void Scheduler::RunDue() {
       case WaitKind::EndOfFrame: due = false; break;
       case WaitKind::None: due = true; break;
     }
-    if (!due) continue;
-    Coroutine::Handle h = running_[i].handle;
-    Running copy;
-    copy.handle = h;
-    if (Resume(copy)) {
-      Arm(copy);
-      running_[i].due = copy.due;
-      running_[i].frame = copy.frame;
-    } else {
-      running_[i].stopped = true;
-    }
+    if (due) ResumeAt(i);
   }
   --depth_;
   Compact();
@@ -194,15 +193,7 @@ void Scheduler::RunEndOfFrame() {
       running_[i].stopped = true;
       continue;
     }
-    Running copy;
-    copy.handle = running_[i].handle;
-    if (Resume(copy)) {
-      Arm(copy);
-      running_[i].due = copy.due;
-      running_[i].frame = copy.frame;
-    } else {
-      running_[i].stopped = true;
-    }
+    ResumeAt(i);
   }
   --depth_;
   Compact();
