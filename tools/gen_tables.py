@@ -53,10 +53,12 @@ GLOBALS = [
     ("OfflineReward_MaxTime", 7200, "离线收益最长时间"),
     ("ADCoins_MultipleOfAmount", 1.5, "免费金币倍数"),
     ("ADCoins_CDTime", 120, "免费金币间隔"),
-    # Offline pays a little under the active chain: nobody taps to speed things up.
-    ("EfficiencyCorrection1", 0.8, "工人效率修正"),
-    ("EfficiencyCorrection2", 0.8, "叉车效率修正"),
-    ("EfficiencyCorrection3", 0.8, "货车效率修正"),
+    # The offline formula knows farmers, forklifts and trucks but not the factory line, which
+    # caps active play at one unloading per 7.4 s from stage 2 on; at 0.44 offline pays about
+    # half the active income early and about the same late, never more (see --summary).
+    ("EfficiencyCorrection1", 0.44, "工人效率修正"),
+    ("EfficiencyCorrection2", 0.44, "叉车效率修正"),
+    ("EfficiencyCorrection3", 0.44, "货车效率修正"),
     ("WorkerLoopTime", 12, "工人循环时间"),
     ("FrokliftLoopTime", 20, "叉车循环时间"),
     ("TruckLoopTime", 30, "货车循环时间"),
