@@ -29,28 +29,36 @@ void Scheduler::Invoke(Component& owner, std::string_view method, float delay, f
   e.due = Time::clock().time + std::max(0.0f, delay);
   e.repeat = repeat;
   invokes_.push_back(std::move(e));
+  owner.mayHaveInvokes_ = true;
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
+  if (!owner.mayHaveInvokes_) return;
+  owner.mayHaveInvokes_ = false;
+  bool any = false;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner) e.cancelled = true;
+    if (e.ownerKey == &owner && !e.cancelled) e.cancelled = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
+  if (!owner.mayHaveInvokes_) return;
+  bool any = false;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner && e.name == method) e.cancelled = true;
+    if (e.ownerKey == &owner && !e.cancelled && e.name == method) e.cancelled = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
 bool Scheduler::IsInvoking(const Component& owner) const {
+  if (!owner.mayHaveInvokes_) return false;
   return std::any_of(invokes_.begin(), invokes_.end(),
                      [&](const InvokeEntry& e) { return !e.cancelled && e.ownerKey == &owner && e.owner; });
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view method) const {
+  if (!owner.mayHaveInvokes_) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
     return !e.cancelled && e.ownerKey == &owner && e.owner && e.name == method;
   });
@@ -71,6 +79,7 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   if (alive) {
     Arm(r);
     running_.push_back(std::move(r));
+    owner.mayHaveCoroutines_ = true;
   } else {
     r.handle.destroy();
   }
@@ -85,10 +94,13 @@ void Scheduler::Stop(CoroutineId id) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
+  if (!owner.mayHaveCoroutines_) return;
+  owner.mayHaveCoroutines_ = false;
+  bool any = false;
   for (auto& r : running_) {
-    if (r.ownerKey == &owner) r.stopped = true;
+    if (r.ownerKey == &owner && !r.stopped) r.stopped = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
 bool Scheduler::Resume(Running& r) {
