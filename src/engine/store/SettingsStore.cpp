@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 // manager) keeps every save that returned true. Only an operating-system crash or power loss can drop
 // the last few commits, and even then the database stays consistent, because checkpoints sync. That
 // is the trade the game wants: a save on every coin change must cost microseconds, not an fsync.
+// The game holds its save alone (exclusive locking, set before WAL so no shared-memory index is made):
+// no lock calls per save, and a second copy of the game cannot write the same save behind its back.
 constexpr const char* kSetup =
+    "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
@@ -112,10 +115,7 @@ int SettingsStore::ConfigureAndCheck() {
     code = sqlite3_step(check);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (code == SQLITE_ROW) code = verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
-    if (code == SQLITE_CORRUPT) {
-      const std::string_view text = verdict ? verdict : "damaged";
-      Log::Warning("Save store ", file_.string(), " is damaged: ", text.substr(0, text.find('\n')));
-    }
+    if (code == SQLITE_CORRUPT) Log::Warning("Save store ", file_.string(), " fails its integrity check");
   }
   sqlite3_finalize(check);
   return code;
@@ -252,12 +252,17 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-  if (!HasUnsavedChanges()) return true;
+  if (!HasUnsavedChanges()) {
+    rowsWrittenByLastSave_ = 0;
+    return true;
+  }
+  const sqlite3_int64 changesBefore = db_ ? sqlite3_total_changes64(db_) : 0;
   if (!db_ || !WriteChanges()) {
     ReportFailedSave();
     if (db_ && !sqlite3_get_autocommit(db_)) StepToEnd(rollback_);
     return false;
   }
+  rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
   FinishSave();
   return true;
 }

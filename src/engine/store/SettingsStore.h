@@ -47,6 +47,8 @@ class SettingsStore {
   bool Save();
   // True while changes are waiting for a successful Save.
   bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+  // Rows the database wrote or deleted in the last successful save, as SQLite counts them.
+  long long rowsWrittenByLastSave() const { return rowsWrittenByLastSave_; }
 
   const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
   const std::filesystem::path& file() const { return file_; }
@@ -84,6 +86,7 @@ class SettingsStore {
   std::vector<Entries::iterator> dirty_;
   bool clearAll_ = false;
   int failedSaves_ = 0;
+  long long rowsWrittenByLastSave_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

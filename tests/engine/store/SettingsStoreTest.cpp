@@ -84,21 +84,47 @@ TEST_F(SettingsStoreTest, OtherTypesAndMissingKeysReadAsTheDefault) {
   EXPECT_EQ(store->GetString("GameCoin", "gone"), "gone");
 }
 
+// Each save appends the pages it changed to the write-ahead log, so the log's growth shows how much
+// a save wrote: one changed key among 200 long ones fits in a page or two.
 TEST_F(SettingsStoreTest, SaveWritesOnlyTheKeysThatChanged) {
-  {
-    auto store = SettingsStore::Open(file_);
-    store->SetInt("SignDay", 1000);
-    store->SetInt("SignNum", 0);
-    ASSERT_TRUE(store->Save());
-    // Another writer changes SignDay; a save of SignNum alone must not put the old SignDay back.
-    ExecuteOnFile(file_, "UPDATE prefs SET value = 5 WHERE key = 'SignDay'");
-    store->SetInt("SignNum", 4);
-    ASSERT_TRUE(store->Save());
-    EXPECT_TRUE(store->Save());  // nothing left to write
-  }
   auto store = SettingsStore::Open(file_);
-  EXPECT_EQ(store->GetInt("SignDay"), 5);
-  EXPECT_EQ(store->GetInt("SignNum"), 4);
+  for (int i = 0; i < 200; ++i) store->SetString("Sheet" + std::to_string(i) + "_Level", std::string(300, 'x'));
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 200);
+  const std::filesystem::path log = std::filesystem::path(file_) += "-wal";
+  const auto before = std::filesystem::file_size(log);
+  store->SetString("Sheet7_Level", std::string(300, 'y'));
+  store->SetInt("Sheet8_Level", 2);
+  store->SetInt("Sheet8_Level", 3);
+  store->DeleteKey("Sheet9_Level");
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 3);
+  const auto written = std::filesystem::file_size(log) - before;
+  constexpr std::uintmax_t kFrame = 4096 + 24;
+  EXPECT_GE(written, kFrame);
+  EXPECT_LE(written, 3 * kFrame);
+  EXPECT_TRUE(store->Save());  // nothing changed: nothing written
+  EXPECT_EQ(store->rowsWrittenByLastSave(), 0);
+  EXPECT_EQ(std::filesystem::file_size(log) - before, written);
+}
+
+TEST_F(SettingsStoreTest, ASecondCopyOfTheGameCannotOpenTheSameSave) {
+  auto first = SettingsStore::Open(file_);
+  first->SetInt("GameDiam", 3);
+  ASSERT_TRUE(first->Save());
+  {
+    LogCapture log;
+    EXPECT_EQ(SettingsStore::Open(file_), nullptr);
+    EXPECT_TRUE(log.Contains("locked"));
+    EXPECT_FALSE(log.Contains("kept as"));
+  }
+  first->SetInt("GameDiam", 4);
+  EXPECT_TRUE(first->Save());
+  first.reset();
+  auto reopened = SettingsStore::Open(file_);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(reopened->movedAside());
+  EXPECT_EQ(reopened->GetInt("GameDiam"), 4);
 }
 
 TEST_F(SettingsStoreTest, DeletesAreSavedToo) {
@@ -205,7 +231,7 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeGivesNoStore) {
 }
 
 TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextSaveCommitsThem) {
-  FailingVfs disk;  // outlives the store, which writes through it
+  FailingVfs disk;  // outlives the stores, which write through it
   auto store = SettingsStore::Open(file_);
   ASSERT_NE(store, nullptr);
   store->SetFloat("GameCoin", 300.0f);
@@ -225,20 +251,36 @@ TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextSaveCommitsThem) {
   EXPECT_TRUE(store->HasUnsavedChanges());
   EXPECT_EQ(store->GetFloat("GameCoin"), 450.5f);
   EXPECT_FALSE(store->HasKey("GameDiam"));
-  {
-    auto onDisk = SettingsStore::Open(file_);  // what a restart would see now
-    EXPECT_EQ(onDisk->GetFloat("GameCoin"), 300.0f);
-    EXPECT_EQ(onDisk->GetInt("GameDiam"), 2);
-  }
 
   disk.FailWrites(false);
   EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->HasUnsavedChanges());
   EXPECT_TRUE(log.Contains("saved again after 2 failed saves"));
   store.reset();
   auto reopened = SettingsStore::Open(file_);
   EXPECT_EQ(reopened->GetFloat("GameCoin"), 450.5f);
   EXPECT_FALSE(reopened->HasKey("GameDiam"));
   EXPECT_EQ(reopened->GetString("FreeUpGradeProduction"), "ProductionSpeed");
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveLeavesTheLastGoodSaveWhole) {
+  FailingVfs disk;
+  {
+    auto store = SettingsStore::Open(file_);
+    store->SetFloat("GameCoin", 300.0f);
+    store->SetInt("GameDiam", 2);
+    ASSERT_TRUE(store->Save());
+    disk.FailWrites(true);
+    store->SetFloat("GameCoin", 450.5f);
+    store->DeleteKey("GameDiam");
+    EXPECT_FALSE(store->Save());
+    disk.FailWrites(false);
+  }  // the game quits before the disk recovers
+  auto reopened = SettingsStore::Open(file_);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(reopened->movedAside());
+  EXPECT_EQ(reopened->GetFloat("GameCoin"), 300.0f);
+  EXPECT_EQ(reopened->GetInt("GameDiam"), 2);
 }
 
 }  // namespace
