@@ -99,6 +99,15 @@ TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
   }
 }
 
+// Only when pictures are kept: the whole world from high above, for a person to look at.
+TEST_F(GameSceneRender, WholeWorldOverview) {
+  if (KeepFolder().empty()) GTEST_SKIP() << "set CACAO_PICTURE_DIR to keep pictures";
+  Camera* camera = Camera::main();
+  camera->orthographicSize = 62;
+  camera->transform().SetPosition({32, 70, -52});
+  Render();
+}
+
 TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
   const Image without = Render();
   const Template* truckTemplate = Resources::LoadTemplate("FBX/Car/truck");
