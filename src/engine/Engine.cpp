@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Scheduler::Current().Clear();
   TweenManager::Current().Clear();
   Random::SeedAll(options_.seed);
+  AudioSystem::Current().Reset(options_.headless);
   Resources::SetRoot(options_.assetFolder.empty() ? Resources::DefaultRoot() : options_.assetFolder);
   if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
   std::error_code ec;
@@ -52,6 +54,7 @@ Engine::~Engine() {
   TweenManager::Current().Clear();
   scenes_.reset();
   world_.reset();
+  AudioSystem::Current().backend().StopAll();
   Scheduler::Current().Clear();
   if (store_) store_->Save();
   store_.reset();
@@ -84,6 +87,8 @@ void Engine::Step(float realDeltaSeconds) {
   c.time += c.deltaTime;
 
   Input::Current().BeginFrame();
+  // Sound runs on real time: what ended during the last frame reads as stopped from here.
+  AudioSystem::Current().Update(real);
   world_->RunStarts();
   RunFixedSteps();
   world_->RunUpdate();

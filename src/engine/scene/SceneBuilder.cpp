@@ -139,6 +139,7 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node, JsonFields& f) {
     JsonFields r = f.Nested(node["rect"]);
     r("anchorMin", rect->anchorMin)("anchorMax", rect->anchorMax)("pivot", rect->pivot);
     r("anchoredPosition", rect->anchoredPosition)("sizeDelta", rect->sizeDelta);
+    rect->KeepAnchoredPosition();  // the authored rectangle, not the placeholder position, places it
   }
 }
 

@@ -1,15 +1,50 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/tween/TweenState.h"
 
 namespace cacao {
 
 // Runs every tween of the game. The engine advances game-time tweens after the delayed
-// calls of a frame and real-time tweens right after them.
+// calls of a frame and real-time tweens right after them. Tweens live in a pool that only
+// grows: a finished or killed tween goes back to it after the pass that ended it, so
+// starting tweens in a warm game does not allocate.
 class TweenManager {
  public:
   static TweenManager& Current();
+
   void UpdateGameTime(float scaledDeltaSeconds);
   void UpdateRealTime(float realDeltaSeconds);
+  // Ends every tween without its callbacks (between engine lifetimes).
   void Clear();
+
+  // A fresh tween of `kind`, running, to be set up by the caller before the next pass.
+  TweenState& Acquire(TweenKind kind);
+  // Tweens whose target is `key` (a transform or another scene object); returns how many.
+  int KillTarget(const void* key, bool complete);
+  int KillAll(bool complete);
+  // Ends one tween; with `complete` it jumps to its end and its callbacks run.
+  void Kill(TweenState& state, bool complete);
+  // Running top-level tweens on `key`.
+  int CountTarget(const void* key) const;
+
+  std::size_t runningCount() const;
+  std::size_t poolSize() const { return storage_.size(); }
+
+ private:
+  void Update(bool realTime, float delta);
+  void Compact();
+  void Recycle(TweenState& state);
+
+  std::deque<TweenState> storage_;
+  std::vector<TweenState*> active_;
+  std::vector<TweenState*> free_;
+  std::vector<TweenState*> ending_;  // scratch for kill-by-target, reused
+  std::uint32_t pass_ = 0;
+  int depth_ = 0;  // >0 while a pass runs: recycling waits for its end
 };
 
 }  // namespace cacao

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace cacao {
+
+enum class PathType { Linear, CatmullRom };
+
+// The curve a path tween travels: straight segments or a Catmull-Rom spline through every
+// waypoint, measured by arc length so that a mover can be placed by distance travelled
+// (constant speed) and can tell when it passes each waypoint. Its arrays are reused from
+// one path to the next, so a warm pool builds paths without allocating.
+class TweenPath {
+ public:
+  // Waypoints are set through points(), then Build measures them. `resolution` is the
+  // number of length samples per Catmull-Rom segment (at least 1; straight paths need one).
+  std::vector<glm::vec3>& points() { return points_; }
+  const std::vector<glm::vec3>& points() const { return points_; }
+  void Build(PathType type, int resolution);
+  void Clear();
+
+  float length() const { return table_.empty() ? 0.0f : table_.back(); }
+  int waypointCount() const { return static_cast<int>(points_.size()); }
+  // Distance along the path from its start to waypoint `index`.
+  float WaypointDistance(int index) const;
+  // The point `distance` along the path (clamped to the path), and the direction of travel
+  // there (zero where the path has no direction).
+  glm::vec3 PointAt(float distance, glm::vec3* direction = nullptr) const;
+
+ private:
+  // Parameter u runs from 0 to segments; segment i joins waypoint i and i + 1.
+  glm::vec3 Evaluate(float u) const;
+  glm::vec3 Derivative(float u) const;
+  glm::vec3 Control(int index) const;  // waypoints plus a mirrored ghost before and after
+  int segments() const { return static_cast<int>(points_.size()) - 1; }
+  float ParameterAt(float distance) const;
+  float SpanLength(float u0, float u1) const;
+
+  std::vector<glm::vec3> points_;
+  std::vector<float> table_;   // arc length at each sample, samplesPerSegment_ per segment
+  std::vector<float> speeds_;  // |dC/du| at each sample: how length grows with the parameter
+  PathType type_ = PathType::Linear;
+  int samplesPerSegment_ = 1;
+};
+
+}  // namespace cacao

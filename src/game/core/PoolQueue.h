@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+namespace cacao {
+
+// The idle copies of one pool in first-in, first-out order: a ring over one reused array,
+// so a warm pool hands out and takes back objects without touching the heap. Entries are
+// weak: a copy destroyed while it waited (a scene change, a stray Destroy) is skipped.
+class PoolQueue {
+ public:
+  void PushBack(GameObject* object);
+  // The oldest live entry, taken out of the queue; null when none is left.
+  GameObject* PopFront();
+  bool Contains(const GameObject* object) const;
+  // Takes the object out wherever it stands; the others keep their order.
+  void Remove(const GameObject* object);
+  // Entries that still name a live object.
+  std::size_t LiveCount() const;
+  // Forgets the entries of destroyed objects, keeping the order of the others.
+  void DropDead();
+  void Clear();
+
+  template <class Fn>
+  void ForEachLive(Fn&& fn) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (GameObject* o = At(i).get()) fn(*o);
+    }
+  }
+
+ private:
+  const Ref<GameObject>& At(std::size_t i) const { return slots_[(head_ + i) % slots_.size()]; }
+  Ref<GameObject>& At(std::size_t i) { return slots_[(head_ + i) % slots_.size()]; }
+  void Grow();
+
+  std::vector<Ref<GameObject>> slots_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace cacao

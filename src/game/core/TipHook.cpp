@@ -1,0 +1,24 @@
+#include "game/core/TipHook.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace cacao {
+namespace {
+TipHook::Shower& CurrentShower() {
+  static TipHook::Shower shower;
+  return shower;
+}
+}  // namespace
+
+void TipHook::Set(Shower shower) { CurrentShower() = std::move(shower); }
+
+void TipHook::Clear() { CurrentShower() = nullptr; }
+
+void TipHook::Show(std::string_view text) {
+  Log::Info("tip: ", text);
+  if (CurrentShower()) CurrentShower()(text);
+}
+
+}  // namespace cacao

@@ -1,0 +1,85 @@
+#include "game/state/GameData.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
+#include "game/state/GloBalModel.h"
+#include "game/state/StoreKeys.h"
+
+namespace cacao {
+namespace {
+std::string HeapKey(int index) { return StoreKeys::HeapCapacity + std::to_string(index); }
+std::string LevelKey(std::string_view name) { return std::string(name) + StoreKeys::LevelSuffix; }
+std::string FreeKey(std::string_view area) { return std::string(StoreKeys::FreeUpGrade) + std::string(area); }
+}  // namespace
+
+SettingsStore& GameData::Store() { return Engine::Current().store(); }
+
+float GameData::ReadAmount(std::string_view key, float defaultValue) {
+  const float value = Store().GetFloat(key, defaultValue);
+  if (std::isfinite(value) && value >= 0.0f) return value;
+  // Mended in the save too, so the player is told once and not at every read.
+  Log::Error("the saved ", key, " was unusable (", value, "); it counts as ", defaultValue);
+  Store().SetFloat(key, defaultValue);
+  Store().Save();
+  return defaultValue;
+}
+
+float GameData::GameCoin() { return ReadAmount(StoreKeys::GameCoin, StoreKeys::GameCoinDefault); }
+
+void GameData::SetGameCoin(float value) {
+  Store().SetFloat(StoreKeys::GameCoin, value);
+  MessageCenter::Instance().Send(MessageName::ADD_Diam);
+  Store().Save();
+}
+
+int GameData::GameDiam() { return Store().GetInt(StoreKeys::GameDiam, 0); }
+
+void GameData::SetGameDiam(int value) {
+  Store().SetInt(StoreKeys::GameDiam, value);
+  Store().Save();
+}
+
+bool GameData::GameGuide() { return Store().GetFloat(StoreKeys::GameGuide, 0.0f) == 0.0f; }
+
+void GameData::SetGameGuide(bool) {
+  Store().SetFloat(StoreKeys::GameGuide, 1.0f);
+  Store().Save();
+}
+
+float GameData::GetHeapCapacity(int index) { return ReadAmount(HeapKey(index), 0.0f); }
+
+void GameData::SetHeapCapacity(int index, float value) {
+  Store().SetFloat(HeapKey(index), value);
+  Store().Save();
+}
+
+int GameData::GetLevelValue(std::string_view name) { return Store().GetInt(LevelKey(name), 0); }
+
+void GameData::SetLevelValue(std::string_view name, int value) {
+  Store().SetInt(LevelKey(name), value);
+  Store().Save();
+}
+
+std::string GameData::GetFreeUpGrade(std::string_view area) { return Store().GetString(FreeKey(area), ""); }
+
+void GameData::SetFreeUpGrade(std::string_view area, std::string_view sheet) {
+  Store().SetString(FreeKey(area), sheet);
+  Store().Save();
+}
+
+float GameData::DoubleEarningsTime() { return Store().GetFloat(StoreKeys::DoubleEarningsTime, 0.0f); }
+
+void GameData::SetDoubleEarningsTime(float value) {
+  if (const GlobalVO* max = GloBalModel::Instance().GetGlobalVoByType(GlobalNum::DoubleOutputMaxTime)) {
+    if (value > max->Config) value = max->Config;
+  }
+  Store().SetFloat(StoreKeys::DoubleEarningsTime, value);
+  Store().Save();
+}
+
+}  // namespace cacao

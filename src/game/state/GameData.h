@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace cacao {
+
+class SettingsStore;
+
+// The player's saved progress over the engine's settings store: every get reads the store,
+// every set writes its key and saves at once. Properties are a getter named like the
+// property and a setter with "Set" in front (GameCoin() / SetGameCoin(v)). The boost times
+// and offer flags live in memory only, for the life of the process.
+class GameData {
+ public:
+  // Coins. A stored amount that reads back as not a number, infinite or negative is worth
+  // nothing to the player: it reads as the fresh-game 300, logged and written back.
+  static float GameCoin();
+  // Stores the balance, tells every "ADDDiam" listener, then saves: every set sends one
+  // message, also when the balance does not change.
+  static void SetGameCoin(float value);
+  static int GameDiam();
+  static void SetGameDiam(int value);
+  // True while the stored flag is 0; any set stores 1.
+  static bool GameGuide();
+  static void SetGameGuide(bool value);
+  // Goods lying on heap 1, 2 or 3; a broken stored amount reads as 0 (logged).
+  static float GetHeapCapacity(int index);
+  static void SetHeapCapacity(int index, float value);
+  // The level of a value sheet or the stage of an area.
+  static int GetLevelValue(std::string_view name);
+  static void SetLevelValue(std::string_view name, int value);
+  // The sheet whose row offers the area's free upgrade; empty for none.
+  static std::string GetFreeUpGrade(std::string_view area);
+  static void SetFreeUpGrade(std::string_view area, std::string_view sheet);
+  // Seconds of double earnings left; a set above DoubleOutputMaxTime stores that maximum.
+  static float DoubleEarningsTime();
+  static void SetDoubleEarningsTime(float value);
+
+  // In memory only: speed-boost offers shown, seconds of boost left, double-earnings offer.
+  static inline bool isTruckSpeed = false;
+  static inline float DoubleTruckTime = 0.0f;
+  static inline bool isForkliftSpeed = false;
+  static inline float DoubleForkliftTime = 0.0f;
+  static inline bool isWorkSpeed = false;
+  static inline float DoubleWorkTime = 0.0f;
+  static inline bool isDoubleEarnings = false;
+
+  // The running engine's store.
+  static SettingsStore& Store();
+
+ private:
+  static float ReadAmount(std::string_view key, float defaultValue);
+};
+
+}  // namespace cacao

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace cacao {
+
+// The values the world reads every frame, derived from the value sheets at the saved levels.
+// LoadValue() fills them all when the game scene starts; LoadValue(sheet) refreshes one after a
+// level was bought. Before the scene entry they hold 0.
+//
+// The world objects that must react to a refreshed value (the factory redraws a heap and shows
+// its lines, the spawners add farmers, forklifts and trucks) register a reaction for the sheet
+// when they start and remove it when they are destroyed; state never calls into the world
+// folders itself. Reactions run after the field is set, in registration order.
+class GameValue {
+ public:
+  static inline float TreeRecovery = 0;
+  static inline std::int32_t NumberOfWorkers = 0;
+  static inline float EfficiencyOfWorkers = 0;
+  static inline std::int32_t NumberOfFroklifts = 0;
+  static inline float CapacityOfForklift = 0;
+  static inline float GoodsCapacity1 = 0;
+  static inline float GoodsCapacity2 = 0;
+  static inline float GoodsCapacity3 = 0;
+  static inline std::int32_t NumberOfTrucks = 0;
+  static inline float CapacityOfTrucks = 0;
+  static inline float ChocolateUnitPrice = 0;
+  static inline float WorkerSpeed = 0;
+  static inline float ForkliftSpeed = 0;
+  static inline float TruckSpeed = 0;
+  static inline float ForkliftSpeedRatio = 0;
+  static inline float TruckSpeeRatio = 0;
+  static inline float WorkSpeeRatio = 0;
+  static inline float EarningsRatio = 0;
+  static inline std::int32_t LineCount = 0;
+
+  // Every field; levels still at 0 become 1, except the two lines that start unbuilt.
+  static void LoadValue();
+  // The sheet's field from its stored level, then its reactions; LineCount always.
+  static void LoadValue(std::string_view sheet);
+
+  using Reaction = std::function<void()>;
+  // Returns an id for RemoveReaction.
+  static int AddReaction(std::string_view sheet, Reaction reaction);
+  static void RemoveReaction(int id);
+
+ private:
+  static bool ReadField(std::string_view sheet);
+  static void ReadStartingAtOne(std::string_view sheet);
+  static void UpdateLineCount();
+  static void RunReactions(std::string_view sheet);
+};
+
+}  // namespace cacao

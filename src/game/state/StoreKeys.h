@@ -1,0 +1,29 @@
+#pragma once
+
+namespace cacao {
+
+// Every key the game keeps in the settings store, with its type and the value a key that was
+// never written reads as. Level keys are a sheet or area name followed by LevelSuffix, heap
+// keys HeapCapacity followed by 1, 2 or 3, free-upgrade marks FreeUpGrade followed by an area.
+struct StoreKeys {
+  static constexpr const char* GameCoin = "GameCoin";                    // float, 300
+  static constexpr float GameCoinDefault = 300.0f;
+  static constexpr const char* GameDiam = "GameDiam";                    // int, 0
+  static constexpr const char* GameGuide = "GameGuide";                  // float, 0
+  static constexpr const char* HeapCapacity = "HeapCapacity";            // + "1".."3": float, 0
+  static constexpr const char* LevelSuffix = "_Level";                   // sheet/area + it: int, 0
+  static constexpr const char* FreeUpGrade = "FreeUpGrade";              // + area: string, ""
+  static constexpr const char* DoubleEarningsTime = "DoubleEarningsTime";  // float, 0
+  static constexpr const char* GameOnlineTime = "GameOnlineTime";        // int, 0 (never)
+  static constexpr const char* GuideCount = "GuideCount";                // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";              // int, 1
+  static constexpr int SoundEnableDefault = 1;
+  static constexpr const char* Localization = "_LOCALIZATION_";          // int, never read
+  static constexpr const char* SignDay = "SignDay";                      // int, 1000
+  static constexpr int SignDayDefault = 1000;
+  static constexpr const char* SignNum = "SignNum";                      // int, 0
+  static constexpr const char* SignGrounp = "SignGrounp";                // int, 1
+  static constexpr int SignGrounpDefault = 1;
+};
+
+}  // namespace cacao
