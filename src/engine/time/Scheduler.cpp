@@ -72,17 +72,15 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   r.ownerKey = &owner;
   r.handle = coroutine.Release();
   const CoroutineId id = r.id;
-  // Like any step sequence, it runs at once up to its first wait.
+  // Like any step sequence, it runs at once up to its first wait. It is listed before that,
+  // so a switch-off or a stop inside the first step ends it like any later one.
+  const std::size_t index = running_.size();
+  running_.push_back(std::move(r));
+  owner.mayHaveCoroutines_ = true;
   ++depth_;
-  const bool alive = Resume(r.handle);
+  ResumeAt(index);
   --depth_;
-  if (alive) {
-    Arm(r);
-    running_.push_back(std::move(r));
-    owner.mayHaveCoroutines_ = true;
-  } else {
-    r.handle.destroy();
-  }
+  Compact();
   return id;
 }
 
