@@ -84,7 +84,8 @@ void Engine::Step(float realDeltaSeconds) {
   c.frameCount += 1;
   c.unscaledDeltaTime = real;
   c.unscaledTime += real;
-  c.deltaTime = std::min(real, c.maximumDeltaTime) * c.timeScale;
+  // The cap is on game time: a long stall at a high time scale must not fast-forward the game.
+  c.deltaTime = std::min(real * c.timeScale, c.maximumDeltaTime);
   c.time += c.deltaTime;
 
   Input::Current().BeginFrame();
