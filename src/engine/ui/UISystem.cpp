@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/input/UiPointer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +42,18 @@ void CallHandlers(GameObject* target, Fn&& fn) {
 UISystem& UISystem::Current() {
   static UISystem system;
   return system;
+}
+
+void UISystem::Reset() {
+  pressed_.Reset();
+  pressedClick_.Reset();
+  UiPointer::SetHitTest([](glm::vec2 screenPoint) { return UISystem::Current().IsPointerOverUI(screenPoint); });
+}
+
+void UISystem::ProcessInput(const Input& input) {
+  const glm::vec2 pointer(input.mousePosition());
+  if (input.GetMouseButtonDown(0)) PointerDown(pointer);
+  if (input.GetMouseButtonUp(0)) PointerUp(pointer);
 }
 
 void UISystem::Register(Canvas& canvas) {

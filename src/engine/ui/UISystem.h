@@ -12,6 +12,7 @@ namespace cacao {
 
 class Canvas;
 class GameObject;
+class Input;
 class Graphic;
 class Transform;
 
@@ -24,6 +25,13 @@ class Transform;
 class UISystem {
  public:
   static UISystem& Current();
+
+  // Forgets the pressed control (a new engine); installs the interface's hit test for the
+  // camera's "is the pointer over the interface" question.
+  void Reset();
+  // The frame's pointer: a press of the primary button (or a finger) goes down on the
+  // interface, its release comes up (called by the engine after reading input).
+  void ProcessInput(const Input& input);
 
   void SetScreenSize(const glm::vec2& pixels) { screen_ = pixels; }
   const glm::vec2& screenSize() const { return screen_; }
