@@ -64,9 +64,10 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   if (!parent_) {
     localPosition_ = world;
-    return;
+  } else {
+    localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f));
   }
-  localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f));
+  LocalPositionSet();
 }
 
 glm::quat Transform::rotation() const {

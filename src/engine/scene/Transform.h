@@ -23,7 +23,10 @@ class Transform {
 
   // Local placement.
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    LocalPositionSet();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
   glm::vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
@@ -68,6 +71,10 @@ class Transform {
 
   static glm::quat QuatFromEuler(const glm::vec3& degrees);
   static glm::vec3 EulerFromQuat(const glm::quat& q);
+
+ protected:
+  // Interface rectangles keep their anchored position in step with moves made by code.
+  virtual void LocalPositionSet() {}
 
  private:
   friend class World;

@@ -63,6 +63,13 @@ std::size_t World::componentCount() const {
 // ---- lifecycle -------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& c) {
+  if (!c.gameObject_->alive()) {
+    // Added through a pointer to an object that is already gone (a newcomer singleton
+    // took itself out in Awake): it never runs and is reclaimed with its object.
+    c.destroyed_ = true;
+    c.EndLife();
+    return;
+  }
   c.componentIndex_ = components_.size();
   components_.push_back(&c);
   if (batch_) {
@@ -76,13 +83,16 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::Wake(Component& c) {
-  if (c.awoken_ || c.destroyed_) return;
+  if (c.awoken_ || c.destroyed_ || c.gameObject_->destroying_) return;
   c.awoken_ = true;
   c.Awake();
 }
 
 void World::Enable(Component& c) {
-  if (c.enableCalled_ || c.destroyed_ || !c.awoken_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
+  if (c.enableCalled_ || c.destroyed_ || !c.awoken_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_ ||
+      c.gameObject_->destroying_) {
+    return;
+  }
   c.enableCalled_ = true;
   if (!c.started_) startQueue_.emplace_back(&c);
   c.OnEnable();
@@ -98,6 +108,11 @@ World::Batch::Batch(World& world) : world_(world), previous_(world.batch_) { wor
 
 World::Batch::~Batch() {
   world_.batch_ = previous_;
+  if (previous_) {
+    // An inner batch is part of the outer tree: it wakes when the outer one closes.
+    previous_->insert(previous_->end(), added_.begin(), added_.end());
+    return;
+  }
   for (std::size_t i = 0; i < added_.size(); ++i) {
     Component* c = added_[i].get();
     if (!c || !c->gameObject_->activeInHierarchy_) continue;
@@ -116,14 +131,20 @@ void World::RefreshActive(GameObject& object) {
       Component& c = *object.components_[i];
       if (c.destroyed_) continue;
       if (now) {
-        if (batch_ && !c.awoken_) continue;  // the open batch wakes it
+        if (batch_ && !c.awoken_) {
+          batch_->emplace_back(&c);  // the open batch wakes it with the rest of its tree
+          continue;
+        }
         Wake(c);
         Enable(c);
       } else {
-        Disable(c);
+        // Sequences stop first, so ones that OnDisable or a switch back on starts survive.
         Scheduler::Current().StopAll(c);
+        Disable(c);
       }
-      if (!object.alive()) return;
+      // A callback switched the object back (or destroyed it): that later switch has
+      // already brought the object and its children to their final state.
+      if (!object.alive() || object.activeInHierarchy_ != now) return;
     }
   }
   // Children follow even when this object did not change: a child may have been moved
@@ -132,6 +153,7 @@ void World::RefreshActive(GameObject& object) {
     GameObject& child = object.transform_->children_[i]->gameObject();
     const bool childNow = now && child.activeSelf_;
     if (childNow != child.activeInHierarchy_) RefreshActive(child);
+    if (!object.alive() || object.activeInHierarchy_ != now) return;
   }
 }
 
@@ -191,11 +213,6 @@ void World::Destroy(Component* component) {
   pending_.push_back({{}, Ref<Component>(component), Time::clock().time});
 }
 
-void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
-  out.push_back(&root);
-  for (Transform* child : root.transform_->children_) CollectSubtree(child->gameObject(), out);
-}
-
 void World::Detach(Transform& t) {
   std::vector<Transform*>& siblings = t.parent_ ? t.parent_->children_ : roots_;
   auto it = std::find(siblings.begin(), siblings.end(), &t);
@@ -203,56 +220,81 @@ void World::Detach(Transform& t) {
   t.parent_ = nullptr;
 }
 
+void World::MarkDoomed(GameObject& at, std::vector<GameObject*>& doomed) {
+  // Objects already going belong to the destruction that claimed them; their children are
+  // still walked, since a callback may have made new ones under them.
+  if (!at.destroying_) {
+    at.destroying_ = true;
+    doomed.push_back(&at);
+  }
+  for (std::size_t i = 0; i < at.transform_->children_.size(); ++i) {
+    MarkDoomed(at.transform_->children_[i]->gameObject(), doomed);
+  }
+}
+
+void World::CallOnDestroy(Component& c) {
+  if (!c.awoken_ || c.destroyed_ || c.destroyCalled_) return;
+  c.destroyCalled_ = true;
+  c.OnDestroy();
+}
+
+void World::EndComponent(Component& c) {
+  c.destroyed_ = true;
+  Scheduler::Current().CancelInvoke(c);
+  Scheduler::Current().StopAll(c);
+  if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
+    components_[c.componentIndex_] = nullptr;
+  }
+  componentsDirty_ = true;
+  c.EndLife();
+}
+
+void World::RemoveFromStorage(GameObject& o) {
+  const std::size_t index = o.storageIndex_;
+  if (index >= objects_.size() || objects_[index].get() != &o) return;
+  std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->storageIndex_ = index;
+  }
+  objects_.pop_back();
+  graveyard_.push_back(std::move(owned));
+}
+
 void World::DestroyImmediate(GameObject* object) {
   if (!object || !object->alive() || object->destroying_) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*object, subtree);
-  for (GameObject* o : subtree) o->destroying_ = true;
-  for (GameObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(*o->components_[i]);
-  }
-  for (GameObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+  std::vector<GameObject*> doomed;
+  MarkDoomed(*object, doomed);
+  // OnDisable and OnDestroy may make objects under the dying tree: they go with it, and
+  // get their own calls in the next round.
+  for (std::size_t done = 0; done < doomed.size();) {
+    const std::size_t end = doomed.size();
+    for (std::size_t i = done; i < end; ++i) {
+      for (std::size_t k = 0; k < doomed[i]->components_.size(); ++k) Disable(*doomed[i]->components_[k]);
     }
+    for (std::size_t i = done; i < end; ++i) {
+      for (std::size_t k = 0; k < doomed[i]->components_.size(); ++k) CallOnDestroy(*doomed[i]->components_[k]);
+    }
+    done = end;
+    MarkDoomed(*object, doomed);
   }
   Detach(*object->transform_);
-  for (GameObject* o : subtree) {
+  for (GameObject* o : doomed) {
     for (auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      Scheduler::Current().CancelInvoke(*c);
-      Scheduler::Current().StopAll(*c);
-      components_[c->componentIndex_] = nullptr;
-      c->EndLife();
+      if (!c->destroyed_) EndComponent(*c);
     }
     o->EndLife();
   }
-  componentsDirty_ = true;
-  for (GameObject* o : subtree) {
-    const std::size_t index = o->storageIndex_;
-    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
-    if (index + 1 != objects_.size()) {
-      objects_[index] = std::move(objects_.back());
-      objects_[index]->storageIndex_ = index;
-    }
-    objects_.pop_back();
-    graveyard_.push_back(std::move(owned));
-  }
+  for (GameObject* o : doomed) RemoveFromStorage(*o);
 }
 
 void World::DestroyImmediate(Component* component) {
   if (!component || !component->alive() || component->destroyed_) return;
   Disable(*component);
-  if (component->awoken_) component->OnDestroy();
+  if (component->destroyed_) return;  // its OnDisable took it, or its whole object, out
+  CallOnDestroy(*component);
   if (!component->alive() || component->destroyed_) return;
-  component->destroyed_ = true;
-  Scheduler::Current().CancelInvoke(*component);
-  Scheduler::Current().StopAll(*component);
-  components_[component->componentIndex_] = nullptr;
-  componentsDirty_ = true;
-  component->EndLife();
+  EndComponent(*component);
   auto& list = component->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == component) {
@@ -307,6 +349,17 @@ void World::DestroySceneObjects() {
 
 void World::Reparent(Transform& child, Transform* newParent, bool worldPositionStays) {
   if (newParent == child.parent_) return;
+  // A tree being destroyed keeps its shape until it is gone: what leaves it in a callback
+  // would be reclaimed with it while still hanging elsewhere. Moving into such a tree is
+  // allowed (the newcomer goes with it); into a destroyed one is not.
+  if (!child.gameObject().alive() || child.gameObject().destroying_) {
+    Log::Error("cannot move ", child.gameObject().name(), " while it is being destroyed");
+    return;
+  }
+  if (newParent && !newParent->gameObject().alive()) {
+    Log::Error("cannot put ", child.gameObject().name(), " under the destroyed ", newParent->gameObject().name());
+    return;
+  }
   if (newParent && newParent->IsChildOf(child)) {
     Log::Error("cannot put ", child.gameObject().name(), " under its own descendant ", newParent->gameObject().name());
     return;

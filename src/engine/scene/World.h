@@ -103,7 +103,10 @@ class World {
   void Wake(Component& c);
   void Enable(Component& c);
   void Disable(Component& c);
-  void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+  void MarkDoomed(GameObject& at, std::vector<GameObject*>& doomed);
+  void CallOnDestroy(Component& c);
+  void EndComponent(Component& c);
+  void RemoveFromStorage(GameObject& o);
   void Detach(Transform& t);
   template <class Fn>
   void ForEachRunnable(Fn&& fn);

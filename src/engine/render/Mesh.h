@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace cacao {
+
+// A CPU mesh built in code: flat-shaded triangles, each vertex with its own normal and a
+// base colour that the draw's colour tints. Faces never share vertices, so every facet
+// keeps the hard low-poly edge.
+struct Mesh {
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec3> colours;
+  std::vector<std::uint32_t> indices;
+
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+  // Smallest and largest corner of the mesh's local box; zero for an empty mesh.
+  glm::vec3 BoundsMin() const;
+  glm::vec3 BoundsMax() const;
+};
+
+}  // namespace cacao

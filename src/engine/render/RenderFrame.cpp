@@ -1,0 +1,100 @@
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+
+namespace cacao {
+
+void RenderFrame::Clear() {
+  groups_.clear();
+  instances_.clear();
+  singles_.clear();
+  order_.clear();
+  texts_.clear();
+  particles_.clear();
+  overlay_.clear();
+  chars_.clear();
+  finished_ = false;
+}
+
+void RenderFrame::AddMesh(MeshId mesh, const glm::mat4& model, const glm::vec4& colour) {
+  singles_.push_back({mesh, {model, colour}});
+  finished_ = false;
+}
+
+void RenderFrame::BeginGroup(MeshId mesh) {
+  groups_.push_back({mesh, static_cast<std::uint32_t>(instances_.size()), 0});
+}
+
+void RenderFrame::AddInstance(const glm::mat4& model, const glm::vec4& colour) {
+  if (groups_.empty()) return;  // an instance needs a group to belong to
+  instances_.push_back({model, colour});
+  ++groups_.back().count;
+}
+
+std::uint32_t RenderFrame::AddChars(std::string_view text) {
+  const auto first = static_cast<std::uint32_t>(chars_.size());
+  chars_.append(text);
+  return first;
+}
+
+void RenderFrame::AddWorldText(std::string_view text, glm::vec3 position, float height, glm::vec4 colour) {
+  WorldText label;
+  label.position = position;
+  label.colour = colour;
+  label.height = height;
+  label.first = AddChars(text);
+  label.length = static_cast<std::uint32_t>(text.size());
+  texts_.push_back(label);
+}
+
+void RenderFrame::AddParticle(glm::vec3 position, float size, glm::vec4 colour) {
+  particles_.push_back({position, colour, size});
+}
+
+void RenderFrame::AddOverlayQuad(glm::vec4 rect, glm::vec4 colour, TextureId texture, glm::vec4 uv) {
+  OverlayItem item;
+  item.kind = OverlayItem::Kind::Quad;
+  item.rect = rect;
+  item.colour = colour;
+  item.texture = texture;
+  item.uv = uv;
+  overlay_.push_back(item);
+}
+
+void RenderFrame::AddOverlayText(std::string_view text, glm::vec2 topLeft, float fontSize, glm::vec4 colour,
+                                 float centreWidth) {
+  OverlayItem item;
+  item.kind = OverlayItem::Kind::Text;
+  item.rect = {topLeft.x, topLeft.y, centreWidth, fontSize};
+  item.colour = colour;
+  item.fontSize = fontSize;
+  item.first = AddChars(text);
+  item.length = static_cast<std::uint32_t>(text.size());
+  overlay_.push_back(item);
+}
+
+void RenderFrame::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  order_.clear();
+  for (std::uint32_t i = 0; i < singles_.size(); ++i) order_.push_back(i);
+  if (batchMeshDraws) {
+    // Same mesh together, first-added first within a mesh: the picture never depends on
+    // how the sort happens to break ties.
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+      if (singles_[a].mesh != singles_[b].mesh) return singles_[a].mesh < singles_[b].mesh;
+      return a < b;
+    });
+  }
+  for (std::uint32_t index : order_) {
+    const SingleDraw& draw = singles_[index];
+    const bool extend = batchMeshDraws && !groups_.empty() && groups_.back().mesh == draw.mesh &&
+                        groups_.back().first + groups_.back().count == instances_.size();
+    if (!extend) groups_.push_back({draw.mesh, static_cast<std::uint32_t>(instances_.size()), 0});
+    instances_.push_back(draw.data);
+    ++groups_.back().count;
+  }
+  singles_.clear();
+}
+
+}  // namespace cacao

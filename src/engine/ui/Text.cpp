@@ -1,0 +1,69 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/FontLibrary.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(Text)
+
+namespace {
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+  return a.face == b.face && a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
+         a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.pixelsPerUnit == b.pixelsPerUnit;
+}
+}  // namespace
+
+void Text::Fields(JsonFields& f) {
+  Graphic::Fields(f);
+  f("text", text)("font", font)("fontSize", fontSize)("alignment", alignment);
+  f("horizontalOverflow", horizontalOverflow)("richText", richText)("lineSpacing", lineSpacing);
+}
+
+void Text::EnsureLayout() {
+  FontLibrary& fonts = FontLibrary::Current();
+  if (!fonts.Load()) return;
+  if (font != laidFont_ || !hasLayout_) {
+    laidFont_ = font;
+    face_ = fonts.FindFace(font);
+  }
+  TextStyle style;
+  style.face = face_;
+  style.fontSize = static_cast<float>(fontSize);
+  style.alignment = alignment;
+  style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  style.richText = richText;
+  style.lineSpacing = lineSpacing;
+  style.pixelsPerUnit = pixelsPerUnit_;
+  const RectTransform* rt = rectTransform();
+  const Rect rect = rt ? rt->rect() : Rect{};
+  const bool same = hasLayout_ && text == laidText_ && SameStyle(style, laidStyle_) && rect.size == laidSize_ &&
+                    layout_.generation() == fonts.atlas().generation();
+  if (same) return;
+  layout_.Build(text, style, rect);
+  laidText_ = text;  // keeps its capacity: a changing counter text reuses it
+  laidStyle_ = style;
+  laidSize_ = rect.size;
+  hasLayout_ = true;
+}
+
+float Text::preferredWidth() {
+  EnsureLayout();
+  return layout_.preferredWidth();
+}
+
+float Text::preferredHeight() {
+  EnsureLayout();
+  return layout_.preferredHeight();
+}
+
+void Text::Fill(UIDrawContext& context) {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return;
+  EnsureLayout();
+  const glm::vec4 c = DrawColor(context);
+  for (const LaidGlyph& g : layout_.glyphs()) {
+    context.AddQuad(rt->canvasMatrix(), g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, c, UITexture::Glyphs);
+  }
+}
+
+}  // namespace cacao

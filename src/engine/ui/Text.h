@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UIFields.h"
+
+namespace cacao {
+
+CACAO_ENUM_FIELD(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                 "LowerLeft", "LowerCenter", "LowerRight")
+enum class HorizontalWrapMode : std::uint8_t { Wrap, Overflow };
+CACAO_ENUM_FIELD(HorizontalWrapMode, "Wrap", "Overflow")
+
+// A text element: UTF-8 text in a font and size, aligned in its rectangle, wrapped at its
+// width or running over, with the rich-text size tag "<size=N>...</size>". Any field may
+// be changed directly; the text lays itself out again when it is drawn or measured and
+// something it depends on changed.
+class Text : public Graphic {
+  CACAO_COMPONENT(Text)
+
+ public:
+  std::string text;
+  std::string font = "DejaVuSans";
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+
+  void Fields(JsonFields& f) override;
+  void Fill(UIDrawContext& context) override;
+
+  // Width of the longest line unwrapped, height of the lines wrapped at the current width.
+  float preferredWidth();
+  float preferredHeight();
+  const TextLayout& layout() { return EnsureLayout(), layout_; }
+  // Screen pixels per canvas unit that glyphs are rasterised for (set by the canvas).
+  void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
+
+ private:
+  void EnsureLayout();
+
+  TextLayout layout_;
+  std::string laidText_;
+  std::string laidFont_;
+  TextStyle laidStyle_;
+  glm::vec2 laidSize_{-1.0f};
+  bool hasLayout_ = false;
+  int face_ = 0;
+  float pixelsPerUnit_ = 1.0f;
+};
+
+}  // namespace cacao

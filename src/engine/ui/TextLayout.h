@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/RectTransform.h"
+
+namespace cacao {
+
+struct GlyphInfo;
+
+enum class TextAnchor : std::uint8_t {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+struct TextStyle {
+  int face = 0;
+  float fontSize = 32.0f;  // em size in canvas units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;       // break lines at the rectangle's width
+  bool richText = true;   // read <size=N>...</size>
+  float lineSpacing = 1.0f;
+  float pixelsPerUnit = 1.0f;  // screen pixels per canvas unit: the glyphs' raster size
+};
+
+// One glyph quad in the coordinates of the text's rectangle, with its atlas region.
+struct LaidGlyph {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+  glm::vec2 uvMin{0.0f};  // at (min.x, max.y): the atlas image's rows go down
+  glm::vec2 uvMax{0.0f};
+};
+
+// Lays a text out in a rectangle: reads the size tag, breaks lines at spaces and between
+// Chinese, Japanese and Korean characters, aligns the lines, and places each glyph. Its
+// arrays are kept between builds, so laying out a changed text again allocates nothing
+// once its glyphs are in the atlas.
+class TextLayout {
+ public:
+  void Build(std::string_view text, const TextStyle& style, const Rect& rect);
+
+  const std::vector<LaidGlyph>& glyphs() const { return glyphs_; }
+  // Width of the longest line without wrapping; height of the lines as wrapped.
+  float preferredWidth() const { return preferredWidth_; }
+  float preferredHeight() const { return preferredHeight_; }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  // The glyph atlas generation the glyphs' regions belong to.
+  std::uint32_t generation() const { return generation_; }
+
+ private:
+  struct Item {
+    char32_t codePoint = 0;
+    float size = 0.0f;
+    float advance = 0.0f;
+    int pixelSize = 0;
+    const GlyphInfo* glyph = nullptr;
+  };
+  struct Line {
+    std::size_t begin = 0, end = 0;
+    float width = 0.0f;
+    float size = 0.0f;
+  };
+
+  void CollectItems(std::string_view text, const TextStyle& style);
+  void BreakLines(bool wrap, float maxWidth, float baseSize);
+  void PushLine(std::size_t begin, std::size_t end, float baseSize);
+  void PlaceGlyphs(const TextStyle& style, const Rect& rect);
+  float MeasureUnwrapped() const;
+
+  std::vector<Item> items_;
+  std::vector<Line> lines_;
+  std::vector<LaidGlyph> glyphs_;
+  float preferredWidth_ = 0.0f;
+  float preferredHeight_ = 0.0f;
+  std::uint32_t generation_ = 0;
+  float lineHeightPerEm_ = 1.2f;
+  float ascentPerEm_ = 0.9f;
+};
+
+}  // namespace cacao

@@ -1,0 +1,190 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace cacao {
+namespace {
+
+// The first object from `from` upwards that has an enabled handler of kind H.
+template <class H>
+GameObject* FindHandler(GameObject* from) {
+  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
+    for (const auto& c : t->gameObject().components()) {
+      if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+// Calls every enabled handler of kind H on the object (it may change while they run).
+template <class H, class Fn>
+void CallHandlers(GameObject* target, Fn&& fn) {
+  if (!target) return;
+  Ref<GameObject> alive(target);
+  for (std::size_t i = 0; alive && i < target->components().size(); ++i) {
+    Component* c = target->components()[i].get();
+    if (!c->alive() || !c->isActiveAndEnabled()) continue;
+    if (H* h = dynamic_cast<H*>(c)) fn(*h);
+  }
+}
+
+}  // namespace
+
+UISystem& UISystem::Current() {
+  static UISystem system;
+  return system;
+}
+
+void UISystem::Register(Canvas& canvas) {
+  for (const Ref<Canvas>& c : canvases_) {
+    if (c.get() == &canvas) return;
+  }
+  canvases_.push_back(Ref<Canvas>(&canvas));
+}
+
+void UISystem::Unregister(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void UISystem::SortCanvases() {
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  roots_.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (!c->isActiveAndEnabled() || !c->rectTransform() || !c->isRootCanvas()) continue;
+    // Insertion keeps equal orders in enabling order and needs no scratch memory.
+    auto at = std::upper_bound(roots_.begin(), roots_.end(), c,
+                               [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    roots_.insert(at, c);
+  }
+}
+
+void UISystem::Layout() {
+  SortCanvases();
+  for (Canvas* c : roots_) {
+    RectTransform* rt = c->rectTransform();
+    rt->LayoutAsRoot(c->SizeFor(screen_));
+    for (Transform* child : rt->children()) LayoutTree(*child, rt->rect(), rt->canvasMatrix());
+  }
+}
+
+void UISystem::LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4& parentMatrix) {
+  auto* rt = dynamic_cast<RectTransform*>(&t);
+  if (!rt || !t.gameObject().activeSelf()) return;
+  rt->Layout(parentRect, parentMatrix);
+  for (Transform* child : t.children()) LayoutTree(*child, rt->rect(), rt->canvasMatrix());
+}
+
+void UISystem::Draw(UIDrawList& list) {
+  list.Clear();
+  Layout();
+  for (Canvas* c : roots_) {
+    UIDrawContext context;
+    context.list = &list;
+    context.canvasSize = c->rectTransform()->size();
+    context.pixelsPerUnit = Canvas::ScaleFactorFor(screen_, c->referenceResolution);
+    DrawTree(c->transform(), context);
+  }
+}
+
+void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
+  GameObject& go = t.gameObject();
+  if (!go.activeSelf() || !dynamic_cast<RectTransform*>(&t)) return;
+  if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+  const float outerAlpha = context.alpha;
+  if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
+  if (context.alpha > 0.0f) {
+    if (Graphic* g = go.GetComponent<Graphic>(); g && g->enabled()) {
+      if (auto* text = dynamic_cast<Text*>(g)) text->SetPixelsPerUnit(context.pixelsPerUnit);
+      g->Fill(context);
+    }
+    for (Transform* child : t.children()) DrawTree(*child, context);
+  }
+  context.alpha = outerAlpha;
+}
+
+GameObject* UISystem::Raycast(const glm::vec2& screenPoint) {
+  Layout();
+  hit_ = nullptr;
+  for (Canvas* c : roots_) {
+    const float ppu = Canvas::ScaleFactorFor(screen_, c->referenceResolution);
+    const glm::vec2 canvasPoint = screenPoint / ppu - c->rectTransform()->size() * 0.5f;
+    RaycastTree(c->transform(), screenPoint, canvasPoint);
+  }
+  return hit_;
+}
+
+void UISystem::RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint) {
+  GameObject& go = t.gameObject();
+  auto* rt = dynamic_cast<RectTransform*>(&t);
+  if (!go.activeSelf() || !rt) return;
+  if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+  if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) {
+    return;  // nothing below a group that lets taps through can stop one
+  }
+  if (const Graphic* g = go.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget) {
+    const glm::vec4 local = glm::inverse(rt->canvasMatrix()) * glm::vec4(canvasPoint, 0.0f, 1.0f);
+    // Later elements lie in front, so the last one hit wins.
+    if (rt->rect().Contains({local.x, local.y}) && g->IsRaycastLocationValid(screenPoint)) hit_ = &go;
+  }
+  for (Transform* child : t.children()) RaycastTree(*child, screenPoint, canvasPoint);
+}
+
+void UISystem::PointerDown(const glm::vec2& screenPoint) {
+  GameObject* hit = Raycast(screenPoint);
+  pressed_.Reset();
+  pressedClick_.Reset();
+  if (!hit) return;
+  const PointerEvent e{screenPoint, hit};
+  GameObject* down = FindHandler<PointerDownHandler>(hit);
+  GameObject* click = FindHandler<PointerClickHandler>(hit);
+  pressed_.Reset(down ? down : click);
+  pressedClick_.Reset(click);
+  CallHandlers<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void UISystem::PointerUp(const glm::vec2& screenPoint) {
+  GameObject* pressed = pressed_.get();
+  GameObject* pressedClick = pressedClick_.get();
+  pressed_.Reset();
+  pressedClick_.Reset();
+  GameObject* hit = Raycast(screenPoint);
+  const PointerEvent e{screenPoint, hit};
+  CallHandlers<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+  GameObject* click = hit ? FindHandler<PointerClickHandler>(hit) : nullptr;
+  if (click && click == pressedClick) {
+    CallHandlers<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+  }
+}
+
+const Canvas* UISystem::RootCanvasOf(const Transform& t) const {
+  const Canvas* root = nullptr;
+  for (const Transform* p = &t; p; p = p->parent()) {
+    if (const Canvas* c = p->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  return root;
+}
+
+float UISystem::ScaleFactorOf(const Transform& t) const {
+  const Canvas* root = RootCanvasOf(t);
+  return Canvas::ScaleFactorFor(screen_, root ? root->referenceResolution : glm::vec2(1080.0f, 1920.0f));
+}
+
+glm::vec2 UISystem::ScreenToCanvas(const glm::vec2& screenPoint, const Transform& t) const {
+  const float ppu = ScaleFactorOf(t);
+  return screenPoint / ppu - (screen_ / ppu) * 0.5f;
+}
+
+glm::vec2 UISystem::CanvasToScreen(const glm::vec2& canvasPoint, const Transform& t) const {
+  const float ppu = ScaleFactorOf(t);
+  return (canvasPoint + (screen_ / ppu) * 0.5f) * ppu;
+}
+
+}  // namespace cacao

@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace cacao {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Transform;
+
+// The interface as a whole: the screen it is laid out for, the enabled root canvases, the
+// layout pass, the tap search and dispatch, and filling the frame's draw list.
+//
+// Screen points are pixels with the origin at the screen's lower-left and y up. Canvas
+// points are canvas units with the origin at the screen's centre. Later siblings are drawn
+// later and so lie in front; a tap goes to the front-most element that takes taps.
+class UISystem {
+ public:
+  static UISystem& Current();
+
+  void SetScreenSize(const glm::vec2& pixels) { screen_ = pixels; }
+  const glm::vec2& screenSize() const { return screen_; }
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+
+  // Lays every root canvas out for the current screen.
+  void Layout();
+  // Lays out, then adds every visible element back to front (the list is cleared first).
+  void Draw(UIDrawList& list);
+
+  // The front-most tap target under a screen point (laid out first), or absent.
+  GameObject* Raycast(const glm::vec2& screenPoint);
+  bool IsPointerOverUI(const glm::vec2& screenPoint) { return Raycast(screenPoint) != nullptr; }
+
+  // A finger down, then up: a click reaches the object that was pressed if the finger
+  // comes up over it again.
+  void PointerDown(const glm::vec2& screenPoint);
+  void PointerUp(const glm::vec2& screenPoint);
+  void Tap(const glm::vec2& screenPoint) {
+    PointerDown(screenPoint);
+    PointerUp(screenPoint);
+  }
+
+  // Conversions for the root canvas that holds `t`.
+  glm::vec2 ScreenToCanvas(const glm::vec2& screenPoint, const Transform& t) const;
+  glm::vec2 CanvasToScreen(const glm::vec2& canvasPoint, const Transform& t) const;
+  float ScaleFactorOf(const Transform& t) const;
+
+ private:
+  void SortCanvases();
+  void LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4& parentMatrix);
+  void DrawTree(Transform& t, struct UIDrawContext& context);
+  void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);
+  const Canvas* RootCanvasOf(const Transform& t) const;
+
+  glm::vec2 screen_{1080.0f, 1920.0f};
+  std::vector<Ref<Canvas>> canvases_;  // enabled canvases, in the order they were enabled
+  std::vector<Canvas*> roots_;         // root canvases in drawing order (reused)
+  GameObject* hit_ = nullptr;          // the raycast in progress
+  Ref<GameObject> pressed_;            // where the finger went down (its down handler)
+  Ref<GameObject> pressedClick_;       // the click handler under the finger at the press
+};
+
+}  // namespace cacao

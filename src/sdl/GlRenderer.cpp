@@ -1,0 +1,323 @@
+#include "sdl/GlRenderer.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "sdl/DriverAllocations.h"
+
+namespace cacao {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColour;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColour;
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
+out vec4 vColour;
+void main() {
+  gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+  // Normals follow the inverse transpose; for a rotation times a scale that is the model
+  // matrix divided by the squared scale of each axis.
+  mat3 m = mat3(iModel);
+  vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+  vec3 n = normalize(m * (aNormal / scale2));
+  float sun = max(dot(n, -normalize(uLightDirection)), 0.0);
+  // White parts of a model take the draw colour; coloured parts (skin, tyres, glass) keep their own.
+  float paint = step(2.99, aColour.r + aColour.g + aColour.b);
+  vec3 base = mix(aColour, iColour.rgb, paint);
+  vColour = vec4(base * (uAmbient + (1.0 - uAmbient) * sun), iColour.a);
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
+)";
+
+const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uSurface;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  gl_Position = vec4(aPosition.x / uSurface.x * 2.0 - 1.0, 1.0 - aPosition.y / uSurface.y * 2.0, 0.0, 1.0);
+  vUv = aUv;
+  vColour = aColour;
+}
+)";
+
+const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColour;
+void main() { fragColour = uTextured == 1 ? vColour * texture(uTexture, vUv) : vColour; }
+)";
+
+void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+// The instance attributes of a run point into the shared per-frame buffer at its first
+// instance: GL 3.3 has no base-instance draw.
+void PointInstances(std::uint32_t first) {
+  const std::size_t base = first * sizeof(InstanceData);
+  for (int column = 0; column < 4; ++column) {
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(base + offsetof(InstanceData, model) + sizeof(glm::vec4) * column));
+  }
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(base + offsetof(InstanceData, colour)));
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+  ReleaseMeshes();
+  if (!textures_.empty()) glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (quadBuffer_) glDeleteBuffers(1, &quadBuffer_);
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+}
+
+bool GlRenderer::Init(std::string& error) {
+  DriverAllocations driver;
+  if (!meshProgram_.Build(kMeshVertex, kMeshFragment, error)) return false;
+  if (!quadProgram_.Build(kQuadVertex, kQuadFragment, error)) return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &quadBuffer_);
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, r)));
+  glBindVertexArray(0);
+  ready_ = glGetError() == GL_NO_ERROR;
+  if (!ready_) error = "the GL context refused the renderer's buffers";
+  return ready_;
+}
+
+void GlRenderer::ReleaseMeshes() {
+  for (GpuMesh& gpu : meshes_) {
+    if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+    if (gpu.vertices) glDeleteBuffers(1, &gpu.vertices);
+    if (gpu.indices) glDeleteBuffers(1, &gpu.indices);
+  }
+  meshes_.clear();
+}
+
+void GlRenderer::UploadMesh(const Mesh& mesh, GpuMesh& gpu) {
+  struct Vertex {
+    glm::vec3 position, normal, colour;
+  };
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0),
+                   i < mesh.colours.size() ? mesh.colours[i] : glm::vec3(1.0f)};
+  }
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vertices);
+  glGenBuffers(1, &gpu.indices);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  for (GLuint a = 0; a < 3; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(sizeof(glm::vec3) * a));
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint a = 3; a < 8; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  PointInstances(0);
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  gpu.triangles = static_cast<std::uint32_t>(mesh.TriangleCount());
+}
+
+void GlRenderer::SyncMeshes(const MeshLibrary& library) {
+  if (syncedLibrary_ == &library && syncedVersion_ == library.version() && meshes_.size() == library.size()) return;
+  ReleaseMeshes();
+  meshes_.resize(library.size());
+  for (std::size_t i = 0; i < library.size(); ++i) UploadMesh(library.Get(static_cast<MeshId>(i)), meshes_[i]);
+  syncedLibrary_ = &library;
+  syncedVersion_ = library.version();
+}
+
+void GlRenderer::DrawFrame(RenderFrame& frame) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Render(frame, frame.drawOverlay);
+}
+
+void GlRenderer::Render(RenderFrame& frame, bool withOverlay) {
+  if (!driverWarm_) {
+    // The driver starts its rasteriser threads on the first draw and keeps them.
+    DriverAllocations driver;
+    driverWarm_ = true;
+    Render(frame, withOverlay);
+    return;
+  }
+  frame.Finish();
+  ++stats_.frames;
+  stats_.drawCalls = stats_.instances = stats_.triangles = stats_.overlayItems = 0;
+  if (!ready_) return;
+  const FrameCamera& camera = frame.camera;
+  glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
+  glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.meshes) {
+    SyncMeshes(*frame.meshes);
+    DrawWorld(frame);
+  }
+  DrawScreenQuads(frame, withOverlay);
+}
+
+void GlRenderer::DrawWorld(const RenderFrame& frame) {
+  const auto& instances = frame.instances();
+  if (instances.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan last frame's copy
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+  glUseProgram(meshProgram_.id());
+  const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+  glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(meshProgram_.Uniform("uLightDirection"), 1, glm::value_ptr(frame.camera.lightDirection));
+  glUniform1f(meshProgram_.Uniform("uAmbient"), frame.camera.ambient);
+  for (const InstanceGroup& group : frame.groups()) {
+    if (group.count == 0 || group.mesh < 0 || static_cast<std::size_t>(group.mesh) >= meshes_.size()) continue;
+    const GpuMesh& gpu = meshes_[static_cast<std::size_t>(group.mesh)];
+    glBindVertexArray(gpu.vao);
+    PointInstances(group.first);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(group.count));
+    ++stats_.drawCalls;
+    stats_.instances += group.count;
+    stats_.triangles += gpu.triangles * group.count;
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
+  const FrameCamera& camera = frame.camera;
+  const glm::mat4 viewProjection = camera.projection * camera.view;
+  const glm::vec2 surface(camera.viewport.z, camera.viewport.w);
+  auto toScreen = [&](glm::vec3 p, bool& inFront) {
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+    inFront = clip.w > 0.0f && clip.z >= -clip.w && clip.z <= clip.w;
+    const glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0.0f ? clip.w : 1.0f);
+    return glm::vec2((ndc.x + 1.0f) * 0.5f * surface.x, (1.0f - ndc.y) * 0.5f * surface.y);
+  };
+  // Pixels per world unit of the orthographic view, for particle sizes.
+  const float pixelsPerUnit = camera.projection[1][1] * 0.5f * surface.y;
+  for (const ParticlePoint& p : frame.particles()) {
+    bool visible = false;
+    const glm::vec2 at = toScreen(p.position, visible);
+    const float half = 0.5f * p.size * pixelsPerUnit;
+    if (visible) quads_.Quad({at.x - half, at.y - half, 2 * half, 2 * half}, p.colour, kNoTexture, {0, 0, 1, 1});
+  }
+  for (const WorldText& label : frame.texts()) {
+    bool visible = false;
+    const glm::vec2 at = toScreen(label.position, visible);
+    if (!visible) continue;
+    const std::string_view text = frame.Text(label.first, label.length);
+    const float width = QuadBatch::TextWidth(text, label.height);
+    quads_.Text(text, {at.x - width / 2, at.y - label.height / 2}, label.height, label.colour);
+  }
+}
+
+void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
+  for (const OverlayItem& item : frame.overlay()) {
+    const std::uint32_t first = quads_.vertexCount();
+    if (item.kind == OverlayItem::Kind::Quad) {
+      const bool known = item.texture >= 0 && static_cast<std::size_t>(item.texture) < textures_.size();
+      quads_.Quad(item.rect, item.colour, known ? item.texture : kNoTexture, item.uv);
+    } else {
+      const std::string_view text = frame.Text(item.first, item.length);
+      float x = item.rect.x;
+      if (item.rect.z > 0) x += (item.rect.z - QuadBatch::TextWidth(text, item.fontSize)) / 2;
+      quads_.Text(text, {x, item.rect.y}, item.fontSize, item.colour);
+    }
+    if (item.clip.z > 0) quads_.ClipFrom(first, item.clip);
+    ++stats_.overlayItems;
+  }
+}
+
+void GlRenderer::DrawScreenQuads(const RenderFrame& frame, bool withOverlay) {
+  quads_.Clear();
+  BuildWorldQuads(frame);
+  if (withOverlay) BuildOverlayQuads(frame);
+  FlushQuads(glm::vec2(frame.camera.viewport.z, frame.camera.viewport.w));
+}
+
+void GlRenderer::FlushQuads(glm::vec2 surface) {
+  if (quads_.vertices().empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(quadProgram_.id());
+  glUniform2f(quadProgram_.Uniform("uSurface"), surface.x, surface.y);
+  glUniform1i(quadProgram_.Uniform("uTexture"), 0);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(quads_.vertices().size() * sizeof(QuadVertex));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quads_.vertices().data());
+  glActiveTexture(GL_TEXTURE0);
+  for (const QuadRun& run : quads_.runs()) {
+    const bool textured = run.texture != kNoTexture;
+    glUniform1i(quadProgram_.Uniform("uTextured"), textured ? 1 : 0);
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+TextureId GlRenderer::CreateTexture(const Image& image) {
+  if (!ready_ || image.empty()) return kNoTexture;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  textures_.push_back(texture);
+  return static_cast<TextureId>(textures_.size() - 1);
+}
+
+bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) {
+  if (!ready_) {
+    error = "the GL renderer is not initialised";
+    return false;
+  }
+  const glm::ivec4 viewport = frame.camera.viewport;
+  if (!captureTarget_.Ensure(viewport.x + viewport.z, viewport.y + viewport.w, captureSamples_, error)) return false;
+  captureTarget_.Bind();
+  Render(frame, withOverlay);
+  return captureTarget_.Read(out, error);
+}
+
+}  // namespace cacao

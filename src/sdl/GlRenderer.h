@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Renderer.h"
+#include "sdl/GlProgram.h"
+#include "sdl/GlRenderTarget.h"
+#include "sdl/QuadBatch.h"
+
+namespace cacao {
+
+// The OpenGL 3.3 core backend: flat-coloured low-poly meshes lit by one sun and an ambient
+// term, every mesh run drawn instanced, then labels and particles as screen quads, then the
+// interface on top. Needs a current GL context for its whole life.
+class GlRenderer : public Renderer {
+ public:
+  GlRenderer() = default;
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Compiles the shaders; false with `error` when the context cannot run them.
+  bool Init(std::string& error);
+  void DrawFrame(RenderFrame& frame) override;
+  RenderStats stats() const override { return stats_; }
+  TextureId CreateTexture(const Image& image) override;
+  bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) override;
+
+  // Multisampling of the off-screen targets (0 or 1 for none).
+  void SetCaptureSamples(int samples) { captureSamples_ = samples; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+    std::uint32_t triangles = 0;
+  };
+
+  void Render(RenderFrame& frame, bool withOverlay);
+  void SyncMeshes(const MeshLibrary& library);
+  void UploadMesh(const Mesh& mesh, GpuMesh& gpu);
+  void DrawWorld(const RenderFrame& frame);
+  void DrawScreenQuads(const RenderFrame& frame, bool withOverlay);
+  void BuildWorldQuads(const RenderFrame& frame);
+  void BuildOverlayQuads(const RenderFrame& frame);
+  void FlushQuads(glm::vec2 surface);
+  void ReleaseMeshes();
+
+  GlProgram meshProgram_;
+  GlProgram quadProgram_;
+  GLuint instanceBuffer_ = 0;
+  GLuint quadVao_ = 0;
+  GLuint quadBuffer_ = 0;
+  std::vector<GpuMesh> meshes_;
+  const MeshLibrary* syncedLibrary_ = nullptr;
+  std::uint32_t syncedVersion_ = 0;
+  std::vector<GLuint> textures_;
+  QuadBatch quads_;
+  RenderStats stats_;
+  GlRenderTarget captureTarget_;
+  int captureSamples_ = 4;
+  bool ready_ = false;
+  bool driverWarm_ = false;
+};
+
+}  // namespace cacao
