@@ -80,6 +80,19 @@ Tween& Tween::SetResolution(int samplesPerSegment) {
   return *this;
 }
 
+Tween& Tween::SetTarget(Object& owner) {
+  if (TweenState* s = Live()) {
+    if (s->hasTarget) {
+      Log::Error("tween: a tween that moves a target already belongs to it");
+      return *this;
+    }
+    s->targetLife.Reset(&owner);
+    s->hasTarget = true;
+    TweenManager::Current().SetTarget(*s, &owner);
+  }
+  return *this;
+}
+
 Tween& Tween::OnComplete(SmallFunction<void()> callback) {
   if (TweenState* s = Live()) s->onComplete = std::move(callback);
   return *this;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/scene/Object.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/SmallFunction.h"
 #include "engine/tween/TweenState.h"
@@ -36,6 +37,9 @@ class Tween {
   Tween& SetLookAlongPath(bool invertForward = false);
   // Path tweens: length samples per Catmull-Rom segment (10 unless set).
   Tween& SetResolution(int samplesPerSegment);
+  // Ties a tween without a target of its own (a delayed call, a sequence) to `owner`: it
+  // stops quietly when the owner is destroyed and is ended by Tweens::Kill(owner).
+  Tween& SetTarget(Object& owner);
   Tween& OnComplete(SmallFunction<void()> callback);
   Tween& OnUpdate(SmallFunction<void()> callback);
   // Path tweens: called once for each waypoint passed, in order, from waypoint 0.

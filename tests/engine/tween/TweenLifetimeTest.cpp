@@ -161,6 +161,21 @@ TEST(TweenLifetime, CallbacksLetGoOfTheirCapturesWhenTheTweenEnds) {
   EXPECT_EQ(held.use_count(), 1) << "finished and killed tweens go back to the pool empty-handed";
 }
 
+TEST(TweenLifetime, DelayedCallsAndSequencesEndWithTheObjectTheyBelongTo) {
+  test::TestGame game;
+  GameObject* page = game.world().Create("Page");
+  auto* gauge = page->AddComponent<Gauge>();
+  int calls = 0;
+  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  Tweens::Sequence().AppendInterval(0.5f).AppendCallback([&calls] { ++calls; }).SetTarget(*page);
+  Tweens::DelayedCall(0.5f, [&calls] { ++calls; }).SetTarget(*page);
+  EXPECT_EQ(Tweens::Kill(*page), 3) << "its own and its components' tweens";
+  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  game.world().Destroy(page);
+  game.Seconds(1.0f);
+  EXPECT_EQ(calls, 0) << "no call reaches a destroyed page";
+}
+
 TEST(TweenLifetime, StartingTweensReusesThePool) {
   test::TestGame game;
   Transform& t = game.world().Create("Box")->transform();
