@@ -40,6 +40,10 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   if (TweenState* s = Unstarted("the loops")) {
+    if (s->kind == TweenKind::Sequence) {
+      Log::Error("tween: a sequence plays once; loop its steps instead");
+      return *this;
+    }
     s->loops = loops < 0 ? -1 : std::max(1, loops);
     s->loopType = type;
   }

@@ -24,12 +24,13 @@ class Tween {
   // Settings.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
-  // `loops` -1 repeats forever.
+  // `loops` -1 repeats forever. Sequences play once.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // The tween's number is a speed (units per second; degrees per second for rotations)
   // instead of a duration.
   Tween& SpeedBased();
-  // The end value is an offset from the start value.
+  // The end value is an offset from the start value (moves, scales, rectangles, values;
+  // rotations always turn to the angles given).
   Tween& SetRelative();
   // Runs on real time: unaffected by the game's time scale.
   Tween& SetRealTime(bool realTime = true);
