@@ -154,7 +154,10 @@ void TweenManager::Clear() {
 void TweenManager::Kill(TweenState& state, bool complete) {
   if (!state.running()) return;
   if (complete) {
+    // Its callbacks run now: nothing may be recycled under them, even outside a pass.
+    ++depth_;
     TweenPlayback::Complete(state);
+    --depth_;
   } else {
     state.status = TweenStatus::Killed;
     for (SequenceEntry& e : state.entries) {
