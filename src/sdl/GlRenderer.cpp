@@ -293,7 +293,7 @@ void GlRenderer::FlushQuads(glm::vec2 surface) {
   glBindVertexArray(0);
 }
 
-TextureId GlRenderer::CreateTexture(const Image& image) {
+TextureId GlRenderer::CreateTexture(const Picture& image) {
   if (!ready_ || image.empty()) return kNoTexture;
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -308,7 +308,7 @@ TextureId GlRenderer::CreateTexture(const Image& image) {
   return static_cast<TextureId>(textures_.size() - 1);
 }
 
-bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) {
+bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) {
   if (!ready_) {
     error = "the GL renderer is not initialised";
     return false;

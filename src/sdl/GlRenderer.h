@@ -26,8 +26,8 @@ class GlRenderer : public Renderer {
   bool Init(std::string& error);
   void DrawFrame(RenderFrame& frame) override;
   RenderStats stats() const override { return stats_; }
-  TextureId CreateTexture(const Image& image) override;
-  bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) override;
+  TextureId CreateTexture(const Picture& image) override;
+  bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) override;
 
   // Multisampling of the off-screen targets (0 or 1 for none).
   void SetCaptureSamples(int samples) { captureSamples_ = samples; }

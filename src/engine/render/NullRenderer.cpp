@@ -21,11 +21,11 @@ void NullRenderer::DrawFrame(RenderFrame& frame) {
   if (stats_.overlayItems > 0) ++stats_.drawCalls;
 }
 
-TextureId NullRenderer::CreateTexture(const Image& image) {
+TextureId NullRenderer::CreateTexture(const Picture& image) {
   return image.empty() ? kNoTexture : nextTexture_++;
 }
 
-bool NullRenderer::Capture(RenderFrame& frame, bool, Image&, std::string& error) {
+bool NullRenderer::Capture(RenderFrame& frame, bool, Picture&, std::string& error) {
   frame.Finish();
   error = "the headless renderer draws no pixels";
   return false;

@@ -66,7 +66,7 @@ TEST_F(GlRendererTest, RedBoxAppearsWhereItProjects) {
   RenderFrame frame = TopDownFrame(library);
   // A 2 x 2 box at world x = 5 lands a quarter of the width right of the centre.
   frame.AddMesh(library.Find("Box"), Place({5, 0, 0}, {2, 2, 2}), {1, 0, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   ASSERT_EQ(image.width, 200);
@@ -86,7 +86,7 @@ TEST_F(GlRendererTest, ManySingleDrawsOfOneMeshCostOneDrawCall) {
   frame.BeginGroup(library.Find("Ball"));
   frame.AddInstance(Place({0, 0, 3}, {2, 2, 2}), {1, 1, 0, 1});
   frame.AddInstance(Place({4, 0, 3}, {2, 2, 2}), {1, 1, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   EXPECT_EQ(renderer_->stats().drawCalls, 2u);
@@ -103,7 +103,7 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
   frame.AddMesh(library.Find("Box"), Place({0, 0, 0}, {20, 1, 10}), {1, 0, 0, 1});
   frame.AddOverlayQuad({0, 0, 40, 20}, {1, 1, 1, 1});
   frame.AddOverlayText("42", {100, 60}, 20, {0, 0, 0, 1});
-  Image withUi, worldOnly;
+  Picture withUi, worldOnly;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, withUi, error)) << error;
   ASSERT_TRUE(renderer_->Capture(frame, false, worldOnly, error)) << error;
@@ -119,13 +119,13 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
 TEST_F(GlRendererTest, TexturedQuadShowsTheTexture) {
   MeshLibrary library;
   RenderFrame frame = TopDownFrame(library);
-  Image texture(2, 1);
+  Picture texture(2, 1);
   texture.Set(0, 0, {0, 255, 0, 255});
   texture.Set(1, 0, {255, 0, 255, 255});
   const TextureId id = renderer_->CreateTexture(texture);
   ASSERT_NE(id, kNoTexture);
   frame.AddOverlayQuad({0, 0, 200, 100}, {1, 1, 1, 1}, id);
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   EXPECT_TRUE(Near(image.At(20, 50), 0, 255, 0));
@@ -136,7 +136,7 @@ TEST_F(GlRendererTest, CapturedPictureWritesAsPng) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   RenderFrame frame = TopDownFrame(library);
   frame.AddMesh(library.Find("TreeFull"), Place({0, 0, 0}, {1, 1, 1}), {1, 1, 1, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   const auto file = std::filesystem::temp_directory_path() / "cacao_render_test.png";
@@ -151,7 +151,7 @@ TEST_F(GlRendererTest, ResizedSurfaceRedrawsAtItsNewSize) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   RenderFrame frame = TopDownFrame(library);
   frame.AddMesh(library.Find("Box"), Place({0, 0, 0}, {4, 1, 4}), {1, 0, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   for (const glm::ivec2 size : {glm::ivec2(200, 100), glm::ivec2(60, 120), glm::ivec2(200, 100)}) {
     frame.camera.viewport = {0, 0, size.x, size.y};
