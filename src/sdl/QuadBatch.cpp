@@ -41,6 +41,14 @@ void QuadBatch::Quad(glm::vec4 rect, glm::vec4 colour, TextureId texture, glm::v
   Append(corners, texture);
 }
 
+void QuadBatch::Corners(const glm::vec2 (&p)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 c, TextureId texture) {
+  const QuadVertex corners[4] = {{p[0].x, p[0].y, uvMin.x, uvMin.y, c.r, c.g, c.b, c.a},
+                                 {p[1].x, p[1].y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a},
+                                 {p[2].x, p[2].y, uvMax.x, uvMax.y, c.r, c.g, c.b, c.a},
+                                 {p[3].x, p[3].y, uvMin.x, uvMax.y, c.r, c.g, c.b, c.a}};
+  Append(corners, texture);
+}
+
 float QuadBatch::TextWidth(std::string_view text, float height) {
   std::vector<char> copy(text.begin(), text.end());
   copy.push_back('\0');

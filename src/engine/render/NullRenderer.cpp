@@ -17,7 +17,8 @@ void NullRenderer::DrawFrame(RenderFrame& frame) {
   // Labels and particles go out as one batch each, like the GL backend's quads.
   if (!frame.texts().empty()) ++stats_.drawCalls;
   if (!frame.particles().empty()) ++stats_.drawCalls;
-  stats_.overlayItems = frame.drawOverlay ? static_cast<std::uint32_t>(frame.overlay().size()) : 0;
+  stats_.overlayItems =
+      frame.drawOverlay ? static_cast<std::uint32_t>(frame.overlay().size() + frame.ui.quads.size()) : 0;
   if (stats_.overlayItems > 0) ++stats_.drawCalls;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/ui/FontLibrary.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
 
@@ -114,6 +115,45 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
     for (int x = 100; x < 130; ++x) dark += Near(withUi.At(x, y), 0, 0, 0) ? 1 : 0;
   }
   EXPECT_GT(dark, 20) << "the text run leaves black strokes";
+}
+
+// The interface toolkit's quads count y up from the bottom; glyph quads take their
+// coverage from the font atlas, uploaded as glyphs are added.
+TEST_F(GlRendererTest, InterfaceQuadsLandRightSideUpWithGlyphCoverage) {
+  MeshLibrary library;
+  RenderFrame frame = TopDownFrame(library);
+  UIQuad solid;
+  solid.corners[0] = {0, 0};
+  solid.corners[1] = {50, 0};
+  solid.corners[2] = {50, 20};
+  solid.corners[3] = {0, 20};
+  solid.color = {1, 1, 0, 1};
+  frame.ui.quads.push_back(solid);
+  Picture first;
+  std::string error;
+  ASSERT_TRUE(renderer_->Capture(frame, true, first, error)) << error;
+  EXPECT_TRUE(Near(first.At(10, 95), 255, 255, 0)) << "bottom-left of the toolkit is bottom-left on screen";
+  EXPECT_TRUE(Near(first.At(10, 5), 0, 0, 255));
+
+  GlyphAtlas& atlas = FontLibrary::Current().atlas();
+  GlyphAtlas::Region region;
+  ASSERT_TRUE(atlas.Allocate(8, 8, region));
+  for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
+  atlas.MarkDirty(region);
+  UIQuad glyph = solid;
+  glyph.corners[0] = {100, 50};
+  glyph.corners[1] = {140, 50};
+  glyph.corners[2] = {140, 90};
+  glyph.corners[3] = {100, 90};
+  glyph.texture = UITexture::Glyphs;
+  glyph.color = {1, 0, 0, 1};
+  glyph.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
+  glyph.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
+  frame.ui.quads.push_back(glyph);
+  Picture second;
+  ASSERT_TRUE(renderer_->Capture(frame, true, second, error)) << error;
+  EXPECT_TRUE(Near(second.At(120, 30), 255, 0, 0)) << "full coverage shows the text colour";
+  EXPECT_EQ(renderer_->stats().overlayItems, 2u);
 }
 
 TEST_F(GlRendererTest, TexturedQuadShowsTheTexture) {
