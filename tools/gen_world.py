@@ -4,13 +4,16 @@ templates (trees, vehicles, people) under assets/FBX.
 
 The world objects this script owns are replaced; every other root object of the scene
 (the interface, managers added by other work) is kept as it stands. Run it again after
-changing the layout:  python3 tools/scenes/make_game_world.py
+changing the layout:  python3 tools/gen_world.py
+With --check it writes nothing and fails when the committed world or templates differ from
+what it would write (other root objects of the scene are not compared).
 """
 import json
 import os
 import random
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
 # Colours of the world: warm cocoa browns, green trees, light ground.
@@ -307,20 +310,41 @@ def write_json(path, data):
         f.write("\n")
 
 
+def read_json(path):
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return json.load(f)
+
+
+def check(scene, made):
+    """Names of what differs between the committed files and this generator."""
+    wrong = []
+    committed = {o.get("name"): o for o in scene.get("objects", [])}
+    wrong += [f"Scenes/Game: {o['name']}" for o in made if committed.get(o["name"]) != json.loads(json.dumps(o))]
+    for path, data in templates().items():
+        if read_json(os.path.join(ASSETS, path + ".json")) != json.loads(json.dumps(data)):
+            wrong.append(path)
+    return wrong
+
+
 def main():
     scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
-    scene = {"objects": []}
-    if os.path.exists(scene_file):
-        with open(scene_file) as f:
-            scene = json.load(f)
+    scene = read_json(scene_file) or {"objects": []}
     made = world()
+    if "--check" in sys.argv[1:]:
+        wrong = check(scene, made)
+        for name in wrong:
+            print(f"gen_world: {name} differs from tools/gen_world.py (run it to rewrite)")
+        return 1 if wrong else 0
     owned = {o["name"] for o in made} | {"Main Camera"}
     kept = [o for o in scene.get("objects", []) if o.get("name") not in owned]
     scene["objects"] = made + kept
     write_json(scene_file, scene)
     for path, data in templates().items():
         write_json(os.path.join(ASSETS, path + ".json"), data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
