@@ -113,6 +113,14 @@ def heap(n):
     return obj(f"BoxHeap_{n}", (FACTORY[0] + 10.2, 0, LINE_Z[n - 1] - 0.6), children=boxes)
 
 
+def plate(n, z):
+    # The heap's number plate: a board with the text that the factory keeps up to date.
+    return obj(f"NumPlane_{n}", (FACTORY[0] + 11, 3.5, z), children=[
+        model("Board", "Box", CREAM, (0, 0, 0.3), [3.4, 1.2, 0.1]),
+        obj("Text", (0, 0, 0), components=[{"type": "TextMesh", "text": "", "fontSize": 20,
+                                            "colour": [0.36, 0.20, 0.11, 1]}])])
+
+
 def line(n):
     z = LINE_Z[n - 1]
     parts = [model(f"Conveyor_{n}", "Conveyor", WHITE, (FACTORY[0] - 1, 0, z), [18, 1, 1.4])]
@@ -122,10 +130,10 @@ def line(n):
                  model(f"Baler_{n}", "Box", [0.45, 0.55, 0.70, 1], (FACTORY[0] + 6, 1.5, z), [2, 2.6, 2]),
                  obj(f"HamalGObj_{n}", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
                  model(f"HamalGround_{n}", "Box", CONCRETE, (FACTORY[0] + 14, 0.05, z + 1.2), [2, 0.1, 2]),
-                 obj(f"NumPlane_{n}", (FACTORY[0] + 11, 3.5, z))]
+                 plate(n, z)]
     else:
         extra = [obj("Hamal_1", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
-                 obj("NumPlane_1", (FACTORY[0] + 11, 3.5, z))]
+                 plate(1, z)]
     return obj(f"Line_{n}", children=parts + extra)
 
 
@@ -258,7 +266,7 @@ def decoration():
 
 # --- camera rig and its boundary markers --------------------------------------------------
 def camera():
-    rig = obj("CameraRig", (15, 0, -25), components=[{
+    rig = obj("CameraRig", (15, 0, -20), components=[{
         "type": "CameraController", "cam": "Main Camera",
         "iphon6Size": 22, "iphoneXSize": 25, "ipadSize": 18, "zoomSpeed": 15, "zoomDamp": 0.2,
         "minSize": 12, "maxSize": 30, "moveDamp": 0.2,

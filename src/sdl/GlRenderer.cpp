@@ -252,7 +252,7 @@ void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
     const glm::vec2 at = toScreen(label.position, visible);
     if (!visible) continue;
     const std::string_view text = frame.Text(label.first, label.length);
-    const float width = QuadBatch::TextWidth(text, label.height);
+    const float width = quads_.TextWidth(text, label.height);
     quads_.Text(text, {at.x - width / 2, at.y - label.height / 2}, label.height, label.colour);
   }
 }
@@ -266,7 +266,7 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
     } else {
       const std::string_view text = frame.Text(item.first, item.length);
       float x = item.rect.x;
-      if (item.rect.z > 0) x += (item.rect.z - QuadBatch::TextWidth(text, item.fontSize)) / 2;
+      if (item.rect.z > 0) x += (item.rect.z - quads_.TextWidth(text, item.fontSize)) / 2;
       quads_.Text(text, {x, item.rect.y}, item.fontSize, item.colour);
     }
     if (item.clip.z > 0) quads_.ClipFrom(first, item.clip);

@@ -50,9 +50,9 @@ void QuadBatch::Corners(const glm::vec2 (&p)[4], glm::vec2 uvMin, glm::vec2 uvMa
 }
 
 float QuadBatch::TextWidth(std::string_view text, float height) {
-  std::vector<char> copy(text.begin(), text.end());
-  copy.push_back('\0');
-  return static_cast<float>(stb_easy_font_width(copy.data())) * height / kGlyphUnits;
+  textScratch_.assign(text.begin(), text.end());  // reused storage: measuring allocates nothing once warm
+  textScratch_.push_back('\0');
+  return static_cast<float>(stb_easy_font_width(textScratch_.data())) * height / kGlyphUnits;
 }
 
 float QuadBatch::Text(std::string_view text, glm::vec2 topLeft, float height, glm::vec4 colour) {

@@ -34,7 +34,7 @@ class QuadBatch {
   void Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour, TextureId texture);
   // Text in the built-in stroke font; returns the pixel width drawn.
   float Text(std::string_view text, glm::vec2 topLeft, float height, glm::vec4 colour);
-  static float TextWidth(std::string_view text, float height);
+  float TextWidth(std::string_view text, float height);
   // Cuts the quads added since `firstVertex` to the clip rectangle (x, y, width, height).
   void ClipFrom(std::uint32_t firstVertex, glm::vec4 clip);
 
