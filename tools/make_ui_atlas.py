@@ -4,11 +4,15 @@ packs them into one PNG atlas with its table: assets/UI/Atlas/Main.png and Main.
 
 Every picture is a set of signed-distance shapes, sampled 4 x 4 per pixel for smooth edges.
 Only the Python standard library is used. Run: python3 tools/make_ui_atlas.py
+    python3 tools/make_ui_atlas.py --check   # exit 1 when the committed atlas differs
+The check compares pixels and the table, not the PNG bytes, so another zlib still agrees.
 """
+import argparse
 import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 SUPER = 4
@@ -45,27 +49,30 @@ def polygon(px, py, pts):
     return -d if inside else d
 
 
-def render(size, layers):
-    """layers: list of (distance function, (r, g, b, a)); later layers paint over earlier ones."""
+def render(size, layers, exact=True):
+    """layers: list of (distance function, (r, g, b, a)); later layers paint over earlier ones.
+    With exact distances (no jumps), a pixel whose centre is over a pixel away from every edge
+    is one colour throughout and needs no supersampling."""
     w, h = size
     pixels = bytearray(w * h * 4)
     for y in range(h):
         for x in range(w):
+            if exact and all(abs(dist(x + 0.5, y + 0.5)) > 1.0 for dist, _ in layers):
+                samples = [(x + 0.5, y + 0.5)]
+            else:
+                samples = [(x + (sx + 0.5) / SUPER, y + (sy + 0.5) / SUPER) for sy in range(SUPER) for sx in range(SUPER)]
             acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SUPER):
-                for sx in range(SUPER):
-                    px = x + (sx + 0.5) / SUPER
-                    py = y + (sy + 0.5) / SUPER
-                    col = [0.0, 0.0, 0.0, 0.0]
-                    for dist, rgba in layers:
-                        if dist(px, py) <= 0.0:
-                            a = rgba[3] / 255.0
-                            for k in range(3):
-                                col[k] = col[k] * (1 - a) + rgba[k] / 255.0 * a
-                            col[3] = col[3] * (1 - a) + a
-                    for k in range(4):
-                        acc[k] += col[k]
-            n = SUPER * SUPER
+            for px, py in samples:
+                col = [0.0, 0.0, 0.0, 0.0]
+                for dist, rgba in layers:
+                    if dist(px, py) <= 0.0:
+                        a = rgba[3] / 255.0
+                        for k in range(3):
+                            col[k] = col[k] * (1 - a) + rgba[k] / 255.0 * a
+                        col[3] = col[3] * (1 - a) + a
+                for k in range(4):
+                    acc[k] += col[k]
+            n = len(samples)
             alpha = acc[3] / n
             o = (y * w + x) * 4
             if alpha > 0:
@@ -84,6 +91,8 @@ def gear(px, py, c, r_out, r_in, teeth):
 
 
 WHITE = (255, 255, 255, 255)
+# Pictures whose distances jump (gear teeth, the lock's shackle): always supersampled.
+INEXACT = {"gear", "lock"}
 
 
 def sprites():
@@ -143,7 +152,7 @@ def pack(items, width):
     return places, height
 
 
-def write_png(path, width, height, rgba):
+def png_bytes(width, height, rgba):
     raw = b"".join(b"\x00" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
 
     def chunk(kind, data):
@@ -151,18 +160,23 @@ def write_png(path, width, height, rgba):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    return png + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI", "Atlas")
-    os.makedirs(root, exist_ok=True)
+def png_pixels(data):
+    """The unfiltered rows of a PNG written by png_bytes (filter 0 on every row)."""
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return zlib.decompress(idat)
+
+
+def build():
     shapes = sprites()
-    images = {}
-    for name, (size, layers, _) in shapes.items():
-        images[name] = render(size, layers)
+    images = {name: render(size, layers, name not in INEXACT) for name, (size, layers, _) in shapes.items()}
     width = 512
     places, height = pack({n: shapes[n][0] for n in shapes}, width)
     atlas = bytearray(width * height * 4)
@@ -174,11 +188,34 @@ def main():
             start = ((oy + row) * width + ox) * 4
             atlas[start:start + w * 4] = images[name][row * w * 4:(row + 1) * w * 4]
         table["sprites"][name] = {"rect": [ox, oy, w, h], "border": border}
-    write_png(os.path.join(root, "Main.png"), width, height, atlas)
-    with open(os.path.join(root, "Main.json"), "w") as f:
-        json.dump(table, f, indent=2)
-        f.write("\n")
+    return png_bytes(width, height, atlas), json.dumps(table, indent=2) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare with the committed atlas instead of writing")
+    args = parser.parse_args()
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "UI", "Atlas")
+    png, table = build()
+    png_path, table_path = os.path.join(root, "Main.png"), os.path.join(root, "Main.json")
+    if args.check:
+        try:
+            with open(png_path, "rb") as f:
+                same = png_pixels(f.read()) == png_pixels(png)
+            with open(table_path, encoding="utf-8") as f:
+                same = same and f.read() == table
+        except (OSError, zlib.error, struct.error):
+            same = False
+        if not same:
+            print("assets/UI/Atlas differs from tools/make_ui_atlas.py; run it to regenerate", file=sys.stderr)
+        return 0 if same else 1
+    os.makedirs(root, exist_ok=True)
+    with open(png_path, "wb") as f:
+        f.write(png)
+    with open(table_path, "w", encoding="utf-8") as f:
+        f.write(table)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -3,9 +3,12 @@
 assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, and the tip
 assets/Global/GlobalGameTip.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
+    python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
 """
+import argparse
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -121,23 +124,39 @@ PAGES = [
 ]
 
 
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def files():
+    table = [{"panelType": "MainPage", "path": "UI/MainPage"}]
+    out = {"UI/MainPage.json": main_page()}
+    for panel_type, title in PAGES:
+        out["UI/%s.json" % panel_type] = empty_page(panel_type, title)
+        table.append({"panelType": panel_type, "path": "UI/" + panel_type})
+    out["Doc/UITypeJson.json"] = {"UIList": table}
+    out["Global/GlobalGameTip.json"] = tip()
+    return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}
 
 
 def main():
-    table = [{"panelType": "MainPage", "path": "UI/MainPage"}]
-    write("UI/MainPage.json", main_page())
-    for panel_type, title in PAGES:
-        write("UI/%s.json" % panel_type, empty_page(panel_type, title))
-        table.append({"panelType": panel_type, "path": "UI/" + panel_type})
-    write("Doc/UITypeJson.json", {"UIList": table})
-    write("Global/GlobalGameTip.json", tip())
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
+    args = parser.parse_args()
+    differing = []
+    for path, text in files().items():
+        full = os.path.join(ROOT, path)
+        if args.check:
+            try:
+                with open(full, encoding="utf-8") as f:
+                    if f.read() != text:
+                        differing.append(path)
+            except OSError:
+                differing.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    for path in differing:
+        print("assets/%s differs from tools/make_ui_templates.py; run it to regenerate" % path, file=sys.stderr)
+    return 1 if differing else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
