@@ -399,6 +399,21 @@ GameObject* FindActiveByName(Transform& t, std::string_view name) {
   }
   return nullptr;
 }
+
+// The first active object, in hierarchy order, named `first` from which `rest` leads to an
+// active object: the same order a lookup by name alone uses.
+GameObject* FindActiveByPath(Transform& t, std::string_view first, std::string_view rest) {
+  GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return nullptr;
+  if (go.name() == first) {
+    Transform* end = rest.empty() ? &t : t.Find(rest);
+    if (end && end->gameObject().activeInHierarchy()) return &end->gameObject();
+  }
+  for (Transform* child : t.children()) {
+    if (GameObject* found = FindActiveByPath(*child, first, rest)) return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -427,10 +442,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     }
     return nullptr;
   }
-  for (const auto& o : objects_) {
-    if (o->name() == first && o->activeInHierarchy()) {
-      if (GameObject* found = tryFrom(*o)) return found;
-    }
+  for (Transform* root : roots_) {
+    if (GameObject* found = FindActiveByPath(*root, first, rest)) return found;
   }
   return nullptr;
 }
