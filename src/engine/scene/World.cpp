@@ -338,11 +338,18 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::DestroySceneObjects() {
+  // OnDestroy may make new objects of the closing scene (debris, a last message): they go
+  // too, in further rounds. A scene that keeps making objects as it goes is cut off.
   std::vector<GameObject*> doomed;
-  for (Transform* root : roots_) {
-    if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+  for (int round = 0; round < 16; ++round) {
+    doomed.clear();
+    for (Transform* root : roots_) {
+      if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+    }
+    if (doomed.empty()) return;
+    for (GameObject* o : doomed) DestroyImmediate(o);
   }
-  for (GameObject* o : doomed) DestroyImmediate(o);
+  Log::Error("the closing scene kept making objects while it was destroyed");
 }
 
 // ---- hierarchy -------------------------------------------------------------------------

@@ -80,7 +80,7 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   ++depth_;
   ResumeAt(index);
   --depth_;
-  Compact();
+  if (running_[index].stopped) Compact();  // ended (or was stopped) in its first step
   return id;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "support/TestGame.h"
 
@@ -30,6 +31,12 @@ class Linker : public Component {
 CACAO_REGISTER_COMPONENT(Linker)
 
 namespace {
+
+// Leaves something behind when it goes, as an exploding crate would.
+class LeavesDebris : public Component {
+ protected:
+  void OnDestroy() override { gameObject().world().Create("Debris"); }
+};
 
 class SceneEdges : public ::testing::Test {
  protected:
@@ -131,6 +138,20 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   EXPECT_TRUE(log.Contains("position")) << "a misplaced member is reported";
   EXPECT_TRUE(log.Contains("unresolved reference \"@x\""));
   EXPECT_TRUE(log.Contains("unresolved reference \"#many\""));
+}
+
+TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+  std::filesystem::create_directories(assets_->path() / "Scenes");
+  Write("Scenes/Build.json", R"({"scenes": ["Scenes/One", "Scenes/Two"]})");
+  Write("Scenes/One.json", R"({"objects": [{"name": "Old"}]})");
+  Write("Scenes/Two.json", R"({"objects": [{"name": "New"}]})");
+  SceneManager scenes(world());
+  ASSERT_TRUE(scenes.LoadSceneNow(0));
+  world().Find("Old")->AddComponent<LeavesDebris>();
+  ASSERT_TRUE(scenes.LoadSceneNow(1));
+  EXPECT_EQ(world().Find("Debris"), nullptr) << "the old scene's last objects do not move into the new one";
+  EXPECT_NE(world().Find("New"), nullptr);
+  EXPECT_EQ(world().objectCount(), 1u);
 }
 
 TEST_F(SceneEdges, FindByPathEdgeCases) {
