@@ -16,6 +16,8 @@ World::World() {
   g_current = this;
   objects_.reserve(1024);
   components_.reserve(2048);
+  componentScratch_.reserve(256);
+  childScratch_.reserve(256);
 }
 
 World::~World() {
@@ -125,11 +127,18 @@ void World::RefreshActive(GameObject& object) {
   Transform* parent = object.transform_->parent_;
   const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
   const bool now = parentActive && object.activeSelf_;
+  // Callbacks may remove components or move children away (an item going back to its
+  // pool in OnDisable): the walk is over who was there when the switch happened. The
+  // lists are slices of reused stacks, so switching pooled items allocates nothing.
   if (now != object.activeInHierarchy_) {
     object.activeInHierarchy_ = now;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-      Component& c = *object.components_[i];
-      if (c.destroyed_) continue;
+    const std::size_t base = componentScratch_.size();
+    for (const auto& owned : object.components_) componentScratch_.push_back(owned.get());
+    const std::size_t end = componentScratch_.size();
+    bool overtaken = false;
+    for (std::size_t i = base; i < end && !overtaken; ++i) {
+      Component& c = *componentScratch_[i];
+      if (c.destroyed_ || c.gameObject_ != &object) continue;
       if (now) {
         if (batch_ && !c.awoken_) {
           batch_->emplace_back(&c);  // the open batch wakes it with the rest of its tree
@@ -144,17 +153,25 @@ void World::RefreshActive(GameObject& object) {
       }
       // A callback switched the object back (or destroyed it): that later switch has
       // already brought the object and its children to their final state.
-      if (!object.alive() || object.activeInHierarchy_ != now) return;
+      overtaken = !object.alive() || object.activeInHierarchy_ != now;
     }
+    componentScratch_.resize(base);
+    if (overtaken) return;
   }
   // Children follow even when this object did not change: a child may have been moved
   // under it from a parent of another state.
-  for (std::size_t i = 0; i < object.transform_->children_.size(); ++i) {
-    GameObject& child = object.transform_->children_[i]->gameObject();
+  const std::size_t base = childScratch_.size();
+  childScratch_.insert(childScratch_.end(), object.transform_->children_.begin(), object.transform_->children_.end());
+  const std::size_t end = childScratch_.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Transform* t = childScratch_[i];
+    GameObject& child = t->gameObject();
+    if (t->parent_ != object.transform_.get() || !child.alive()) continue;  // moved away or gone meanwhile
     const bool childNow = now && child.activeSelf_;
     if (childNow != child.activeInHierarchy_) RefreshActive(child);
-    if (!object.alive() || object.activeInHierarchy_ != now) return;
+    if (!object.alive() || object.activeInHierarchy_ != now) break;
   }
+  childScratch_.resize(base);
 }
 
 void World::RefreshEnabled(Component& c) {
@@ -295,6 +312,8 @@ void World::DestroyImmediate(Component* component) {
   CallOnDestroy(*component);
   if (!component->alive() || component->destroyed_) return;
   EndComponent(*component);
+  // A dying object keeps its list whole (its destruction walks it); it is reclaimed with it.
+  if (component->gameObject_->destroying_) return;
   auto& list = component->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == component) {
@@ -338,11 +357,18 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::DestroySceneObjects() {
+  // OnDestroy may make new objects of the closing scene (debris, a last message): they go
+  // too, in further rounds. A scene that keeps making objects as it goes is cut off.
   std::vector<GameObject*> doomed;
-  for (Transform* root : roots_) {
-    if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+  for (int round = 0; round < 16; ++round) {
+    doomed.clear();
+    for (Transform* root : roots_) {
+      if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+    }
+    if (doomed.empty()) return;
+    for (GameObject* o : doomed) DestroyImmediate(o);
   }
-  for (GameObject* o : doomed) DestroyImmediate(o);
+  Log::Error("the closing scene kept making objects while it was destroyed");
 }
 
 // ---- hierarchy -------------------------------------------------------------------------
@@ -399,6 +425,21 @@ GameObject* FindActiveByName(Transform& t, std::string_view name) {
   }
   return nullptr;
 }
+
+// The first active object, in hierarchy order, named `first` from which `rest` leads to an
+// active object: the same order a lookup by name alone uses.
+GameObject* FindActiveByPath(Transform& t, std::string_view first, std::string_view rest) {
+  GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return nullptr;
+  if (go.name() == first) {
+    Transform* end = rest.empty() ? &t : t.Find(rest);
+    if (end && end->gameObject().activeInHierarchy()) return &end->gameObject();
+  }
+  for (Transform* child : t.children()) {
+    if (GameObject* found = FindActiveByPath(*child, first, rest)) return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -427,10 +468,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     }
     return nullptr;
   }
-  for (const auto& o : objects_) {
-    if (o->name() == first && o->activeInHierarchy()) {
-      if (GameObject* found = tryFrom(*o)) return found;
-    }
+  for (Transform* root : roots_) {
+    if (GameObject* found = FindActiveByPath(*root, first, rest)) return found;
   }
   return nullptr;
 }

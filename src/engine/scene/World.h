@@ -121,6 +121,8 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<Component>>* batch_ = nullptr;
   std::vector<GameObject*> scratch_;
+  std::vector<Component*> componentScratch_;  // RefreshActive's walks, stacked as it recurses
+  std::vector<Transform*> childScratch_;
   std::uint64_t nextId_ = 1;
   int activeSceneId_ = 0;
   int iterating_ = 0;

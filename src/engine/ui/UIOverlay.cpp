@@ -14,23 +14,23 @@
 namespace cacao {
 namespace {
 
-Image LoadPng(const std::string& resourcePath) {
+Picture LoadPng(const std::string& resourcePath) {
   const std::string file = (Resources::root() / resourcePath).string();
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  Image image;
+  Picture image;
   if (!data) {
     Log::Error("interface picture ", resourcePath, " cannot be read");
     return image;
   }
-  image = Image(w, h);
+  image = Picture(w, h);
   std::copy(data, data + static_cast<std::size_t>(w) * h * 4, image.pixels.begin());
   stbi_image_free(data);
   return image;
 }
 
 // Copies the changed rows of the one-channel glyph atlas into the RGBA image.
-void CopyGlyphs(const GlyphAtlas& atlas, const GlyphAtlas::Region& dirty, Image& image) {
+void CopyGlyphs(const GlyphAtlas& atlas, const GlyphAtlas::Region& dirty, Picture& image) {
   for (int y = dirty.y; y < dirty.y + dirty.h; ++y) {
     const std::uint8_t* src = atlas.pixels().data() + static_cast<std::size_t>(y) * atlas.width();
     std::uint8_t* dst = image.pixels.data() + static_cast<std::size_t>(y) * atlas.width() * 4;
@@ -50,7 +50,7 @@ void UIOverlay::Upload(Renderer& renderer) {
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
   const GlyphAtlas::Region dirty = atlas.TakeDirty();
   if (glyphTexture_ != kNoTexture && dirty.w == 0) return;
-  if (glyphImage_.width != atlas.width()) glyphImage_ = Image(atlas.width(), atlas.height());
+  if (glyphImage_.width != atlas.width()) glyphImage_ = Picture(atlas.width(), atlas.height());
   CopyGlyphs(atlas, dirty.w > 0 ? dirty : GlyphAtlas::Region{0, 0, atlas.width(), atlas.height()}, glyphImage_);
   if (glyphTexture_ == kNoTexture || !renderer.UpdateTexture(glyphTexture_, glyphImage_)) {
     glyphTexture_ = renderer.CreateTexture(glyphImage_);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -30,7 +30,7 @@ class UIOverlay {
   UIDrawList list_;
   TextureId glyphTexture_ = kNoTexture;
   std::vector<TextureId> atlasTextures_;  // by sprite atlas id - 1
-  Image glyphImage_;                      // RGBA copy of the glyph atlas (white, coverage in alpha)
+  Picture glyphImage_;                      // RGBA copy of the glyph atlas (white, coverage in alpha)
   std::uint32_t glyphGeneration_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
 #include "game/state/GameValue.h"
+#include "game/state/StateReport.h"
 
 namespace cacao {
 
@@ -16,6 +17,7 @@ CACAO_REGISTER_COMPONENT(UIRoot)
 
 void UIRoot::Awake() {
   GameValue::LoadValue();
+  StateReport::Register();  // coins, stages and levels in the headless report
   uiManager = &UIManager::Instance();
   // Game state's tips ("钻石不足") show as real tips from here on.
   TipHook::Set([](std::string_view text) { GlobalGameTip::Show(text); });

@@ -136,6 +136,40 @@ TEST_F(CallbackEdges, SwitchingBackInsideOnEnableOrOnDisableLeavesAConsistentTre
   }
 }
 
+TEST_F(CallbackEdges, ASwitchOffReachesEverySiblingWhenOneLeavesInItsOnDisable) {
+  struct Case {
+    const char* what;
+    std::function<void(Hook&, World&)> leave;
+  };
+  const std::vector<Case> cases = {
+      {"a child goes back to its pool's root", [](Hook& h, World& w) { h.transform().SetParent(&w.Find("Pool")->transform()); }},
+      {"a child moves to the end of its siblings", [](Hook& h, World&) { h.transform().SetSiblingIndex(99); }},
+      {"a component removes itself", [](Hook& h, World& w) { w.DestroyImmediate(&h); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world().Create("Pool");
+    GameObject* shelf = world().Create("Shelf");
+    std::vector<Hook*> hooks;
+    for (int i = 0; i < 3; ++i) hooks.push_back(world().Create("Box", &shelf->transform())->AddComponent<Hook>());
+    Hook* own = shelf->AddComponent<Hook>();
+    Hook* ownNext = shelf->AddComponent<Hook>();
+    World& w = world();
+    hooks[0]->onDisable = [&c, &w](Hook& h) { c.leave(h, w); };
+    own->onDisable = [&c, &w](Hook& h) { c.leave(h, w); };
+    std::vector<Ref<Hook>> refs(hooks.begin(), hooks.end());
+    shelf->SetActive(false);
+    for (std::size_t i = 1; i < hooks.size(); ++i) {
+      EXPECT_FALSE(hooks[i]->gameObject().activeInHierarchy()) << "box " << i;
+      EXPECT_EQ(hooks[i]->disables, 1) << "box " << i;
+    }
+    EXPECT_EQ(ownNext->disables, 1) << "the shelf's next component";
+    world().DestroyImmediate(shelf);
+    world().DestroyImmediate(world().Find("Pool"));
+    game.Frames(1);
+  }
+}
+
 TEST_F(CallbackEdges, ComponentsAddedToADeadObjectNeverRun) {
   // A newcomer singleton takes its own object out in Awake; the caller that made it still
   // holds the pointer it was given.
