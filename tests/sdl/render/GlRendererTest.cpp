@@ -147,5 +147,22 @@ TEST_F(GlRendererTest, CapturedPictureWritesAsPng) {
   EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
 }
 
+TEST_F(GlRendererTest, ResizedSurfaceRedrawsAtItsNewSize) {
+  MeshLibrary library = MeshLibrary::WithGameModels();
+  RenderFrame frame = TopDownFrame(library);
+  frame.AddMesh(library.Find("Box"), Place({0, 0, 0}, {4, 1, 4}), {1, 0, 0, 1});
+  Image image;
+  std::string error;
+  for (const glm::ivec2 size : {glm::ivec2(200, 100), glm::ivec2(60, 120), glm::ivec2(200, 100)}) {
+    frame.camera.viewport = {0, 0, size.x, size.y};
+    ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
+    EXPECT_EQ(image.width, size.x);
+    EXPECT_EQ(image.height, size.y);
+    EXPECT_TRUE(Near(image.At(size.x / 2, size.y / 2), 255, 0, 0)) << size.x << "x" << size.y;
+  }
+  frame.camera.viewport = {0, 0, 0, 0};
+  EXPECT_FALSE(renderer_->Capture(frame, true, image, error)) << "an empty surface is no picture";
+}
+
 }  // namespace
 }  // namespace cacao
