@@ -28,7 +28,10 @@ void main() {
   vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
   vec3 n = normalize(m * (aNormal / scale2));
   float sun = max(dot(n, -normalize(uLightDirection)), 0.0);
-  vColour = vec4(aColour * iColour.rgb * (uAmbient + (1.0 - uAmbient) * sun), iColour.a);
+  // White parts of a model take the draw colour; coloured parts (skin, tyres, glass) keep their own.
+  float paint = step(2.99, aColour.r + aColour.g + aColour.b);
+  vec3 base = mix(aColour, iColour.rgb, paint);
+  vColour = vec4(base * (uAmbient + (1.0 - uAmbient) * sun), iColour.a);
 }
 )";
 

@@ -9,7 +9,8 @@
 
 namespace cacao {
 
-// Draws one mesh of the game's library at its object's placement, tinted by `colour`.
+// Draws one mesh of the game's library at its object's placement; `colour` paints the
+// mesh's white parts.
 // An unknown mesh name draws nothing and is reported once.
 class MeshRenderer : public Drawable {
   CACAO_COMPONENT(MeshRenderer)

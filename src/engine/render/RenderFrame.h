@@ -23,7 +23,7 @@ struct FrameCamera {
   glm::mat4 projection{1.0f};
   glm::ivec4 viewport{0, 0, 540, 960};
   glm::vec4 clearColour{0.93f, 0.89f, 0.80f, 1.0f};
-  glm::vec3 lightDirection{-0.4f, -1.0f, -0.55f};  // the way the sunlight travels
+  glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f};  // the way the sunlight travels: from behind the viewer
   float ambient = 0.55f;
 };
 

@@ -13,7 +13,7 @@ TEST(MeshLibrary, HoldsEveryModelTheWorldNames) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   for (const char* name : {"Box", "Cylinder", "Cone", "Ball", "Ground", "TreeFull", "TreeHalf", "TreeEmpty",
                            "Truck", "Forklift", "Person", "Building", "Crate", "ChocolateBox", "CocoaPod", "Fence",
-                           "Grass", "Barrier", "Conveyor"}) {
+                           "Grass", "Barrier", "Conveyor", "Car"}) {
     const MeshId id = library.Find(name);
     ASSERT_NE(id, kNoMesh) << name;
     const Mesh& mesh = library.Get(id);
