@@ -275,7 +275,10 @@ def movers():
 
 
 def world():
-    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
+    # The plantation, the farmers with their submit points and the forklifts with their
+    # lanes are templates of their own (tools/scenes/make_plantation.py).
+    plantation_part = [{"template": "World/Plantation"}, {"template": "World/Farmers"}, {"template": "World/Forklifts"}]
+    return (camera() + ground() + plantation_part + [factory(), dock(), truck_yard(), toll()]
             + office() + [free_coin_car()] + decoration() + movers())
 
 
@@ -291,12 +294,7 @@ def templates():
     tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
     return {
         "FBX/Car/truck": clickable_truck,
-        "FBX/Car/forklift": forklift,
-        "FBX/People/farmer": farmer,
         "FBX/People/npc": npc,
-        "FBX/Tree/tree_3": tree("tree_3", "TreeFull"),
-        "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
-        "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty"),
     }
 
 
@@ -314,8 +312,9 @@ def main():
         with open(scene_file) as f:
             scene = json.load(f)
     made = world()
-    owned = {o["name"] for o in made} | {"Main Camera"}
-    kept = [o for o in scene.get("objects", []) if o.get("name") not in owned]
+    owned = {o["name"] for o in made if "name" in o} | {"Main Camera", "Plantation", "FarmerParents", "ForkliftParents"}
+    owned_templates = {o["template"] for o in made if "template" in o}
+    kept = [o for o in scene.get("objects", []) if o.get("name") not in owned and o.get("template") not in owned_templates]
     scene["objects"] = made + kept
     write_json(scene_file, scene)
     for path, data in templates().items():

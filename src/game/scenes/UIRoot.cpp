@@ -1,0 +1,15 @@
+#include "game/scenes/UIRoot.h"
+
+#include "game/core/ObjectPoolMag.h"
+#include "game/state/GameValue.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(UIRoot)
+
+void UIRoot::Awake() {
+  GameValue::LoadValue();
+  ObjectPoolMag::Instance().ClearPool();
+}
+
+}  // namespace cacao
