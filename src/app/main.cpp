@@ -10,7 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
+#include "game/production/DockFeeder.h"
+#include "game/state/GameValue.h"
 
 namespace {
 
@@ -22,6 +26,19 @@ void SkipTutorial(cacao::Engine& engine) {
   engine.store().Save();
 }
 
+// Until the game-scene entry exists, the world's values are loaded here, before the world's
+// objects take their first step.
+void LoadGameValues() { cacao::GameValue::LoadValue(); }
+
+// Until the plantation's forklifts exist, a headless run feeds the dock with a stand-in that
+// arrives every few seconds and unloads through the dock's own operations.
+void FeedDockWithoutForklifts(cacao::Engine& engine) {
+  if (cacao::ComponentRegistry::Has("ForkliftScript")) return;
+  cacao::GameObject* feeder = engine.world().Create("DockFeeder");
+  auto* dock = feeder->AddComponent<cacao::DockFeeder>();
+  dock->interval = 12.0f;
+}
+
 int Play(const cacao::Options& options) {
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
@@ -31,6 +48,7 @@ int Play(const cacao::Options& options) {
   engineOptions.resetSave = options.reset;
   cacao::Engine engine(engineOptions);
   if (options.skipTutorial) SkipTutorial(engine);
+  LoadGameValues();
   if (!engine.scenes().LoadSceneNow(kGameScene)) {
     std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
     return 1;
@@ -39,7 +57,10 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
     return 1;
   }
-  if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
+  if (options.headless) {
+    FeedDockWithoutForklifts(engine);
+    return cacao::RunHeadless(engine, options.seconds, std::cout);
+  }
   std::cerr << "cacaoworks: this build has no window yet\n";
   return 3;
 }
