@@ -10,7 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
+#include "game/production/DockFeeder.h"
 
 namespace {
 
@@ -20,6 +23,15 @@ constexpr int kGameScene = 1;
 void SkipTutorial(cacao::Engine& engine) {
   engine.store().SetInt("GuideCount", -1);
   engine.store().Save();
+}
+
+// Until the plantation's forklifts exist, a headless run feeds the dock with a stand-in that
+// arrives every few seconds and unloads through the dock's own operations.
+void FeedDockWithoutForklifts(cacao::Engine& engine) {
+  if (cacao::ComponentRegistry::Has("ForkliftScript")) return;
+  cacao::GameObject* feeder = engine.world().Create("DockFeeder");
+  auto* dock = feeder->AddComponent<cacao::DockFeeder>();
+  dock->interval = 12.0f;
 }
 
 int Play(const cacao::Options& options) {
@@ -39,7 +51,10 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
     return 1;
   }
-  if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
+  if (options.headless) {
+    FeedDockWithoutForklifts(engine);
+    return cacao::RunHeadless(engine, options.seconds, std::cout);
+  }
   std::cerr << "cacaoworks: this build has no window yet\n";
   return 3;
 }

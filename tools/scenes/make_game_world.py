@@ -275,10 +275,7 @@ def movers():
 
 
 def world():
-    # The plantation, the farmers with their submit points and the forklifts with their
-    # lanes are templates of their own (tools/scenes/make_plantation.py).
-    plantation_part = [{"template": "World/Plantation"}, {"template": "World/Farmers"}, {"template": "World/Forklifts"}]
-    return (camera() + ground() + plantation_part + [factory(), dock(), truck_yard(), toll()]
+    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
             + office() + [free_coin_car()] + decoration() + movers())
 
 
@@ -294,7 +291,12 @@ def templates():
     tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
     return {
         "FBX/Car/truck": clickable_truck,
+        "FBX/Car/forklift": forklift,
+        "FBX/People/farmer": farmer,
         "FBX/People/npc": npc,
+        "FBX/Tree/tree_3": tree("tree_3", "TreeFull"),
+        "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
+        "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty"),
     }
 
 
@@ -312,9 +314,8 @@ def main():
         with open(scene_file) as f:
             scene = json.load(f)
     made = world()
-    owned = {o["name"] for o in made if "name" in o} | {"Main Camera", "Plantation", "FarmerParents", "ForkliftParents"}
-    owned_templates = {o["template"] for o in made if "template" in o}
-    kept = [o for o in scene.get("objects", []) if o.get("name") not in owned and o.get("template") not in owned_templates]
+    owned = {o["name"] for o in made} | {"Main Camera"}
+    kept = [o for o in scene.get("objects", []) if o.get("name") not in owned]
     scene["objects"] = made + kept
     write_json(scene_file, scene)
     for path, data in templates().items():

@@ -5,9 +5,11 @@
 ways to and from the dock (assets/World/Forklifts.json), and the templates of the farmer,
 the forklift, its three load models, the trees and the pick badge.
 
-The game scene names the three world templates ({"template": "World/Plantation"}); the
-layout fits the world of tools/scenes/make_game_world.py (plantation at (0, 0, 40), the field
-road at z = 29, the dock at (11, 0, 17)). Run again after changing it:
+It puts the three world templates into assets/Scenes/Game.json ({"template":
+"World/Plantation"}) in place of the world's plain placeholders of the same names, and the
+scene's entry object "UIRoot" first. The layout fits the world of make_game_world.py
+(plantation at (0, 0, 40), the field road at z = 29, the dock at (11, 0, 17)); run that one
+and make_production_world.py first, then this one:
     python3 tools/scenes/make_plantation.py
 """
 import json
@@ -176,6 +178,32 @@ def write_json(path, data):
         f.write("\n")
 
 
+# Which world placeholders each template replaces in the game scene.
+REPLACES = {"World/Plantation": ["Plantation"], "World/Farmers": ["FarmerParents"],
+            "World/Forklifts": ["ForkliftParents"]}
+ENTRY = {"name": "UIRoot", "components": [{"type": "UIRoot"}]}
+
+
+def place_in_scene():
+    scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
+    with open(scene_file) as f:
+        scene = json.load(f)
+    objects = [ENTRY]
+    placed = set()
+    for o in scene["objects"]:
+        if o.get("template") in REPLACES or o.get("name") == ENTRY["name"]:
+            continue
+        path = next((p for p, names in REPLACES.items() if o.get("name") in names), None)
+        if path is None:
+            objects.append(o)
+        elif path not in placed:
+            objects.append({"template": path})
+            placed.add(path)
+    objects += [{"template": p} for p in REPLACES if p not in placed]
+    scene["objects"] = objects
+    write_json(scene_file, scene)
+
+
 def main():
     files = {"World/Plantation": plantation(), "World/Farmers": farmers(), "World/Forklifts": forklifts(),
              "FBX/People/farmer": farmer(), "FBX/Car/forklift": forklift(), "UI/PickCD": pick_badge()}
@@ -183,6 +211,7 @@ def main():
     files.update(trees())
     for path, data in files.items():
         write_json(os.path.join(ASSETS, path + ".json"), data)
+    place_in_scene()
 
 
 if __name__ == "__main__":
