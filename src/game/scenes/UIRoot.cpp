@@ -1,6 +1,7 @@
 #include "game/scenes/UIRoot.h"
 
 #include "game/core/ObjectPoolMag.h"
+#include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
 
 namespace cacao {
@@ -10,6 +11,7 @@ CACAO_REGISTER_COMPONENT(UIRoot)
 void UIRoot::Awake() {
   GameValue::LoadValue();
   ObjectPoolMag::Instance().ClearPool();
+  WorldHash::Register();
 }
 
 }  // namespace cacao
