@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/camera/CameraController.h"
 #include "game/production/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
@@ -32,6 +33,9 @@ class ProductionWorld {
     bool yard = false;        // the truck yard, the toll and the trucks
     int truckLevel = 1;       // NumberOfTrucks level
   };
+
+  // The camera rig whose tap event the factory and the trucks listen to.
+  CameraController& camera() { return *CameraController::Instance(); }
 
   explicit ProductionWorld(Setup setup) : setup_(setup) { Build(); }
 
@@ -88,6 +92,8 @@ class ProductionWorld {
     GameData::SetLevelValue("GoodsCapacity3", setup_.lines >= 3 ? 1 : 0);
     GameData::SetLevelValue("NumberOfTrucks", setup_.truckLevel);
     GameValue::LoadValue();
+    GameData::DoubleTruckTime = 0.0f;
+    world().Create("CameraRig")->AddComponent<CameraController>();
     Place("World/PoolManager");
     Place("World/Factory");
     Place("World/FactoryDock");
