@@ -96,16 +96,20 @@ void FactoryScript::Start() {
 }
 
 // A capacity upgrade redraws its heap against the new capacity; lines 2 and 3 appear.
+// The reactions outlive a world torn down without callbacks (a test's restart), so they
+// hold the factory weakly.
 void FactoryScript::RegisterReactions() {
-  reactions_.push_back(GameValue::AddReaction("GoodsCapacity1", [this] { SetBoxHeapCapacity(1, BoxHeapCapacity(1)); }));
-  reactions_.push_back(GameValue::AddReaction("GoodsCapacity2", [this] {
-    SetBoxHeapCapacity(2, BoxHeapCapacity(2));
-    initLine();
+  Ref<FactoryScript> self(this);
+  reactions_.push_back(GameValue::AddReaction("GoodsCapacity1", [self] {
+    if (self) self->SetBoxHeapCapacity(1, self->BoxHeapCapacity(1));
   }));
-  reactions_.push_back(GameValue::AddReaction("GoodsCapacity3", [this] {
-    SetBoxHeapCapacity(3, BoxHeapCapacity(3));
-    initLine();
-  }));
+  for (int n = 2; n <= 3; ++n) {
+    reactions_.push_back(GameValue::AddReaction(n == 2 ? "GoodsCapacity2" : "GoodsCapacity3", [self, n] {
+      if (!self) return;
+      self->SetBoxHeapCapacity(n, self->BoxHeapCapacity(n));
+      self->initLine();
+    }));
+  }
 }
 
 void FactoryScript::OnDestroy() {

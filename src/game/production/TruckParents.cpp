@@ -26,7 +26,11 @@ void TruckParents::Start() {
     GameObject* slot = yard ? yard->Slot(k) : nullptr;
     MakeTruck(slot ? slot->transform().position() : kFarAway);
   }
-  reaction_ = GameValue::AddReaction("NumberOfTrucks", [this] { AddEntity(); });
+  // Held weakly: the reaction outlives a world torn down without callbacks.
+  Ref<TruckParents> self(this);
+  reaction_ = GameValue::AddReaction("NumberOfTrucks", [self] {
+    if (self) self->AddEntity();
+  });
 }
 
 void TruckParents::OnDestroy() {

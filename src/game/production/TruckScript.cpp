@@ -65,6 +65,10 @@ void TruckScript::Init() {
   anim = Ref<Animator>(gameObject().GetComponent<Animator>());
   basicSpeed = Global(GlobalNum::BasicMoveSpeed__Truck);
   addSpeedValue = Global(GlobalNum::ClickSpeedUpValue) + 1.0f;
+  Ref<TruckScript> self(this);
+  goodsHandler_ = MessageHandler::Lambda([self](const MessageData* data) {
+    if (self) self->LoadGoods(data);
+  });
   Invoke("FindTruckWait", kJoinDelay);
 }
 
@@ -76,7 +80,7 @@ void TruckScript::Start() {
 
 void TruckScript::OnDestroy() {
   if (waitingForGoods_ && pathIndex >= 1 && pathIndex <= 3) {
-    MessageCenter::Instance().Remove(kGetGoods[pathIndex - 1], MessageHandler::Of(this, &TruckScript::LoadGoods));
+    MessageCenter::Instance().Remove(kGetGoods[pathIndex - 1], goodsHandler_);
   }
   if (clickListener_ != 0) {
     if (CameraController* camera = CameraController::Instance()) camera->onClickEvent.RemoveListener(clickListener_);
@@ -196,7 +200,7 @@ void TruckScript::Load(int n) {
     StartLoading(a);
   } else {
     waitingForGoods_ = true;
-    MessageCenter::Instance().Register(kGetGoods[n - 1], MessageHandler::Of(this, &TruckScript::LoadGoods));
+    MessageCenter::Instance().Register(kGetGoods[n - 1], goodsHandler_);
   }
 }
 
@@ -211,7 +215,7 @@ void TruckScript::StartLoading(float v) { StartCoroutine(Loading(v)); }
 Coroutine TruckScript::Loading(float v) {
   const int n = pathIndex;
   if (Animator* a = anim.get()) a->SetTrigger("isClose");
-  MessageCenter::Instance().Remove(kGetGoods[n - 1], MessageHandler::Of(this, &TruckScript::LoadGoods));
+  MessageCenter::Instance().Remove(kGetGoods[n - 1], goodsHandler_);
   waitingForGoods_ = false;
   if (FactoryScript* factory = FactoryScript::Instance.get()) {
     factory->SetBoxHeapCapacity(n, factory->BoxHeapCapacity(n) - v);

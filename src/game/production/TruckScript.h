@@ -4,12 +4,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/core/MessageHandler.h"
 #include "game/production/TruckStatus.h"
 
 namespace cacao {
 
 class Animator;
-class MessageData;
 class ParticleSystem;
 
 // One truck: it queues in the yard, is sent into a free loading bay, backs in, loads from
@@ -76,6 +76,8 @@ class TruckScript : public Component {
   float cargo_ = 0.0f;
   bool waitingForGoods_ = false;
   int clickListener_ = 0;
+  // The "Get_Goods_" handler, holding the truck weakly: the message center outlives worlds.
+  MessageHandler goodsHandler_;
 };
 
 }  // namespace cacao
