@@ -69,28 +69,33 @@ TEST_F(ForkliftTest, AForkliftTakesTwoLoadsAndLeavesForTheDock) {
   EXPECT_GE(StepUntil([&] { return forklift.state == ForkliftState::move; }, 60.0f), 0.0f);
 }
 
-TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlots) {
-  Load(2, 11);  // twelve farmers keep two forklifts busy
+TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlotsAndMoveUp) {
+  Load(2);
   FactoryWaitScript& dock = *FactoryWaitScript::Instance;
-  bool sawSecond = false;
-  for (int f = 0; f < 60 * 240; ++f) {
-    game.Frames(1);
-    for (int id = 0; id < 2; ++id) {
-      ForkliftScript& forklift = Forklift(id);
-      if (forklift.facIndex < 0 || forklift.tweens_1.IsActive() || forklift.state != ForkliftState::wait) continue;
-      const glm::vec3 slot = forklift.facIndex == 0 ? dock.transform().position()
-                                                    : dock.transform().GetChild(forklift.facIndex - 1)->position();
-      // Standing still in the queue means standing on its slot (or at the unloading spot).
-      if (forklift.facIndex == 1) {
-        sawSecond = true;
-        ASSERT_TRUE(Near(forklift.transform().position(), slot)) << "frame " << f;
-      }
-    }
-    if (sawSecond && ProductionReport::unloadings >= 4) break;
+  ForkliftScript& a = Forklift(0);
+  ForkliftScript& b = Forklift(1);
+  ASSERT_GE(StepUntil([&] { return a.state == ForkliftState::move && b.state == ForkliftState::move; }, 20.0f), 0.0f);
+  // Both full at once: they leave together and meet at the dock.
+  for (ForkliftScript* f : {&a, &b}) {
+    f->GetCocoa();
+    f->GetCocoa();
   }
-  EXPECT_TRUE(sawSecond);
-  EXPECT_GE(ProductionReport::unloadings, 4);
-  EXPECT_EQ(dock.index, 1);  // lane 2 is empty: the turn stays with lane 1
+  ASSERT_GE(StepUntil([&] { return dock.curForklift_1.size() == 2; }, 60.0f), 0.0f);
+  ForkliftScript& head = *static_cast<ForkliftScript*>(dock.curForklift_1[0].get());
+  ForkliftScript& queued = *static_cast<ForkliftScript*>(dock.curForklift_1[1].get());
+  EXPECT_EQ(head.facIndex, 0);
+  EXPECT_EQ(queued.facIndex, 1);
+  ASSERT_GE(StepUntil([&] { return !queued.tweens_1.IsActive(); }, 20.0f), 0.0f);
+  EXPECT_TRUE(Near(queued.transform().position(), dock.transform().GetChild(0)->position()));
+  ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 20.0f), 0.0f);
+  // The head is the one at the unloading spot; the queued one waits for it to leave.
+  EXPECT_TRUE(Near(head.transform().position(), ForkliftParents::Instance->unloadPoint[1]->transform().position()));
+  ASSERT_GE(StepUntil([&] { return dock.curForklift_1.size() == 1; }, 20.0f), 0.0f);
+  EXPECT_EQ(head.facIndex, -1);
+  EXPECT_EQ(queued.facIndex, 0);
+  // Lane 2 is empty, so the turn stays with lane 1 and the second unloads from the head slot.
+  EXPECT_EQ(dock.index, 1);
+  EXPECT_GE(StepUntil([&] { return ProductionReport::unloadings == 2; }, 20.0f), 0.0f);
 }
 
 TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlaying) {
