@@ -93,14 +93,13 @@ TEST_F(ChainTest, TheSameSaveAndSeedPlayTheSameGame) {
     StartGame(game);
     game.Seconds(55.0f);
     hashes.push_back(StateHash::Compute());
+    if (run == 1) {
+      // And the hash sees the world: a farmer somewhere else makes another number.
+      All<FarmerScript>(game).front()->transform().SetPosition({1000, 0, 0});
+      EXPECT_NE(StateHash::Compute(), hashes[1]);
+    }
   }
   EXPECT_EQ(hashes[0], hashes[1]);
-  // And the hash sees the world: a farmer one step further makes another number.
-  test::TestGame game(3);
-  StartGame(game);
-  game.Seconds(55.0f);
-  All<FarmerScript>(game).front()->transform().SetPosition({1000, 0, 0});
-  EXPECT_NE(StateHash::Compute(), hashes[0]);
 }
 
 TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
