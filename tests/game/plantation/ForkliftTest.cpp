@@ -98,6 +98,34 @@ TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlotsAndMoveUp) {
   EXPECT_GE(StepUntil([&] { return ProductionReport::unloadings == 2; }, 20.0f), 0.0f);
 }
 
+TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
+  Load(5);
+  FactoryWaitScript& dock = *FactoryWaitScript::Instance;
+  ForkliftScript& laneOne = Forklift(0);
+  ForkliftScript& laneTwo = Forklift(4);
+  ASSERT_GE(StepUntil([&] { return laneOne.state == ForkliftState::move && laneTwo.state == ForkliftState::move; }, 20.0f),
+            0.0f);
+  for (ForkliftScript* f : {&laneOne, &laneTwo}) {
+    f->GetCocoa();
+    f->GetCocoa();
+  }
+  // Lane 2's head waits on its own head slot (the dock's child 4) while it is lane 1's turn.
+  ASSERT_GE(StepUntil([&] { return dock.curForklift_2.size() == 1 && !laneTwo.tweens_1.IsActive(); }, 60.0f), 0.0f);
+  EXPECT_EQ(laneTwo.facIndex, 0);
+  EXPECT_TRUE(Near(laneTwo.transform().position(), dock.transform().GetChild(4)->position()));
+  ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 60.0f), 0.0f);
+  EXPECT_EQ(dock.curForklift_1.size(), 1u);
+  EXPECT_EQ(laneTwo.unloadings(), 0);
+  // Once lane 1's forklift is back on its head slot, the turn passes to lane 2.
+  ASSERT_GE(StepUntil([&] { return dock.index == 2; }, 20.0f), 0.0f);
+  EXPECT_GE(StepUntil([&] { return laneTwo.unloadings() == 1; }, 20.0f), 0.0f);
+  EXPECT_EQ(laneOne.unloadings(), 1);
+  ASSERT_GE(StepUntil([&] { return dock.curForklift_2.empty(); }, 20.0f), 0.0f);
+  EXPECT_EQ(laneTwo.facIndex, -1);
+  EXPECT_GE(StepUntil([&] { return laneTwo.state == ForkliftState::waitFarmer; }, 60.0f), 0.0f);
+  EXPECT_EQ(laneTwo.submitPoint.get(), &Point(4));
+}
+
 TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlaying) {
   Load(5);
   ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 5);
