@@ -42,9 +42,9 @@ class Engine {
   SettingsStore& store() { return *store_; }
 
   // One whole frame of `realDeltaSeconds` (1/60 s in headless runs and tests), in this
-  // order: input, fixed steps, Update, due delayed calls and step sequences, game-time
-  // tweens, real-time tweens, LateUpdate, end-of-frame waits, destruction, scene change,
-  // drawing.
+  // order: input (taps on the interface first), fixed steps, Update, due delayed calls and
+  // step sequences, game-time tweens, real-time tweens, LateUpdate, end-of-frame waits,
+  // destruction, scene change, interface layout, drawing.
   void Step(float realDeltaSeconds);
   // Frames of exactly 1/60 s.
   void StepFrames(int frames);
