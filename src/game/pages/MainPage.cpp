@@ -51,6 +51,8 @@ void MainPage::OnEnter() {
   const MessageData shown(true);
   UpdateText(&shown);
   AddEvent();
+  // The stored sound setting, the game's clocks and the tutorial start here too once the
+  // settings page, the timers and the guide exist.
 }
 
 void MainPage::OnPause() {
