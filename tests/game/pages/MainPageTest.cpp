@@ -63,6 +63,25 @@ TEST(MainPage, EveryPopUpTypeOpensAndClosesFromItsTemplate) {
   }
 }
 
+TEST(MainPage, ShowsEachBoostOfferWhileItsFlagIsSetAndEachBadgeWhileItsBoostRuns) {
+  PagesTestScene scene;
+  MainPage* page = scene.mainPage();
+  GameData::isWorkSpeed = true;
+  GameData::DoubleTruckTime = 75.5f;
+  scene.game.Frames(1);
+  EXPECT_TRUE(page->workerSpeedBtn->gameObject().activeSelf());
+  EXPECT_FALSE(page->forkliftSpeedBtn->gameObject().activeSelf());
+  EXPECT_FALSE(page->truckSpeedBtn->gameObject().activeSelf());
+  EXPECT_TRUE(page->truckSpeedBox->activeSelf());
+  EXPECT_FALSE(page->workerSpeedBox->activeSelf());
+  EXPECT_TRUE(page->doubleBtn->gameObject().activeSelf());  // not switched by the offer flags
+  GameData::isWorkSpeed = false;
+  GameData::DoubleTruckTime = 0.0f;
+  scene.game.Frames(1);
+  EXPECT_FALSE(page->workerSpeedBtn->gameObject().activeSelf());
+  EXPECT_FALSE(page->truckSpeedBox->activeSelf());
+}
+
 TEST(MainPage, AGoneMainPageNoLongerListensForBalanceChanges) {
   PagesTestScene scene;
   const std::size_t listening = MessageCenter::Instance().HandlerCount(MessageName::ADD_Diam);
