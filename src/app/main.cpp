@@ -15,6 +15,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/production/DockFeeder.h"
 #include "game/state/GameValue.h"
+#include "game/state/StateReport.h"
 
 namespace {
 
@@ -26,9 +27,12 @@ void SkipTutorial(cacao::Engine& engine) {
   engine.store().Save();
 }
 
-// Until the game-scene entry exists, the world's values are loaded here, before the world's
-// objects take their first step.
-void LoadGameValues() { cacao::GameValue::LoadValue(); }
+// Until the game-scene entry exists, the world's values are loaded (and the state's report
+// figures registered) here, before the world's objects take their first step.
+void LoadGameValues() {
+  cacao::GameValue::LoadValue();
+  cacao::StateReport::Register();
+}
 
 // Until the plantation's forklifts exist, a headless run feeds the dock with a stand-in that
 // arrives every few seconds and unloads through the dock's own operations.
