@@ -29,9 +29,12 @@ bool RunUntil(ProductionWorld& w, const std::function<bool()>& done, float limit
   return done();
 }
 
+// The coin label shown over a truck at its sale, while it is shown.
 GameObject* FindCoinLabel(World& world) {
-  for (Transform* root : world.roots()) {
-    if (root->gameObject().name() == "GetCoinText" && root->gameObject().alive()) return &root->gameObject();
+  std::vector<TextMesh*> labels;
+  world.FindObjectsOfType<TextMesh>(labels);
+  for (TextMesh* label : labels) {
+    if (label->gameObject().name() == "GetCoinText") return &label->gameObject();
   }
   return nullptr;
 }
