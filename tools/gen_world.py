@@ -14,7 +14,8 @@ import random
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-ASSETS = os.path.join(ROOT, "assets")
+# CACAO_GEN_ASSETS lets tools/gen_scene.py --check write into a scratch copy.
+ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
 
 # Colours of the world: warm cocoa browns, green trees, light ground.
 SAND = [0.89, 0.84, 0.70, 1]
@@ -282,31 +283,18 @@ def camera():
 
 
 def movers():
-    return [production("World/TruckParents", "TruckParents"), obj("ScreenShot", components=[{"type": "KestrelShotScreen"}])]
-
-
-# The production chain's objects (the pool, the factory, the dock, the truck yard with its toll
-# gate, the trucks' parent) are templates under assets/World, written by
-# tools/make_production_world.py from the layout functions above.
-def production(path, name):
-    return {"template": path, "name": name}
+    return [obj("TruckParents"), obj("ScreenShot", components=[{"type": "KestrelShotScreen"}])]
 
 
 def world():
-    return ([production("World/PoolManager", "TarnPoolManager")] + camera() + ground()
-            + [plantation(), farmers(), forklift_roads(), production("World/Factory", "Factory"),
-               production("World/FactoryDock", "FactoryWait"), production("World/TruckYard", "TruckWait")]
+    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
             + office() + [free_coin_car()] + decoration() + movers())
 
 
 # --- templates ------------------------------------------------------------------------------
-# The truck's body; tools/make_production_world.py adds its behaviour and writes "FBX/Car/truck".
-def truck_body():
-    return obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
-               children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
-
-
 def templates():
+    clickable_truck = obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
+                          children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
     forklift = obj("forklift", layer="Clickable", components=[mesh("Forklift", WHITE), collider([0, 1.1, 0.3], [1.8, 2.2, 3.6])],
                    children=[obj("boxPoint", (0, 0.5, 1.8)), obj("par_1", (0, 2.5, 0), active=False)])
     farmer = obj("farmer", components=[mesh("Person", [0.95, 0.55, 0.30, 1])],
@@ -314,6 +302,7 @@ def templates():
     npc = obj("npc", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])
     tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
     return {
+        "FBX/Car/truck": clickable_truck,
         "FBX/Car/forklift": forklift,
         "FBX/People/farmer": farmer,
         "FBX/People/npc": npc,

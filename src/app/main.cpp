@@ -10,12 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
-#include "game/production/DockFeeder.h"
-#include "game/state/GameValue.h"
-#include "game/state/StateReport.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/state/TableCheck.h"
 
 namespace {
@@ -26,22 +22,6 @@ constexpr int kGameScene = 1;
 void SkipTutorial(cacao::Engine& engine) {
   engine.store().SetInt("GuideCount", -1);
   engine.store().Save();
-}
-
-// Until the game-scene entry exists, the world's values are loaded (and the state's report
-// figures registered) here, before the world's objects take their first step.
-void LoadGameValues() {
-  cacao::GameValue::LoadValue();
-  cacao::StateReport::Register();
-}
-
-// Until the plantation's forklifts exist, a headless run feeds the dock with a stand-in that
-// arrives every few seconds and unloads through the dock's own operations.
-void FeedDockWithoutForklifts(cacao::Engine& engine) {
-  if (cacao::ComponentRegistry::Has("ForkliftScript")) return;
-  cacao::GameObject* feeder = engine.world().Create("DockFeeder");
-  auto* dock = feeder->AddComponent<cacao::DockFeeder>();
-  dock->interval = 12.0f;
 }
 
 // Prints what the check found; true when the tables can carry a whole game.
@@ -72,8 +52,12 @@ int Play(const cacao::Options& options) {
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
   cacao::Engine engine(engineOptions);
+  // Every text of the interface needs a font: without any, there is no game to show.
+  if (!cacao::FontLibrary::Current().Load()) {
+    std::cerr << "cacaoworks: " << cacao::FontLibrary::Current().failure() << "\n";
+    return 1;
+  }
   if (options.skipTutorial) SkipTutorial(engine);
-  LoadGameValues();
   if (!engine.scenes().LoadSceneNow(kGameScene)) {
     std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
     return 1;
@@ -82,10 +66,7 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
     return 1;
   }
-  if (options.headless) {
-    FeedDockWithoutForklifts(engine);
-    return cacao::RunHeadless(engine, options.seconds, std::cout);
-  }
+  if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
   std::cerr << "cacaoworks: this build has no window yet\n";
   return 3;
 }

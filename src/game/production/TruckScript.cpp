@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleBurst.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -258,11 +258,11 @@ void WriteSaleText(TextMesh& label, float earned) {
   char buffer[96];
   if (GameValue::EarningsRatio > 1.0f) {
     std::snprintf(buffer, sizeof buffer, "%s <size=%d>x%s</size>", NumUtil::NumToString(earned).c_str(),
-                  static_cast<int>(label.fontSize) - 3, FloatText::General(GameValue::EarningsRatio).c_str());
+                  label.fontSize - 3, FloatText::General(GameValue::EarningsRatio).c_str());
   } else {
     std::snprintf(buffer, sizeof buffer, "%s", NumUtil::NumToString(GameValue::EarningsRatio * earned).c_str());
   }
-  label.text.assign(buffer);
+  label.SetText(buffer);
 }
 
 // The label comes from the item pool when there is one and goes back to it after its life,
@@ -296,7 +296,7 @@ void ShowEarnings(const glm::vec3& at, float earned) {
 
 void TruckScript::CalCashAndEffect(float v) {
   status_ = TruckStatus::OnWay;
-  if (ParticleBurst* effect = Par.get()) effect->Play();
+  if (ParticleSystem* effect = Par.get()) effect->Play();
   const float earned = GameValue::ChocolateUnitPrice * v;
   ShowEarnings(transform().position(), earned);
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();

@@ -61,8 +61,8 @@ TEST_P(Sale, SellsWhatItLoadedOnceAtTheTollForPriceTimesGoodsTimesRatio) {
   GameObject* label = FindCoinLabel(w.world());
   ASSERT_NE(label, nullptr);
   const TextMesh* text = label->GetComponent<TextMesh>();
-  const std::string tag = " <size=" + std::to_string(static_cast<int>(text->fontSize) - 3) + ">x2</size>";
-  EXPECT_EQ(text->text, NumUtil::NumToString(150.0f) + (GetParam() > 1 ? tag : std::string()));
+  const std::string tag = " <size=" + std::to_string(text->fontSize - 3) + ">x2</size>";
+  EXPECT_EQ(text->text(), NumUtil::NumToString(150.0f) + (GetParam() > 1 ? tag : std::string()));
   EXPECT_EQ(w.yard().toll->backOpenings(), 1);
 
   // The truck drives on, comes back and takes the 30 left: each load is paid once.
