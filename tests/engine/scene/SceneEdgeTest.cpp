@@ -101,6 +101,7 @@ TEST_F(SceneEdges, ClonesKeepInactiveChildrenRectanglesAndLayers) {
   hidden->SetActive(false);
   hidden->SetLayer(27);  // a layer known by number only
   hidden->AddComponent<Linker>()->target = Ref<GameObject>(panel);
+  panel->AddComponent<Linker>()->SetEnabled(false);
 
   GameObject* copy = world().Instantiate(*panel);
   EXPECT_EQ(copy->layer(), namedLayer);
@@ -120,6 +121,10 @@ TEST_F(SceneEdges, ClonesKeepInactiveChildrenRectanglesAndLayers) {
   EXPECT_EQ(link->target.get(), copy) << "a reference to the copied root points at the copy";
   copiedHidden.SetActive(true);
   EXPECT_TRUE(link->awoken);
+  auto* switchedOff = copy->GetComponent<Linker>();
+  ASSERT_NE(switchedOff, nullptr);
+  EXPECT_FALSE(switchedOff->enabled()) << "a switched-off component is copied switched off";
+  EXPECT_TRUE(switchedOff->awoken);
 }
 
 TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
