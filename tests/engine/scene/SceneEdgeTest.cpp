@@ -22,8 +22,9 @@ class Linker : public Component {
  public:
   Ref<GameObject> target;
   std::vector<Ref<GameObject>> targets;
+  Ref<Linker> peer;
   bool awoken = false;
-  void Fields(JsonFields& f) override { f("target", target)("targets", targets); }
+  void Fields(JsonFields& f) override { f("target", target)("targets", targets)("peer", peer); }
 
  protected:
   void Awake() override { awoken = true; }
@@ -133,7 +134,8 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
     {"name": "A", "position": "here", "components": ["Linker", {"type": "Linker", "target": "@x"},
                                                      {"type": "Linker", "target": "#many"}]},
     {"name": "B", "components": {"type": "Linker"}, "children": "none"},
-    {"name": "C", "template": 7}
+    {"name": "C", "template": 7},
+    {"name": "D", "components": [{"type": "Linker", "peer": "/B"}]}
   ]})");
   bool built = false;
   EXPECT_NO_THROW(built = SceneBuilder::BuildScene(world(), scene, "Broken"));
@@ -143,6 +145,13 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   EXPECT_TRUE(log.Contains("position")) << "a misplaced member is reported";
   EXPECT_TRUE(log.Contains("unresolved reference \"@x\""));
   EXPECT_TRUE(log.Contains("unresolved reference \"#many\""));
+  EXPECT_TRUE(log.Contains("reference \"/B\": B has no Linker")) << "the right object without the component";
+  EXPECT_FALSE(world().Find("D")->GetComponent<Linker>()->peer);
+
+  GameObject* a = world().Find("A");
+  a->SetLayer(40);
+  EXPECT_EQ(a->layer(), 0) << "a layer is a bit of a 32-bit mask";
+  EXPECT_TRUE(log.Contains("layer 40 of A is not 0 to 31"));
 }
 
 TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
