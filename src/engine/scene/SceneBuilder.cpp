@@ -197,6 +197,9 @@ GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Tran
     if (node.contains(key)) merged[key] = node[key];
   }
   for (const auto& extra : ListOf(node, "children", path)) merged["children"].push_back(extra);
+  if (node.contains("components")) {
+    Log::Error("a use of template ", path, " cannot add components; they are ignored (give the template them)");
+  }
   BuildRefs inner(world, nullptr);
   GameObject* go = BuildObject(world, merged, parent, inner, depth);
   if (go) {

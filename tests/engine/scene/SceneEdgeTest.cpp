@@ -135,7 +135,8 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
                                                      {"type": "Linker", "target": "#many"}]},
     {"name": "B", "components": {"type": "Linker"}, "children": "none"},
     {"name": "C", "template": 7},
-    {"name": "D", "components": [{"type": "Linker", "peer": "/B"}]}
+    {"name": "D", "components": [{"type": "Linker", "peer": "/B"}]},
+    {"name": "E", "template": "Parts/Hubcap", "components": [{"type": "Linker"}]}
   ]})");
   bool built = false;
   EXPECT_NO_THROW(built = SceneBuilder::BuildScene(world(), scene, "Broken"));
@@ -147,6 +148,7 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   EXPECT_TRUE(log.Contains("unresolved reference \"#many\""));
   EXPECT_TRUE(log.Contains("reference \"/B\": B has no Linker")) << "the right object without the component";
   EXPECT_FALSE(world().Find("D")->GetComponent<Linker>()->peer);
+  EXPECT_TRUE(log.Contains("a use of template Parts/Hubcap cannot add components")) << "not dropped in silence";
 
   GameObject* a = world().Find("A");
   a->SetLayer(40);
