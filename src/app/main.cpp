@@ -11,7 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/state/TableCheck.h"
+#include "engine/audio/AudioSystem.h"
+#include "sdl/SdlApp.h"
+#include "sdl/audio/SdlMixerAudioBackend.h"
 
 namespace {
 
@@ -36,6 +40,15 @@ int CheckTables(const cacao::Options& options) {
   return ReportTables(cacao::TableCheck::Run(folder), folder, std::cout) ? 0 : 1;
 }
 
+// The window with sound: the device if one opens, else the game plays silently.
+int PlayInWindow(cacao::Engine& engine) {
+  cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent());
+  const int status = cacao::RunWindowed(engine, cacao::WindowOptions{});
+  // The mixer closes before the process ends, while SDL is still there.
+  cacao::AudioSystem::Current().SetBackend(nullptr);
+  return status;
+}
+
 int Play(const cacao::Options& options) {
   // A broken table would only fail when a player reaches the missing row: refuse to start.
   const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
@@ -51,18 +64,22 @@ int Play(const cacao::Options& options) {
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
   cacao::Engine engine(engineOptions);
+  // Every text of the interface needs a font: without any, there is no game to show.
+  if (!cacao::FontLibrary::Current().Load()) {
+    std::cerr << "cacaoworks: " << cacao::FontLibrary::Current().failure() << "\n";
+    return 1;
+  }
   if (options.skipTutorial) SkipTutorial(engine);
   if (!engine.scenes().LoadSceneNow(kGameScene)) {
     std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
     return 1;
   }
   if (options.screenshot) {
-    std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
-    return 1;
+    engine.StepSeconds(options.seconds);
+    return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
   if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
-  std::cerr << "cacaoworks: this build has no window yet\n";
-  return 3;
+  return PlayInWindow(engine);
 }
 
 }  // namespace

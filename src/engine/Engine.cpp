@@ -17,6 +17,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace cacao {
 namespace {
@@ -100,6 +101,7 @@ void Engine::Step(float realDeltaSeconds) {
   Scheduler::Current().RunEndOfFrame();
   world_->ProcessDestroyQueue();
   scenes_->ProcessPendingLoad();
+  UISystem::Current().Layout();  // fresh rectangles for drawing and for the next frame's taps
   if (draw_) draw_(*this);
 }
 

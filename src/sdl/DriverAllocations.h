@@ -12,9 +12,12 @@ struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
   DriverAllocations() { __lsan_disable(); }
   ~DriverAllocations() { __lsan_enable(); }
+#else
+  DriverAllocations() {}  // user-provided: a guard that does nothing is still "used"
+  ~DriverAllocations() {}
+#endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
-#endif
 };
 
 }  // namespace cacao

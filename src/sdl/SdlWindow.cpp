@@ -30,7 +30,10 @@ bool SdlWindow::InitVideo(bool offscreen, std::string& error) {
       return false;
     }
   } else if (offscreen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Over whatever the environment asks for: an off-screen picture needs no display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a window uses the platform's own driver again
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string(offscreen ? "no off-screen video driver: " : "no video driver: ") + SDL_GetError();

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace cacao {
 
 Input& Input::Current() {
@@ -7,6 +9,112 @@ Input& Input::Current() {
   return input;
 }
 
-void Input::BeginFrame() {}
+void Input::Reset() {
+  InputSource* source = source_;
+  *this = Input();
+  source_ = source;
+}
+
+void Input::MouseMove(glm::vec2 position) { pendingMouse_ = position; }
+
+void Input::MouseButton(int button, bool down) {
+  if (button < 0 || button > 7) return;
+  const unsigned bit = 1u << button;
+  if (down) {
+    pendingButtons_ |= bit;
+    pendingPressed_ |= bit;
+  } else {
+    pendingButtons_ &= ~bit;
+    pendingReleased_ |= bit;
+  }
+}
+
+void Input::Wheel(float steps) { pendingWheel_ += steps; }
+
+Input::Finger* Input::FindFinger(int id) {
+  for (Finger& f : fingers_) {
+    if (f.id == id && !f.lifted) return &f;
+  }
+  return nullptr;
+}
+
+void Input::TouchDown(int fingerId, glm::vec2 position) {
+  if (FindFinger(fingerId)) return;  // a repeated down of a held finger changes nothing
+  const bool first = std::none_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; });
+  fingers_.push_back({fingerId, position, position, true, false});
+  if (first) {
+    MouseMove(position);
+    MouseButton(0, true);
+  }
+}
+
+void Input::TouchMove(int fingerId, glm::vec2 position) {
+  Finger* finger = FindFinger(fingerId);
+  if (!finger) return;
+  finger->position = position;
+  if (finger == &fingers_.front()) MouseMove(position);
+}
+
+void Input::TouchUp(int fingerId, glm::vec2 position) {
+  Finger* finger = FindFinger(fingerId);
+  if (!finger) return;
+  finger->position = position;
+  finger->lifted = true;
+  const bool anyLeft = std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; });
+  if (!anyLeft) {
+    MouseMove(position);
+    MouseButton(0, false);
+  }
+}
+
+void Input::KeyEvent(Key key, bool down) {
+  if (key >= Key::Count) return;
+  pendingKeys_[Index(key)] = down;
+  if (down) pendingKeyPressed_[Index(key)] = true;
+}
+
+void Input::CommitTouches() {
+  touches_.clear();
+  for (Finger& f : fingers_) {
+    Touch t;
+    t.fingerId = f.id;
+    t.position = f.position;
+    t.deltaPosition = f.began ? glm::vec2(0.0f) : f.position - f.framePosition;
+    if (f.lifted) t.phase = TouchPhase::Ended;
+    else if (f.began) t.phase = TouchPhase::Began;
+    else if (t.deltaPosition != glm::vec2(0.0f)) t.phase = TouchPhase::Moved;
+    else t.phase = TouchPhase::Stationary;
+    touches_.push_back(t);
+    f.framePosition = f.position;
+    f.began = false;
+  }
+  // A lifted finger is seen as Ended for exactly one frame.
+  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.lifted; }),
+                 fingers_.end());
+}
+
+void Input::BeginFrame() {
+  if (source_) source_->Feed(*this);
+  mouse_ = pendingMouse_;
+  // A press and a release within one frame: pressed now, released next frame.
+  const unsigned quick = pendingPressed_ & pendingReleased_ & ~pendingButtons_;
+  pressed_ = pendingPressed_;
+  released_ = pendingReleased_ & ~quick;
+  buttons_ = pendingButtons_ | quick;
+  pendingPressed_ = 0;
+  pendingReleased_ = quick;
+  wheel_ = pendingWheel_;
+  pendingWheel_ = 0.0f;
+  previousKeys_ = keys_;
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    keys_[k] = pendingKeys_[k] || pendingKeyPressed_[k];
+    pendingKeyPressed_[k] = false;
+  }
+  CommitTouches();
+}
+
+bool Input::GetMouseButton(int button) const { return button >= 0 && button < 8 && (buttons_ & (1u << button)); }
+bool Input::GetMouseButtonDown(int button) const { return button >= 0 && button < 8 && (pressed_ & (1u << button)); }
+bool Input::GetMouseButtonUp(int button) const { return button >= 0 && button < 8 && (released_ & (1u << button)); }
 
 }  // namespace cacao

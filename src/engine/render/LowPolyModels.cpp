@@ -90,6 +90,18 @@ Mesh Truck() {
   return mesh;
 }
 
+Mesh Car() {
+  // The free-coin car: a small van, white so the draw colour paints it.
+  Mesh mesh = Named("Car");
+  MeshBuilder b(mesh);
+  b.Box(Place({0, 0.9f, 0}, {2.2f, 1.0f, 4.4f}), kWhite);
+  b.Box(Place({0, 1.75f, -0.3f}, {2.0f, 0.8f, 2.8f}), kWhite);
+  b.Box(Place({0, 1.75f, 1.11f}, {1.8f, 0.6f, 0.02f}), kGlass);
+  for (float x : {-1.01f, 1.01f}) b.Box(Place({x, 1.75f, -0.3f}, {0.02f, 0.5f, 2.4f}), kGlass);
+  Wheels(b, 1.05f, -1.4f, 1.4f, 0.45f);
+  return mesh;
+}
+
 Mesh Forklift() {
   Mesh mesh = Named("Forklift");
   MeshBuilder b(mesh);
@@ -202,6 +214,7 @@ void AddLowPolyModels(MeshLibrary& library) {
   library.Add(Tree("TreeHalf", 3, 0.95f));
   library.Add(Tree("TreeEmpty", 0, 0.9f));
   library.Add(Truck());
+  library.Add(Car());
   library.Add(Forklift());
   library.Add(Person());
   library.Add(Building());

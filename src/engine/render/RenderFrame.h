@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/MeshLibrary.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace cacao {
 
@@ -23,7 +24,7 @@ struct FrameCamera {
   glm::mat4 projection{1.0f};
   glm::ivec4 viewport{0, 0, 540, 960};
   glm::vec4 clearColour{0.93f, 0.89f, 0.80f, 1.0f};
-  glm::vec3 lightDirection{-0.4f, -1.0f, -0.55f};  // the way the sunlight travels
+  glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f};  // the way the sunlight travels: from behind the viewer
   float ambient = 0.55f;
 };
 
@@ -106,6 +107,9 @@ class RenderFrame {
   const std::vector<InstanceData>& instances() const { return instances_; }
   const std::vector<WorldText>& texts() const { return texts_; }
   const std::vector<ParticlePoint>& particles() const { return particles_; }
+  // The interface toolkit's quads, drawn over everything else (see UISystem::Draw).
+  UIDrawList ui;
+
   const std::vector<OverlayItem>& overlay() const { return overlay_; }
   std::vector<OverlayItem>& overlay() { return overlay_; }
   std::string_view Text(std::uint32_t first, std::uint32_t length) const {

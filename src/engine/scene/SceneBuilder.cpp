@@ -147,7 +147,9 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node, JsonFields& f) {
   glm::vec3 scale = t.localScale();
   bool hasRotation = node.contains("rotation");
   f("position", position)("rotation", rotation)("scale", scale);
-  t.SetLocalPosition(position);
+  // Only an authored position moves the object: an interface rectangle's own anchored
+  // position must not be re-derived from a placeholder.
+  if (node.contains("position")) t.SetLocalPosition(position);
   if (hasRotation) t.SetLocalEulerAngles(rotation);
   t.SetLocalScale(scale);
   if (auto* rect = go.rectTransform<RectTransform>(); rect && node.contains("rect")) {

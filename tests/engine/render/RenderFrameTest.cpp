@@ -13,7 +13,7 @@ TEST(MeshLibrary, HoldsEveryModelTheWorldNames) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   for (const char* name : {"Box", "Cylinder", "Cone", "Ball", "Ground", "TreeFull", "TreeHalf", "TreeEmpty",
                            "Truck", "Forklift", "Person", "Building", "Crate", "ChocolateBox", "CocoaPod", "Fence",
-                           "Grass", "Barrier", "Conveyor"}) {
+                           "Grass", "Barrier", "Conveyor", "Car"}) {
     const MeshId id = library.Find(name);
     ASSERT_NE(id, kNoMesh) << name;
     const Mesh& mesh = library.Get(id);
@@ -119,7 +119,7 @@ TEST(NullRenderer, CountsDrawCallsInstancesAndTriangles) {
   EXPECT_EQ(renderer.stats().instances, 5u);
   EXPECT_EQ(renderer.stats().triangles, 60u);
   EXPECT_EQ(renderer.stats().overlayItems, 1u);
-  Image image;
+  Picture image;
   std::string error;
   EXPECT_FALSE(renderer.Capture(frame, true, image, error)) << "no pixels may pass as a picture";
   EXPECT_FALSE(error.empty());

@@ -1,0 +1,20 @@
+#include "engine/render/Drawable.h"
+
+#include <algorithm>
+
+namespace cacao {
+
+namespace {
+LiveList<Drawable>& Registry() {
+  static LiveList<Drawable> all;
+  return all;
+}
+}  // namespace
+
+LiveList<Drawable>& Drawable::All() { return Registry(); }
+
+void Drawable::OnEnable() { Registry().Add(this); }
+
+void Drawable::OnDisable() { Registry().Remove(this); }
+
+}  // namespace cacao

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace cacao {
+
+// Draws one mesh of the game's library at its object's placement; `colour` paints the
+// mesh's white parts.
+// An unknown mesh name draws nothing and is reported once.
+class MeshRenderer : public Drawable {
+  CACAO_COMPONENT(MeshRenderer)
+
+ public:
+  std::string mesh;
+  glm::vec4 colour{1.0f};
+
+  void Fields(JsonFields& f) override;
+  void Draw(RenderFrame& frame, const Camera& camera) override;
+  // Changes the mesh shown (a tree swapping its model).
+  void SetMesh(std::string name);
+
+ private:
+  MeshId id_ = kNoMesh;
+  std::string resolved_;
+  bool reported_ = false;
+};
+
+}  // namespace cacao

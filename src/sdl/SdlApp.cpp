@@ -1,0 +1,133 @@
+#include "sdl/SdlApp.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/time/Time.h"
+#include "sdl/GlRenderer.h"
+#include "sdl/input/SdlInput.h"
+
+namespace cacao {
+
+namespace {
+
+// While it lives, game code can capture the screen through this renderer.
+class CaptureHook {
+ public:
+  CaptureHook(GlRenderer& renderer, RenderFrame& frame) {
+    ScreenCapture::SetCapturer([&renderer, &frame](bool withInterface, Picture& out, std::string& error) {
+      WorldRenderer::Current().Build(frame, Screen::width(), Screen::height());
+      return renderer.Capture(frame, withInterface, out, error);
+    });
+  }
+  ~CaptureHook() { ScreenCapture::SetCapturer({}); }
+  CaptureHook(const CaptureHook&) = delete;
+  CaptureHook& operator=(const CaptureHook&) = delete;
+};
+
+bool PumpEvents(SdlWindow& window) {
+  SDL_Event event;
+  bool running = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) running = false;
+    SdlInput::Handle(event, window.handle(), Input::Current());
+  }
+  return running;
+}
+
+void DrawToWindow(SdlWindow& window, GlRenderer& renderer, RenderFrame& frame) {
+  int width = 0, height = 0;
+  window.DrawableSize(width, height);
+  if (width <= 0 || height <= 0) return;  // minimised: nothing to draw on until it comes back
+  Screen::SetSize(width, height);
+  WorldRenderer::Current().Build(frame, width, height);
+  renderer.DrawFrame(frame);
+  window.Swap();
+}
+
+void PaceFrame(Uint64 frameStart, bool vsync) {
+  // Without vsync the loop keeps to the target frame rate instead of spinning.
+  const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+  if (vsync && SDL_GL_GetSwapInterval() != 0) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = 1.0 / fps - elapsed;
+  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+  SdlWindow window;
+  std::string error;
+  if (!window.Create(options, error)) {
+    std::cerr << "cacaoworks: cannot open the game window: " << error << "\n";
+    return 3;
+  }
+  GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    std::cerr << "cacaoworks: cannot draw in the game window: " << error << "\n";
+    return 3;
+  }
+  int width = 0, height = 0;
+  window.DrawableSize(width, height);
+  Screen::SetSize(width, height);
+  RenderFrame frame;
+  CaptureHook capture(renderer, frame);
+  engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame); });
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (PumpEvents(window)) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last = now;
+    engine.Step(std::clamp(dt, 0.0f, 0.25f));
+    PaceFrame(now, options.vsync);
+  }
+  engine.SetDrawHook({});
+  return 0;
+}
+
+int RenderScreenshot(Engine&, const std::filesystem::path& file, int width, int height) {
+  WindowOptions options;
+  options.offscreen = true;
+  options.width = width;
+  options.height = height;
+  SdlWindow window;
+  std::string error;
+  if (!window.Create(options, error)) {
+    std::cerr << "cacaoworks: cannot render off screen: " << error << "\n";
+    return 1;
+  }
+  GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    std::cerr << "cacaoworks: cannot render off screen: " << error << "\n";
+    return 1;
+  }
+  if (!Camera::main()) {
+    std::cerr << "cacaoworks: the scene has no main camera to take the picture with\n";
+    return 1;
+  }
+  const int oldWidth = Screen::width(), oldHeight = Screen::height();
+  Screen::SetSize(width, height);
+  RenderFrame frame;
+  WorldRenderer::Current().Build(frame, width, height);
+  Picture picture;
+  const bool drawn = renderer.Capture(frame, true, picture, error);
+  Screen::SetSize(oldWidth, oldHeight);
+  if (!drawn || !WritePng(picture, file, error)) {
+    std::cerr << "cacaoworks: no screenshot: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace cacao

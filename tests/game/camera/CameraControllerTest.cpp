@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/UiPointer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "game/camera/CameraController.h"
+#include "support/TestGame.h"
+
+namespace cacao {
+namespace {
+
+constexpr int kGameScene = 1;
+
+// The real game scene, a portrait phone screen, and the taps it hears.
+class CameraControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(540, 960); }
+  void TearDown() override {
+    UiPointer::SetHitTest({});
+    Screen::SetSize(540, 960);
+  }
+  void Open(int width, int height) {
+    Screen::SetSize(width, height);
+    ASSERT_TRUE(game.LoadScene(kGameScene));
+    controller = CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    game.Frames(2);
+    controller->onClickEvent.AddListener([this](GameObject* tapped) { taps.push_back(tapped ? tapped->name() : ""); });
+  }
+  Camera& view() { return *controller->cam; }
+  // The screen point (from the bottom left) of a world point.
+  glm::vec2 ScreenOf(const char* path) {
+    GameObject* target = game.world().Find(path);
+    EXPECT_NE(target, nullptr) << path;
+    return glm::vec2(view().WorldToScreenPoint(target->transform().position()));
+  }
+  void Play(ScriptedInput& script) {
+    while (!script.finished()) game.Frames(1);
+    game.Frames(1);
+  }
+  float LeftEdgeInView() {
+    return view().WorldToViewportPoint(game.world().Find("/Bounds/Left")->transform().position()).x;
+  }
+
+  test::TestGame game;
+  CameraController* controller = nullptr;
+  std::vector<std::string> taps;
+};
+
+TEST_F(CameraControllerTest, ShortStillTapOnTheFactoryRaisesTheTapEvent) {
+  ScriptedInput script;
+  script.Tap(ScreenOf("/Factory/Target"));
+  Play(script);
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0], "Factory");
+}
+
+TEST_F(CameraControllerTest, LongPressesDragsAndPinchesAreNoTaps) {
+  const glm::vec2 factory = ScreenOf("/Factory/Target");
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedInput&)> play;
+  };
+  const Case cases[] = {
+      {"held 0.6 s", [&](ScriptedInput& s) { s.Tap(factory, 36); }},
+      {"moved 6 % of the width", [&](ScriptedInput& s) { s.Drag(factory, factory + glm::vec2(0.06f * 540, 0), 2); }},
+      {"two fingers", [&](ScriptedInput& s) { s.Pinch(factory, 100, 100, 2); }},
+  };
+  for (const Case& c : cases) {
+    ScriptedInput script;
+    c.play(script);
+    Play(script);
+    EXPECT_TRUE(taps.empty()) << c.what;
+    taps.clear();
+  }
+  // Held just under the limit it is still a tap.
+  ScriptedInput script;
+  script.Tap(factory, 28);
+  Play(script);
+  EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(CameraControllerTest, TapOverTheInterfaceNeverReachesTheWorld) {
+  UiPointer::SetHitTest([](glm::vec2) { return true; });
+  ScriptedInput script;
+  script.Tap(ScreenOf("/Factory/Target"));
+  Play(script);
+  EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(CameraControllerTest, DragPansByTheFingersGroundTravelThenCoastsWithDamping) {
+  const glm::vec3 before = view().transform().position();
+  ScriptedInput script;
+  // 100 pixels to the right in 10 frames, then held still so no velocity is left.
+  script.Drag({270, 480}, {370, 480}, 10, 3);
+  Play(script);
+  const float unitsPerPixel = 2.0f * view().orthographicSize / 960.0f;
+  const glm::vec3 moved = view().transform().position() - before;
+  EXPECT_NEAR(moved.x, -100 * unitsPerPixel, 0.05f) << "the world follows the finger";
+  EXPECT_NEAR(moved.z, 0.0f, 0.05f);
+
+  // A flick leaves a velocity that keeps 93 % per frame.
+  ScriptedInput flick;
+  flick.Drag({270, 480}, {300, 480}, 3);
+  while (!flick.finished()) game.Frames(1);
+  game.Frames(1);
+  const float v0 = controller->panVelocity().x;
+  ASSERT_GT(std::abs(v0), 0.01f);
+  game.Frames(1);
+  EXPECT_NEAR(controller->panVelocity().x, v0 * 0.93f, 1e-4f);
+}
+
+TEST_F(CameraControllerTest, PanAndZoomStayInsideTheBoundaries) {
+  // Drag the world far to the right again and again: the left edge must not come into view.
+  for (int i = 0; i < 8; ++i) {
+    ScriptedInput script;
+    script.Drag({100, 480}, {500, 480}, 4);
+    Play(script);
+    EXPECT_LE(LeftEdgeInView(), 0.02f) << "drag " << i;
+  }
+  game.Seconds(3);
+  EXPECT_LE(LeftEdgeInView(), 0.0f);
+  // Zoom out with the wheel as far as it goes: the size stops at the largest allowed.
+  for (int i = 0; i < 30; ++i) {
+    ScriptedInput script;
+    script.Wheel({270, 480}, -5);
+    Play(script);
+  }
+  game.Seconds(3);
+  EXPECT_LE(view().orthographicSize, controller->maxSize);
+  EXPECT_GE(view().orthographicSize, controller->minSize);
+  EXPECT_LE(LeftEdgeInView(), 0.0f) << "zooming out pushes the view back inside";
+}
+
+TEST_F(CameraControllerTest, PinchSpreadingZoomsInAndFingersOnOneSpotStayFinite) {
+  const float start = view().orthographicSize;
+  ScriptedInput spread;
+  spread.Pinch({270, 480}, 100, 400, 10);
+  Play(spread);
+  EXPECT_LT(view().orthographicSize, start);
+  EXPECT_GE(view().orthographicSize, controller->minSize);
+
+  const float before = view().orthographicSize;
+  ScriptedInput same;
+  same.Pinch({270, 480}, 0, 0, 10);
+  Play(same);
+  EXPECT_TRUE(std::isfinite(view().orthographicSize));
+  EXPECT_NEAR(view().orthographicSize, before, 0.5f);
+}
+
+TEST_F(CameraControllerTest, LockedCameraIgnoresDragsButStillHearsTaps) {
+  controller->SetLockMoveAndScale(true);
+  const glm::vec3 before = view().transform().position();
+  ScriptedInput drag;
+  drag.Drag({100, 480}, {400, 480}, 5);
+  Play(drag);
+  EXPECT_EQ(view().transform().position(), before);
+  ScriptedInput tap;
+  tap.Tap(ScreenOf("/Factory/Target"));
+  Play(tap);
+  EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(CameraControllerTest, FocusFliesTheRigBehindThePointAndRemembersTheSize) {
+  const float sizeBefore = view().orthographicSize;
+  bool done = false;
+  const glm::vec3 office = game.world().Find("/Office/Target")->transform().position();
+  controller->Focus(office, 25, 37, [&] { done = true; }, 0.3f);
+  EXPECT_EQ(controller->curSize(), sizeBefore);
+  game.Seconds(0.5f);
+  EXPECT_TRUE(done);
+  const glm::vec3 rig = controller->transform().position();
+  EXPECT_NEAR(rig.x, office.x, 1e-3f);
+  EXPECT_NEAR(rig.z, office.z - 37.0f, 1e-3f);
+  // The camera now looks at the office: it projects to the middle of the screen.
+  const glm::vec3 v = view().WorldToViewportPoint(office);
+  EXPECT_NEAR(v.x, 0.5f, 0.01f);
+  EXPECT_NEAR(v.y, 0.5f, 0.01f);
+}
+
+TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
+  struct Case {
+    int width, height;
+    float size;
+    float maxDrop;
+  } cases[] = {{1080, 1920, 22, 0}, {1080, 2340, 25, 0}, {1536, 2048, 18, 7}};
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    test::TestGame game;
+    ASSERT_TRUE(game.LoadScene(kGameScene));
+    CameraController* controller = CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->cam->orthographicSize, c.size) << c.width << "x" << c.height;
+    EXPECT_EQ(controller->maxSize, 30 - c.maxDrop);
+  }
+  Screen::SetSize(540, 960);
+}
+
+}  // namespace
+}  // namespace cacao

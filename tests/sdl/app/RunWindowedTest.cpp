@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/Screen.h"
+#include "sdl/SdlApp.h"
+#include "support/TestGame.h"
+
+namespace cacao {
+namespace {
+
+// SDL's dummy video driver has no OpenGL: the window cannot be made, and the game says
+// so in one line and returns 3 instead of running blind.
+TEST(RunWindowed, NoWindowMeansExitCodeThreeWithOneClearLine) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  test::TestGame game;
+  ::testing::internal::CaptureStderr();
+  const int code = RunWindowed(game.engine(), WindowOptions{});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(code, 3);
+  EXPECT_NE(said.find("cannot open the game window"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
+}  // namespace cacao

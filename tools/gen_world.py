@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""Writes the game scene's world into assets/Scenes/Game.json and the world's object
+templates (trees, vehicles, people) under assets/FBX.
+
+The world objects this script owns are replaced; every other root object of the scene
+(the interface, managers added by other work) is kept as it stands. Run it again after
+changing the layout:  python3 tools/gen_world.py
+With --check it writes nothing and fails when the committed world or templates differ from
+what it would write (other root objects of the scene are not compared).
+"""
+import json
+import os
+import random
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+# CACAO_GEN_ASSETS lets tools/gen_scene.py --check write into a scratch copy.
+ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
+
+# Colours of the world: warm cocoa browns, green trees, light ground.
+SAND = [0.89, 0.84, 0.70, 1]
+SOIL = [0.55, 0.42, 0.28, 1]
+FIELD = [0.60, 0.70, 0.38, 1]
+ROAD = [0.62, 0.58, 0.52, 1]
+CONCRETE = [0.80, 0.78, 0.74, 1]
+COCOA = [0.48, 0.30, 0.18, 1]
+MILK = [0.93, 0.86, 0.74, 1]
+CREAM = [0.97, 0.93, 0.84, 1]
+ROOF = [0.70, 0.27, 0.20, 1]
+STEEL = [0.62, 0.64, 0.68, 1]
+GOLD = [0.98, 0.78, 0.22, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def obj(name, position=None, children=None, components=None, scale=None, rotation=None, layer=None, active=None):
+    o = {"name": name}
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def mesh(name, colour=WHITE):
+    return {"type": "MeshRenderer", "mesh": name, "colour": colour}
+
+
+def collider(center, size):
+    return {"type": "BoxCollider", "center": center, "size": size}
+
+
+def model(name, mesh_name, colour, position, scale, rotation=None):
+    return obj(name, position, components=[mesh(mesh_name, colour)], scale=scale, rotation=rotation)
+
+
+def points(prefix, positions):
+    return [obj(f"{prefix}{i}", p) for i, p in enumerate(positions)]
+
+
+# --- the plantation: two fields of 30 trees, rows 6 apart ---------------------------------
+PLANTATION = (0, 0, 40)
+
+
+def tree_local(index):
+    field, k = divmod(index, 30)
+    r, c = divmod(k, 5)
+    return (6 * r, 0, 6 * c) if field == 0 else (30 - 6 * r + 40, 0, 6 * c)
+
+
+def plantation():
+    trees = [obj(f"TreePoint_{i:02d}", tree_local(i), children=[{"template": "FBX/Tree/tree_3", "name": "tree_3"}])
+             for i in range(60)]
+    soil = [model("Field_1", "Ground", FIELD, (15, 0.02, 12), [38, 1, 32]),
+            model("Field_2", "Ground", FIELD, (55, 0.02, 12), [38, 1, 32])]
+    return obj("Plantation", PLANTATION, layer="Clickable",
+               components=[collider([35, 2, 12], [80, 4, 34])],
+               children=soil + [obj("Trees", children=trees), obj("Target", (35, 0, 8)), obj("Par", (35, 1, 12))])
+
+
+# --- farmers and their submit points along the field edge --------------------------------
+SUBMIT = [(3, 0, 33), (10, 0, 33), (17, 0, 33), (24, 0, 33),
+          (43, 0, 33), (49, 0, 33), (55, 0, 33), (61, 0, 33), (67, 0, 33), (73, 0, 33)]
+
+
+def farmers():
+    pallets = [obj(f"SubmitPoint_{i}", p,
+                   children=[model("Pallet", "Crate", [0.85, 0.70, 0.50, 1], (0, 0, 0), [1.6, 0.25, 1.6])])
+               for i, p in enumerate(SUBMIT)]
+    return obj("FarmerParents", (PLANTATION[0], 0, PLANTATION[2] - 4),
+               children=[obj("SubmitPoints", (0, 0, -(PLANTATION[2] - 4)), children=pallets)])
+
+
+# --- the factory with its dock, three lines and three heaps ------------------------------
+FACTORY = (15, 0, 4)
+LINE_Z = [9, 4, -1]
+
+
+def heap(n):
+    boxes = []
+    for i in range(12):
+        layer_, k = divmod(i, 6)
+        x, z = divmod(k, 2)
+        boxes.append(model(f"Box_{i}", "ChocolateBox", WHITE, (x * 1.1, layer_ * 0.72, z * 1.1), [1, 1, 1]))
+    return obj(f"BoxHeap_{n}", (FACTORY[0] + 10.2, 0, LINE_Z[n - 1] - 0.6), children=boxes)
+
+
+def plate(n, z):
+    # The heap's number plate: a board with the text that the factory keeps up to date.
+    return obj(f"NumPlane_{n}", (FACTORY[0] + 11, 3.5, z), children=[
+        model("Board", "Box", CREAM, (0, 0, 0.3), [3.4, 1.2, 0.1]),
+        obj("Text", (0, 0, 0), components=[{"type": "TextMesh", "text": "", "fontSize": 20,
+                                            "colour": [0.36, 0.20, 0.11, 1]}])])
+
+
+def line(n):
+    z = LINE_Z[n - 1]
+    parts = [model(f"Conveyor_{n}", "Conveyor", WHITE, (FACTORY[0] - 1, 0, z), [18, 1, 1.4])]
+    extra = []
+    if n > 1:
+        extra = [model(f"Sortingl_{n}", "Box", STEEL, (FACTORY[0] - 5, 1.2, z), [2.4, 1.2, 1.8]),
+                 model(f"Baler_{n}", "Box", [0.45, 0.55, 0.70, 1], (FACTORY[0] + 6, 1.5, z), [2, 2.6, 2]),
+                 obj(f"HamalGObj_{n}", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
+                 model(f"HamalGround_{n}", "Box", CONCRETE, (FACTORY[0] + 14, 0.05, z + 1.2), [2, 0.1, 2]),
+                 plate(n, z)]
+    else:
+        extra = [obj("Hamal_1", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
+                 plate(1, z)]
+    return obj(f"Line_{n}", children=parts + extra)
+
+
+def factory():
+    x, _, z = FACTORY
+    building = [
+        model("Floor", "Ground", CONCRETE, (x, 0.03, z), [26, 1, 18]),
+        model("Hall", "Building", MILK, (x - 1, 0, z + 7.5), [24, 6, 3]),           # the back hall; the floor stays open
+        model("HallRoof", "Box", ROOF, (x - 1, 6.3, z + 7.5), [25, 0.6, 3.6]),
+        model("WallWest", "Box", MILK, (x - 12.5, 1.0, z), [1, 2, 18]),
+        model("WallSouth", "Box", MILK, (x - 4, 1.0, z - 8.5), [18, 2, 1]),
+        model("Chimney", "Cylinder", COCOA, (x - 9, 8, z + 7.5), [1.8, 5, 1.8]),
+        model("Tank", "Cylinder", [0.78, 0.52, 0.30, 1], (x - 10.36 + 2, 1.5, z - 4.22), [3, 3, 3]),
+        model("Roaster", "Box", [0.60, 0.36, 0.22, 1], (x - 8, 1.2, z + 3), [3, 2.4, 3]),
+        model("Sign", "Box", COCOA, (x - 1, 4.2, z + 5.95), [9, 1.6, 0.2]),
+    ]
+    lines = [line(n) for n in (1, 2, 3)]
+    heaps = [heap(n) for n in (1, 2, 3)]
+    holders = [obj("PathPoint", (0, 0, 0)), obj("CocoaBox", (0, 0, 0)), obj("Target", (x, 0, z)),
+               obj("LiquidHeight", (x - 10.36, 0.2, z - 4.22)), obj("Par", (x - 12, 1, z + 8)),
+               obj("LiquidPar", (x - 10.36, 3, z - 4.22)), obj("UpdataPar", (x, 1, z))]
+    return obj("Factory", (0, 0, 0), layer="Clickable",
+               components=[collider([x, 3, z], [26, 6, 18])],
+               children=building + lines + heaps + holders)
+
+
+def dock():
+    # Lane 1 queues west of the dock, lane 2 east; both unload at the door.
+    lane1 = [(11 - 4 * k, 0, 17) for k in range(1, 5)]
+    lane2 = [(19, 0, 17)] + [(19 + 4 * k, 0, 17) for k in range(1, 7)]
+    slots = points("Slot_", [(p[0] - 11, 0, 0) for p in lane1 + lane2])
+    return obj("FactoryWait", (11, 0, 17),
+               children=slots + [obj("DockWorker", (4, 0, -3), components=[mesh("Person", [0.90, 0.50, 0.25, 1])]),
+                                 model("Ramp", "Box", CONCRETE, (4, 0.15, -3.5), [6, 0.3, 3])])
+
+
+def forklift_roads():
+    unload = points("UnloadPoint_", [(13, 0, 17), (15, 0, 14), (17, 0, 17)])
+    return obj("ForkliftParents", (0, 0, 0),
+               children=[obj("UnloadPoints", children=unload),
+                         obj("MovePoint", children=[obj("Lane_1"), obj("Lane_2")]),
+                         obj("BackPoint", children=[obj("Lane_1"), obj("Lane_2")])])
+
+
+# --- the truck yard with bays, queue slots and the toll gate -----------------------------
+def truck_yard():
+    slots = points("Slot_", [(0, 0, -8 * k) for k in range(10)])
+    bays = [model(f"Bay_{n}", "Ground", [0.72, 0.70, 0.66, 1], (32 - 40, 0.04, LINE_Z[n - 1] + 8), [7, 1, 4.4])
+            for n in (1, 2, 3)]
+    return obj("TruckWait", (40, 0, -8),
+               children=slots + bays + [obj("PathPoint", children=[obj(f"Bay_{n}") for n in (1, 2, 3)])])
+
+
+def toll():
+    x, z = 47, -28
+    return obj("Toll", (x, 0, z), children=[
+        model("Booth", "Building", CREAM, (0, 0, 0), [3, 3.5, 3]),
+        model("BoothRoof", "Box", ROOF, (0, 3.7, 0), [3.6, 0.4, 3.6]),
+        model("PostCome", "Box", STEEL, (-2, 0.6, 3), [0.5, 1.2, 0.5]),
+        model("PostBack", "Box", STEEL, (2, 0.6, -3), [0.5, 1.2, 0.5]),
+        obj("ComeFence", (-2, 1.2, 3), components=[mesh("Barrier")], scale=[1, 1, 1]),
+        obj("BackFence", (2, 1.2, -3), components=[mesh("Barrier")], rotation=[0, 180, 0]),
+    ])
+
+
+# --- the office and its staff's walks ----------------------------------------------------
+def office():
+    x, z = -12, 2
+    walks = [obj(f"Walk_{g}", children=points("Point_", [(x - 5 + g * 3, 0, z - 8), (x - 4 + g * 3, 0, z - 11),
+                                                          (x - 6 + g * 3, 0, z - 13)])) for g in range(3)]
+    return [
+        obj("Office", (x, 0, z), layer="Clickable", components=[collider([0, 3.5, 0], [12, 7, 9])],
+            children=[model("Building", "Building", [0.98, 0.90, 0.78, 1], (0, 0, 0), [12, 6, 9]),
+                      model("Roof", "Cone", ROOF, (0, 7.2, 0), [11, 2.4, 11], [0, 45, 0]),
+                      model("Door", "Box", COCOA, (0, 1.2, -4.55), [1.8, 2.4, 0.1]),
+                      obj("Target", (0, 0, 0)), obj("Par", (0, 1, 0))]),
+        obj("NpcParents", (0, 0, 0), children=[obj("SubmitPoint", children=walks)]),
+    ]
+
+
+# --- the free-coin car's road along the south edge ---------------------------------------
+def free_coin_car():
+    way_in = [(-60, 0, -40), (-40, 0, -40), (-20, 0, -40), (0, 0, -39), (8, 0, -36)]
+    way_out = [(16, 0, -39), (30, 0, -40), (50, 0, -40), (70, 0, -40), (90, 0, -40), (110, 0, -40),
+               (130, 0, -40), (150, 0, -40)]
+    return obj("FreeCoinCar", way_in[0], layer="FreeCoin",
+               components=[mesh("Car", GOLD), collider([0, 1.2, 0], [2.6, 2.6, 4.8])],
+               rotation=[0, 90, 0],
+               children=[obj("PathPoint", (0, 0, 0), children=points("Point_", way_in + way_out)),
+                         obj("Par_1", (0, 3, 0), active=False)])
+
+
+# --- roads, yards and decoration -----------------------------------------------------------
+def ground():
+    return [
+        model("Ground", "Ground", SAND, (30, 0, 15), [240, 1, 200]),
+        model("FieldRoad", "Ground", ROAD, (38, 0.01, 29), [100, 1, 5]),
+        model("DockRoad", "Ground", ROAD, (15, 0.01, 17), [40, 1, 4]),
+        model("LinkRoad", "Ground", ROAD, (-6, 0.01, 23), [4, 1, 16]),
+        model("YardRoad", "Ground", ROAD, (40, 0.01, -32), [5, 1, 54]),
+        model("TruckApron", "Ground", CONCRETE, (35, 0.01, 4), [10, 1, 18]),
+        model("ExitRoad", "Ground", ROAD, (47, 0.01, -16), [5, 1, 46]),
+        model("SouthRoad", "Ground", ROAD, (30, 0.01, -40), [240, 1, 6]),
+    ]
+
+
+def decor_group(name, mesh_name, colour, spots, bounds_center, bounds_size):
+    return obj(name, (0, 0, 0), layer="Decor",
+               components=[{"type": "DrawInstance", "instanceMesh": mesh_name, "instanceMat": colour},
+                           collider(bounds_center, bounds_size)],
+               children=points("Copy_", spots))
+
+
+def decoration():
+    rng = random.Random(7)
+    grass = []
+    while len(grass) < 160:
+        p = (rng.uniform(-28, 92), 0, rng.uniform(-55, 88))
+        busy = (-20 <= p[0] <= 52 and -12 <= p[2] <= 34) or (-3 <= p[0] <= 74 and 34 <= p[2] <= 67) \
+            or abs(p[2] + 40) < 4 or (37 <= p[0] <= 50 and p[2] < 0)
+        if not busy:
+            grass.append(p)
+    fence = [(x, 0, 75) for x in range(-6, 78, 2)] + [(x, 0, 35) for x in range(-6, 0, 2)]
+    crates = [(29 + (i % 3) * 1.3, 0, -10 - (i // 3) * 1.3) for i in range(9)] + \
+             [(-4 + (i % 2) * 1.3, 0, 11 + (i // 2) * 1.3) for i in range(6)]
+    return [decor_group("Grass", "Grass", WHITE, grass, [37, 0.5, 15], [130, 1, 155]),
+            decor_group("Fences", "Fence", WHITE, fence, [36, 0.5, 70], [90, 1, 45]),
+            decor_group("Crates", "Crate", WHITE, crates, [14, 0.5, 2], [40, 1, 30])]
+
+
+# --- camera rig and its boundary markers --------------------------------------------------
+def camera():
+    rig = obj("CameraRig", (15, 0, -20), components=[{
+        "type": "CameraController", "cam": "Main Camera",
+        "iphon6Size": 22, "iphoneXSize": 25, "ipadSize": 18, "zoomSpeed": 15, "zoomDamp": 0.2,
+        "minSize": 12, "maxSize": 30, "moveDamp": 0.2,
+        "left": "/Bounds/Left", "right": "/Bounds/Right", "up": "/Bounds/Up", "down": "/Bounds/Down",
+        "clickableLayer": ["Clickable"], "clickThreshold": 0.05, "clickMinSec": 0.5}],
+        children=[obj("Main Camera", (0, 37, 0), rotation=[45, 0, 0],
+                      components=[{"type": "Camera", "orthographic": True, "orthographicSize": 22,
+                                   "nearClipPlane": 0.3, "farClipPlane": 400,
+                                   "backgroundColour": [0.93, 0.89, 0.80, 1]}])])
+    bounds = obj("Bounds", children=[obj("Left", (-30, 0, 10)), obj("Right", (95, 0, 10)),
+                                     obj("Up", (30, 0, 90)), obj("Down", (30, 0, -55))])
+    return [rig, bounds]
+
+
+def movers():
+    return [obj("TruckParents"), obj("ScreenShot", components=[{"type": "KestrelShotScreen"}])]
+
+
+def world():
+    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
+            + office() + [free_coin_car()] + decoration() + movers())
+
+
+# --- templates ------------------------------------------------------------------------------
+def templates():
+    clickable_truck = obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
+                          children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
+    forklift = obj("forklift", layer="Clickable", components=[mesh("Forklift", WHITE), collider([0, 1.1, 0.3], [1.8, 2.2, 3.6])],
+                   children=[obj("boxPoint", (0, 0.5, 1.8)), obj("par_1", (0, 2.5, 0), active=False)])
+    farmer = obj("farmer", components=[mesh("Person", [0.95, 0.55, 0.30, 1])],
+                 children=[obj("par", (0, 1, 0.5)), obj("par_1", (0, 2.8, 0), active=False)])
+    npc = obj("npc", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])
+    tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
+    return {
+        "FBX/Car/truck": clickable_truck,
+        "FBX/Car/forklift": forklift,
+        "FBX/People/farmer": farmer,
+        "FBX/People/npc": npc,
+        "FBX/Tree/tree_3": tree("tree_3", "TreeFull"),
+        "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
+        "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty"),
+    }
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def read_json(path):
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return json.load(f)
+
+
+def check(scene, made):
+    """Names of what differs between the committed files and this generator."""
+    wrong = []
+    committed = {o.get("name"): o for o in scene.get("objects", [])}
+    wrong += [f"Scenes/Game: {o['name']}" for o in made if committed.get(o["name"]) != json.loads(json.dumps(o))]
+    for path, data in templates().items():
+        if read_json(os.path.join(ASSETS, path + ".json")) != json.loads(json.dumps(data)):
+            wrong.append(path)
+    return wrong
+
+
+def main():
+    scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
+    scene = read_json(scene_file) or {"objects": []}
+    made = world()
+    if "--check" in sys.argv[1:]:
+        wrong = check(scene, made)
+        for name in wrong:
+            print(f"gen_world: {name} differs from tools/gen_world.py (run it to rewrite)")
+        return 1 if wrong else 0
+    owned = {o["name"] for o in made} | {"Main Camera"}
+    kept = [o for o in scene.get("objects", []) if o.get("name") not in owned]
+    scene["objects"] = made + kept
+    write_json(scene_file, scene)
+    for path, data in templates().items():
+        write_json(os.path.join(ASSETS, path + ".json"), data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
