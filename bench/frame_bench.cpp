@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/Component.h"
@@ -85,6 +86,59 @@ void BM_FrameWith1000DelayedCallsAndCoroutines(benchmark::State& state) {
   state.counters["coroutines"] = static_cast<double>(Scheduler::Current().runningCoroutines());
 }
 BENCHMARK(BM_FrameWith1000DelayedCallsAndCoroutines);
+
+// A pooled item: each time it is handed out it schedules a call and starts a sequence,
+// which its switch-off ends again.
+class Pooled : public Component {
+ public:
+  const MethodTable* Methods() const override {
+    static const MethodTable table = MethodTable::Of<Pooled>({{"Arrive", &Pooled::Arrive}});
+    return &table;
+  }
+  void Arrive() { ++arrivals; }
+  Coroutine Ride() {
+    for (;;) co_await WaitForNextFrame{};
+  }
+  int arrivals = 0;
+
+ protected:
+  void OnEnable() override {
+    Invoke("Arrive", 0.5f);
+    StartCoroutine(Ride());
+  }
+  void OnDisable() override { CancelInvoke(); }
+};
+
+// Switches a tenth of the items off and on again every frame, as the pools do.
+class PoolChurn : public Component {
+ public:
+  std::vector<GameObject*> items;
+
+ protected:
+  void Update() override {
+    for (std::size_t i = next_; i < items.size(); i += 10) {
+      items[i]->SetActive(false);
+      items[i]->SetActive(true);
+    }
+    next_ = (next_ + 1) % 10;
+  }
+
+ private:
+  std::size_t next_ = 0;
+};
+
+void BM_FrameWith1000PooledItemsSwitchingOffAndOn(benchmark::State& state) {
+  std::unique_ptr<Engine> engine = MakeEngine();
+  PoolChurn* churn = engine->world().Create("Pool")->AddComponent<PoolChurn>();
+  for (int i = 0; i < kCount; ++i) {
+    GameObject* item = engine->world().Create("Item " + std::to_string(i));
+    item->AddComponent<Pooled>();
+    churn->items.push_back(item);
+  }
+  RunFrames(state, *engine);
+  state.counters["coroutines"] = static_cast<double>(Scheduler::Current().runningCoroutines());
+}
+BENCHMARK(BM_FrameWith1000PooledItemsSwitchingOffAndOn);
 
 }  // namespace
 }  // namespace cacao

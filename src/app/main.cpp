@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/state/TableCheck.h"
 
 namespace {
@@ -51,6 +52,11 @@ int Play(const cacao::Options& options) {
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
   cacao::Engine engine(engineOptions);
+  // Every text of the interface needs a font: without any, there is no game to show.
+  if (!cacao::FontLibrary::Current().Load()) {
+    std::cerr << "cacaoworks: " << cacao::FontLibrary::Current().failure() << "\n";
+    return 1;
+  }
   if (options.skipTutorial) SkipTutorial(engine);
   if (!engine.scenes().LoadSceneNow(kGameScene)) {
     std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";

@@ -17,6 +17,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace cacao {
 namespace {
@@ -83,7 +84,8 @@ void Engine::Step(float realDeltaSeconds) {
   c.frameCount += 1;
   c.unscaledDeltaTime = real;
   c.unscaledTime += real;
-  c.deltaTime = std::min(real, c.maximumDeltaTime) * c.timeScale;
+  // The cap is on game time: a long stall at a high time scale must not fast-forward the game.
+  c.deltaTime = std::min(real * c.timeScale, c.maximumDeltaTime);
   c.time += c.deltaTime;
 
   Input::Current().BeginFrame();
@@ -99,6 +101,7 @@ void Engine::Step(float realDeltaSeconds) {
   Scheduler::Current().RunEndOfFrame();
   world_->ProcessDestroyQueue();
   scenes_->ProcessPendingLoad();
+  UISystem::Current().Layout();  // fresh rectangles for drawing and for the next frame's taps
   if (draw_) draw_(*this);
 }
 

@@ -388,6 +388,14 @@ TextureId GlRenderer::CreateTexture(const Picture& image) {
   return static_cast<TextureId>(textures_.size() - 1);
 }
 
+bool GlRenderer::UpdateTexture(TextureId id, const Picture& image) {
+  if (!ready_ || image.empty() || id < 0 || static_cast<std::size_t>(id) >= textures_.size()) return false;
+  glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(id)]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return glGetError() == GL_NO_ERROR;
+}
+
 bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) {
   if (!ready_) {
     error = "the GL renderer is not initialised";

@@ -27,6 +27,7 @@ class GlRenderer : public Renderer {
   void DrawFrame(RenderFrame& frame) override;
   RenderStats stats() const override { return stats_; }
   TextureId CreateTexture(const Picture& image) override;
+  bool UpdateTexture(TextureId id, const Picture& image) override;
   bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) override;
 
   // Multisampling of the off-screen targets (0 or 1 for none).

@@ -26,6 +26,13 @@ class Renderer {
   virtual RenderStats stats() const = 0;
   // An RGBA texture for overlay quads (atlases, glyph sheets); kNoTexture on failure.
   virtual TextureId CreateTexture(const Picture& image) = 0;
+  // Replaces the pixels of a texture made by CreateTexture with an image of the same size
+  // (the interface's glyph atlas grows as new characters appear). False when it cannot.
+  virtual bool UpdateTexture(TextureId id, const Picture& image) {
+    (void)id;
+    (void)image;
+    return false;
+  }
   // Draws the frame off the screen (with or without the overlay) and reads the pixels back.
   // False, with `error` saying why, when this backend has no pixels to give.
   virtual bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) = 0;

@@ -96,6 +96,7 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool destroyCalled_ = false;  // OnDestroy runs once, however the destruction is reached
   std::size_t componentIndex_ = 0;  // slot in the World's update order
   // Set when this component schedules a call or starts a sequence, cleared when all of them
   // are cancelled: switching off a pooled item then skips the walk over everybody's waits.

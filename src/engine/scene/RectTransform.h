@@ -21,10 +21,11 @@ struct Rect {
 // the parent), a pivot (fraction of itself), the anchored position of the pivot relative
 // to the anchors, and the size delta (the size beyond the anchors' span).
 //
-// The canvas lays rectangles out before taps are handled and before drawing. Layout derives
-// the local position from the anchored position; a local position that code set since the
-// last layout (a move, a tween of the local position) is folded back into the anchored
-// position first, so either way of moving an element works.
+// The interface lays rectangles out every frame and before taps are handled. Layout derives
+// the local position from the anchored position. Setting the local position (a move, a
+// tween of the local position) changes the anchored position to match, at once when the
+// parent rectangle has been laid out, else at the next layout, so either way of moving an
+// element works.
 class RectTransform : public Transform {
  public:
   using Transform::Transform;
@@ -67,11 +68,14 @@ class RectTransform : public Transform {
   void LocalPositionSet() override;
 
  private:
+  glm::vec2 ReferenceIn(const Rect& parentRect) const;
+
   glm::vec2 size_{0.0f};
   glm::vec2 derivedLocal_{0.0f};  // the local position the last layout wrote
   glm::mat4 canvasMatrix_{1.0f};
   bool laidOut_ = false;
   bool localMovedBeforeLayout_ = false;
+  bool inLayout_ = false;
 };
 
 }  // namespace cacao

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,15 @@
 
 namespace cacao {
 namespace {
+
+// A whole decimal number, or nothing ("@x" in a hand-written scene is a typo, not a crash).
+template <class T>
+std::optional<T> ParseIndex(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 // Looks references up once the whole tree exists.
 class BuildRefs final : public RefContext {
@@ -60,7 +71,8 @@ class BuildRefs final : public RefContext {
       if (part == "..") {
         at = at->parent();
       } else if (part[0] == '@') {
-        at = at->GetChild(std::stoi(std::string(part.substr(1))));
+        const std::optional<int> index = ParseIndex<int>(part.substr(1));
+        at = index ? at->GetChild(*index) : nullptr;
       } else {
         at = at->Find(part);
       }
@@ -71,7 +83,10 @@ class BuildRefs final : public RefContext {
   GameObject* Resolve(const Pending& p) const {
     const std::string_view path = p.path;
     if (path.empty()) return nullptr;
-    if (path[0] == '#') return world_.FindById(std::stoull(std::string(path.substr(1))));
+    if (path[0] == '#') {
+      const std::optional<std::uint64_t> id = ParseIndex<std::uint64_t>(path.substr(1));
+      return id ? world_.FindById(*id) : nullptr;
+    }
     if (path[0] == '/') {
       const std::string_view rest = path.substr(1);
       if (templateRoot_) {
@@ -132,7 +147,9 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node, JsonFields& f) {
   glm::vec3 scale = t.localScale();
   bool hasRotation = node.contains("rotation");
   f("position", position)("rotation", rotation)("scale", scale);
-  t.SetLocalPosition(position);
+  // Only an authored position moves the object: an interface rectangle's own anchored
+  // position must not be re-derived from a placeholder.
+  if (node.contains("position")) t.SetLocalPosition(position);
   if (hasRotation) t.SetLocalEulerAngles(rotation);
   t.SetLocalScale(scale);
   if (auto* rect = go.rectTransform<RectTransform>(); rect && node.contains("rect")) {
@@ -143,7 +160,29 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node, JsonFields& f) {
   }
 }
 
-GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth);
+GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth,
+                        std::string_view defaultName = "GameObject");
+
+// The members that hold lists must be arrays; anything else is reported and read as empty.
+const nlohmann::json& ListOf(const nlohmann::json& node, const char* key, const std::string& owner) {
+  static const nlohmann::json kEmpty = nlohmann::json::array();
+  if (!node.contains(key)) return kEmpty;
+  const nlohmann::json& list = node[key];
+  if (list.is_array()) return list;
+  Log::Error(owner, ": member \"", key, "\" should be an array");
+  return kEmpty;
+}
+
+int LayerOf(const nlohmann::json& node, JsonFields& f) {
+  if (node.contains("layer") && node["layer"].is_number_integer()) {
+    // Layers known by number only are written as numbers (see Describe).
+    const std::int64_t n = node["layer"].get<std::int64_t>();
+    return n >= 0 && n < 32 ? static_cast<int>(n) : 0;
+  }
+  std::string layer = "Default";
+  f("layer", layer);
+  return Layers::NameToLayer(layer);
+}
 
 GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs,
                                   int depth) {
@@ -155,12 +194,11 @@ GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Tran
   }
   // The template's own references are relative to its root.
   nlohmann::json merged = source->root();
+  if (!merged.contains("name")) merged["name"] = source->name();  // a copy is named after its template
   for (const char* key : {"name", "active", "position", "rotation", "scale", "layer", "tag", "rect"}) {
     if (node.contains(key)) merged[key] = node[key];
   }
-  if (node.contains("children")) {
-    for (const auto& extra : node["children"]) merged["children"].push_back(extra);
-  }
+  for (const auto& extra : ListOf(node, "children", path)) merged["children"].push_back(extra);
   BuildRefs inner(world, nullptr);
   GameObject* go = BuildObject(world, merged, parent, inner, depth);
   if (go) {
@@ -171,7 +209,8 @@ GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Tran
   return go;
 }
 
-GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth) {
+GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* parent, BuildRefs& refs, int depth,
+                        std::string_view defaultName) {
   if (!node.is_object()) {
     Log::Error("an object description must be a JSON object");
     return nullptr;
@@ -183,46 +222,47 @@ GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* par
   if (node.contains("template")) return BuildFromTemplateNode(world, node, parent, refs, depth + 1);
 
   JsonFields f = JsonFields::Reader(node);
-  std::string name = "GameObject";
+  std::string name(defaultName);
   bool active = true;
-  std::string layer = "Default";
   std::string tag;
-  f("name", name)("active", active)("layer", layer)("tag", tag);
+  f("name", name)("active", active)("tag", tag);
   GameObject* go = world.Create(name, parent, node.contains("rect"));
-  go->SetLayer(Layers::NameToLayer(layer));
+  go->SetLayer(LayerOf(node, f));
   go->SetTag(tag);
   ApplyPlacement(*go, node, f);
+  for (const std::string& problem : f.problems()) Log::Error(name, ": ", problem);
   if (!active) go->SetActive(false);
 
-  if (node.contains("components")) {
-    for (const auto& c : node["components"]) {
-      const std::string type = c.value("type", std::string());
-      std::unique_ptr<Component> component = ComponentRegistry::Create(type);
-      if (!component) {
-        Log::Error("unknown component type \"", type, "\" on ", name);
-        continue;
-      }
-      refs.SetOrigin(go, name + "." + type);
-      JsonFields cf = JsonFields::Reader(c, &refs);
-      component->Fields(cf);
-      for (const std::string& problem : cf.problems()) Log::Error(name, ".", type, ": ", problem);
-      go->AddComponent(std::move(component));
+  for (const auto& c : ListOf(node, "components", name)) {
+    if (!c.is_object()) {
+      Log::Error(name, ": a component description must be a JSON object");
+      continue;
     }
+    const std::string type = c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : std::string();
+    std::unique_ptr<Component> component = ComponentRegistry::Create(type);
+    if (!component) {
+      Log::Error("unknown component type \"", type, "\" on ", name);
+      continue;
+    }
+    refs.SetOrigin(go, name + "." + type);
+    JsonFields cf = JsonFields::Reader(c, &refs);
+    component->Fields(cf);
+    for (const std::string& problem : cf.problems()) Log::Error(name, ".", type, ": ", problem);
+    go->AddComponent(std::move(component));
   }
-  if (node.contains("children")) {
-    for (const auto& child : node["children"]) BuildObject(world, child, &go->transform(), refs, depth + 1);
-  }
+  for (const auto& child : ListOf(node, "children", name)) BuildObject(world, child, &go->transform(), refs, depth + 1);
   return go;
 }
 
 // Template references inside a template resolve against that template's root, which only
 // exists once it is built, so templates get their own reference context.
-GameObject* BuildTemplateTree(World& world, const nlohmann::json& root, Transform* parent) {
+GameObject* BuildTemplateTree(World& world, const nlohmann::json& root, Transform* parent,
+                              std::string_view defaultName = "GameObject") {
   BuildRefs refs(world, nullptr);
   GameObject* go = nullptr;
   {
     World::Batch batch(world);
-    go = BuildObject(world, root, parent, refs, 0);
+    go = BuildObject(world, root, parent, refs, 0, defaultName);
     refs.SetTemplateRoot(go);
     refs.ResolveAll();
   }
@@ -232,9 +272,8 @@ GameObject* BuildTemplateTree(World& world, const nlohmann::json& root, Transfor
 }  // namespace
 
 GameObject* SceneBuilder::Instantiate(World& world, const Template& source, Transform* parent) {
-  GameObject* go = BuildTemplateTree(world, source.root(), parent);
-  if (go && go->alive() && source.root().value("name", std::string()).empty()) go->SetName(source.name());
-  return go;
+  // Named before it wakes, so Awake and error lines see the template's name.
+  return BuildTemplateTree(world, source.root(), parent, source.name());
 }
 
 nlohmann::json SceneBuilder::Describe(const GameObject& root) {
@@ -243,7 +282,12 @@ nlohmann::json SceneBuilder::Describe(const GameObject& root) {
     nlohmann::json node = nlohmann::json::object();
     node["name"] = go.name();
     node["active"] = go.activeSelf();
-    node["layer"] = Layers::LayerToName(go.layer());
+    const std::string layerName = Layers::LayerToName(go.layer());
+    if (!layerName.empty() && Layers::NameToLayer(layerName) == go.layer()) {
+      node["layer"] = layerName;
+    } else {
+      node["layer"] = go.layer();  // a layer known by number only
+    }
     if (!go.tag().empty()) node["tag"] = go.tag();
     const Transform& t = go.transform();
     node["position"] = {t.localPosition().x, t.localPosition().y, t.localPosition().z};

@@ -16,6 +16,8 @@ World::World() {
   g_current = this;
   objects_.reserve(1024);
   components_.reserve(2048);
+  componentScratch_.reserve(256);
+  childScratch_.reserve(256);
 }
 
 World::~World() {
@@ -63,6 +65,13 @@ std::size_t World::componentCount() const {
 // ---- lifecycle -------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& c) {
+  if (!c.gameObject_->alive()) {
+    // Added through a pointer to an object that is already gone (a newcomer singleton
+    // took itself out in Awake): it never runs and is reclaimed with its object.
+    c.destroyed_ = true;
+    c.EndLife();
+    return;
+  }
   c.componentIndex_ = components_.size();
   components_.push_back(&c);
   if (batch_) {
@@ -76,13 +85,16 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::Wake(Component& c) {
-  if (c.awoken_ || c.destroyed_) return;
+  if (c.awoken_ || c.destroyed_ || c.gameObject_->destroying_) return;
   c.awoken_ = true;
   c.Awake();
 }
 
 void World::Enable(Component& c) {
-  if (c.enableCalled_ || c.destroyed_ || !c.awoken_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
+  if (c.enableCalled_ || c.destroyed_ || !c.awoken_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_ ||
+      c.gameObject_->destroying_) {
+    return;
+  }
   c.enableCalled_ = true;
   if (!c.started_) startQueue_.emplace_back(&c);
   c.OnEnable();
@@ -98,6 +110,11 @@ World::Batch::Batch(World& world) : world_(world), previous_(world.batch_) { wor
 
 World::Batch::~Batch() {
   world_.batch_ = previous_;
+  if (previous_) {
+    // An inner batch is part of the outer tree: it wakes when the outer one closes.
+    previous_->insert(previous_->end(), added_.begin(), added_.end());
+    return;
+  }
   for (std::size_t i = 0; i < added_.size(); ++i) {
     Component* c = added_[i].get();
     if (!c || !c->gameObject_->activeInHierarchy_) continue;
@@ -110,29 +127,51 @@ void World::RefreshActive(GameObject& object) {
   Transform* parent = object.transform_->parent_;
   const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
   const bool now = parentActive && object.activeSelf_;
+  // Callbacks may remove components or move children away (an item going back to its
+  // pool in OnDisable): the walk is over who was there when the switch happened. The
+  // lists are slices of reused stacks, so switching pooled items allocates nothing.
   if (now != object.activeInHierarchy_) {
     object.activeInHierarchy_ = now;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-      Component& c = *object.components_[i];
-      if (c.destroyed_) continue;
+    const std::size_t base = componentScratch_.size();
+    for (const auto& owned : object.components_) componentScratch_.push_back(owned.get());
+    const std::size_t end = componentScratch_.size();
+    bool overtaken = false;
+    for (std::size_t i = base; i < end && !overtaken; ++i) {
+      Component& c = *componentScratch_[i];
+      if (c.destroyed_ || c.gameObject_ != &object) continue;
       if (now) {
-        if (batch_ && !c.awoken_) continue;  // the open batch wakes it
+        if (batch_ && !c.awoken_) {
+          batch_->emplace_back(&c);  // the open batch wakes it with the rest of its tree
+          continue;
+        }
         Wake(c);
         Enable(c);
       } else {
-        Disable(c);
+        // Sequences stop first, so ones that OnDisable or a switch back on starts survive.
         Scheduler::Current().StopAll(c);
+        Disable(c);
       }
-      if (!object.alive()) return;
+      // A callback switched the object back (or destroyed it): that later switch has
+      // already brought the object and its children to their final state.
+      overtaken = !object.alive() || object.activeInHierarchy_ != now;
     }
+    componentScratch_.resize(base);
+    if (overtaken) return;
   }
   // Children follow even when this object did not change: a child may have been moved
   // under it from a parent of another state.
-  for (std::size_t i = 0; i < object.transform_->children_.size(); ++i) {
-    GameObject& child = object.transform_->children_[i]->gameObject();
+  const std::size_t base = childScratch_.size();
+  childScratch_.insert(childScratch_.end(), object.transform_->children_.begin(), object.transform_->children_.end());
+  const std::size_t end = childScratch_.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Transform* t = childScratch_[i];
+    GameObject& child = t->gameObject();
+    if (t->parent_ != object.transform_.get() || !child.alive()) continue;  // moved away or gone meanwhile
     const bool childNow = now && child.activeSelf_;
     if (childNow != child.activeInHierarchy_) RefreshActive(child);
+    if (!object.alive() || object.activeInHierarchy_ != now) break;
   }
+  childScratch_.resize(base);
 }
 
 void World::RefreshEnabled(Component& c) {
@@ -191,11 +230,6 @@ void World::Destroy(Component* component) {
   pending_.push_back({{}, Ref<Component>(component), Time::clock().time});
 }
 
-void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
-  out.push_back(&root);
-  for (Transform* child : root.transform_->children_) CollectSubtree(child->gameObject(), out);
-}
-
 void World::Detach(Transform& t) {
   std::vector<Transform*>& siblings = t.parent_ ? t.parent_->children_ : roots_;
   auto it = std::find(siblings.begin(), siblings.end(), &t);
@@ -203,56 +237,83 @@ void World::Detach(Transform& t) {
   t.parent_ = nullptr;
 }
 
+void World::MarkDoomed(GameObject& at, std::vector<GameObject*>& doomed) {
+  // Objects already going belong to the destruction that claimed them; their children are
+  // still walked, since a callback may have made new ones under them.
+  if (!at.destroying_) {
+    at.destroying_ = true;
+    doomed.push_back(&at);
+  }
+  for (std::size_t i = 0; i < at.transform_->children_.size(); ++i) {
+    MarkDoomed(at.transform_->children_[i]->gameObject(), doomed);
+  }
+}
+
+void World::CallOnDestroy(Component& c) {
+  if (!c.awoken_ || c.destroyed_ || c.destroyCalled_) return;
+  c.destroyCalled_ = true;
+  c.OnDestroy();
+}
+
+void World::EndComponent(Component& c) {
+  c.destroyed_ = true;
+  Scheduler::Current().CancelInvoke(c);
+  Scheduler::Current().StopAll(c);
+  if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
+    components_[c.componentIndex_] = nullptr;
+  }
+  componentsDirty_ = true;
+  c.EndLife();
+}
+
+void World::RemoveFromStorage(GameObject& o) {
+  const std::size_t index = o.storageIndex_;
+  if (index >= objects_.size() || objects_[index].get() != &o) return;
+  std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->storageIndex_ = index;
+  }
+  objects_.pop_back();
+  graveyard_.push_back(std::move(owned));
+}
+
 void World::DestroyImmediate(GameObject* object) {
   if (!object || !object->alive() || object->destroying_) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*object, subtree);
-  for (GameObject* o : subtree) o->destroying_ = true;
-  for (GameObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(*o->components_[i]);
-  }
-  for (GameObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+  std::vector<GameObject*> doomed;
+  MarkDoomed(*object, doomed);
+  // OnDisable and OnDestroy may make objects under the dying tree: they go with it, and
+  // get their own calls in the next round.
+  for (std::size_t done = 0; done < doomed.size();) {
+    const std::size_t end = doomed.size();
+    for (std::size_t i = done; i < end; ++i) {
+      for (std::size_t k = 0; k < doomed[i]->components_.size(); ++k) Disable(*doomed[i]->components_[k]);
     }
+    for (std::size_t i = done; i < end; ++i) {
+      for (std::size_t k = 0; k < doomed[i]->components_.size(); ++k) CallOnDestroy(*doomed[i]->components_[k]);
+    }
+    done = end;
+    MarkDoomed(*object, doomed);
   }
   Detach(*object->transform_);
-  for (GameObject* o : subtree) {
+  for (GameObject* o : doomed) {
     for (auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      Scheduler::Current().CancelInvoke(*c);
-      Scheduler::Current().StopAll(*c);
-      components_[c->componentIndex_] = nullptr;
-      c->EndLife();
+      if (!c->destroyed_) EndComponent(*c);
     }
     o->EndLife();
   }
-  componentsDirty_ = true;
-  for (GameObject* o : subtree) {
-    const std::size_t index = o->storageIndex_;
-    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
-    if (index + 1 != objects_.size()) {
-      objects_[index] = std::move(objects_.back());
-      objects_[index]->storageIndex_ = index;
-    }
-    objects_.pop_back();
-    graveyard_.push_back(std::move(owned));
-  }
+  for (GameObject* o : doomed) RemoveFromStorage(*o);
 }
 
 void World::DestroyImmediate(Component* component) {
   if (!component || !component->alive() || component->destroyed_) return;
   Disable(*component);
-  if (component->awoken_) component->OnDestroy();
+  if (component->destroyed_) return;  // its OnDisable took it, or its whole object, out
+  CallOnDestroy(*component);
   if (!component->alive() || component->destroyed_) return;
-  component->destroyed_ = true;
-  Scheduler::Current().CancelInvoke(*component);
-  Scheduler::Current().StopAll(*component);
-  components_[component->componentIndex_] = nullptr;
-  componentsDirty_ = true;
-  component->EndLife();
+  EndComponent(*component);
+  // A dying object keeps its list whole (its destruction walks it); it is reclaimed with it.
+  if (component->gameObject_->destroying_) return;
   auto& list = component->gameObject_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == component) {
@@ -296,17 +357,35 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::DestroySceneObjects() {
+  // OnDestroy may make new objects of the closing scene (debris, a last message): they go
+  // too, in further rounds. A scene that keeps making objects as it goes is cut off.
   std::vector<GameObject*> doomed;
-  for (Transform* root : roots_) {
-    if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+  for (int round = 0; round < 16; ++round) {
+    doomed.clear();
+    for (Transform* root : roots_) {
+      if (root->gameObject().sceneId_ != -1) doomed.push_back(&root->gameObject());
+    }
+    if (doomed.empty()) return;
+    for (GameObject* o : doomed) DestroyImmediate(o);
   }
-  for (GameObject* o : doomed) DestroyImmediate(o);
+  Log::Error("the closing scene kept making objects while it was destroyed");
 }
 
 // ---- hierarchy -------------------------------------------------------------------------
 
 void World::Reparent(Transform& child, Transform* newParent, bool worldPositionStays) {
   if (newParent == child.parent_) return;
+  // A tree being destroyed keeps its shape until it is gone: what leaves it in a callback
+  // would be reclaimed with it while still hanging elsewhere. Moving into such a tree is
+  // allowed (the newcomer goes with it); into a destroyed one is not.
+  if (!child.gameObject().alive() || child.gameObject().destroying_) {
+    Log::Error("cannot move ", child.gameObject().name(), " while it is being destroyed");
+    return;
+  }
+  if (newParent && !newParent->gameObject().alive()) {
+    Log::Error("cannot put ", child.gameObject().name(), " under the destroyed ", newParent->gameObject().name());
+    return;
+  }
   if (newParent && newParent->IsChildOf(child)) {
     Log::Error("cannot put ", child.gameObject().name(), " under its own descendant ", newParent->gameObject().name());
     return;
@@ -346,6 +425,21 @@ GameObject* FindActiveByName(Transform& t, std::string_view name) {
   }
   return nullptr;
 }
+
+// The first active object, in hierarchy order, named `first` from which `rest` leads to an
+// active object: the same order a lookup by name alone uses.
+GameObject* FindActiveByPath(Transform& t, std::string_view first, std::string_view rest) {
+  GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return nullptr;
+  if (go.name() == first) {
+    Transform* end = rest.empty() ? &t : t.Find(rest);
+    if (end && end->gameObject().activeInHierarchy()) return &end->gameObject();
+  }
+  for (Transform* child : t.children()) {
+    if (GameObject* found = FindActiveByPath(*child, first, rest)) return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -374,10 +468,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     }
     return nullptr;
   }
-  for (const auto& o : objects_) {
-    if (o->name() == first && o->activeInHierarchy()) {
-      if (GameObject* found = tryFrom(*o)) return found;
-    }
+  for (Transform* root : roots_) {
+    if (GameObject* found = FindActiveByPath(*root, first, rest)) return found;
   }
   return nullptr;
 }

@@ -103,7 +103,10 @@ class World {
   void Wake(Component& c);
   void Enable(Component& c);
   void Disable(Component& c);
-  void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+  void MarkDoomed(GameObject& at, std::vector<GameObject*>& doomed);
+  void CallOnDestroy(Component& c);
+  void EndComponent(Component& c);
+  void RemoveFromStorage(GameObject& o);
   void Detach(Transform& t);
   template <class Fn>
   void ForEachRunnable(Fn&& fn);
@@ -118,6 +121,8 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<Component>>* batch_ = nullptr;
   std::vector<GameObject*> scratch_;
+  std::vector<Component*> componentScratch_;  // RefreshActive's walks, stacked as it recurses
+  std::vector<Transform*> childScratch_;
   std::uint64_t nextId_ = 1;
   int activeSceneId_ = 0;
   int iterating_ = 0;

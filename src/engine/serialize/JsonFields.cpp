@@ -21,6 +21,7 @@ JsonFields JsonFields::Nested(const nlohmann::json& node) const {
   JsonFields f;
   f.read_ = &node;
   f.refs_ = refs_;
+  f.prefix_ = at_.empty() ? prefix_ : prefix_ + at_ + ".";
   f.problems_ = problems_;
   return f;
 }
@@ -35,7 +36,7 @@ JsonFields JsonFields::NestedWriter(nlohmann::json& node) const {
 }
 
 void JsonFields::Problem(const std::string& member, const std::string& expected) {
-  problems_->push_back("member \"" + member + "\" should be " + expected);
+  problems_->push_back("member \"" + prefix_ + member + "\" should be " + expected);
 }
 
 }  // namespace cacao

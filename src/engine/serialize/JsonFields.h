@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,7 +35,8 @@ struct FieldIO;
 
 // Fills an object's fields from a JSON object by exact member name, or writes them out.
 // Members the object does not declare are ignored; a missing member keeps the field's
-// default; a member of the wrong kind keeps the default and is noted in `problems()`.
+// default; a member of the wrong kind (or a number the field cannot hold) keeps the
+// default and is noted in `problems()`, named by its path ("rows[2].Cost").
 //
 //   void ValueVO::Fields(JsonFields& f) { f("Cost", Cost)("Level", Level)("Name", Name); }
 class JsonFields {
@@ -50,7 +53,9 @@ class JsonFields {
       if (!read_->is_object()) return *this;
       auto it = read_->find(name);
       if (it == read_->end() || it->is_null()) return *this;
-      if (!FieldIO<T>::Read(*it, value, *this)) Problem(name, FieldIO<T>::kExpected);
+      at_ = name;
+      if (!FieldIO<T>::Read(*it, value, *this)) Problem(at_, FieldIO<T>::kExpected);
+      at_.clear();
     } else {
       FieldIO<T>::Write((*write_)[name], value, *this);
     }
@@ -62,6 +67,9 @@ class JsonFields {
   JsonFields NestedWriter(nlohmann::json& node) const;
 
   void Problem(const std::string& member, const std::string& expected);
+  // The member being read, as a list reader names its elements ("points[1]").
+  const std::string& currentMember() const { return at_; }
+  void SetCurrentMember(std::string member) { at_ = std::move(member); }
   const std::vector<std::string>& problems() const { return *problems_; }
   bool ok() const { return problems_->empty(); }
 
@@ -70,6 +78,8 @@ class JsonFields {
   const nlohmann::json* read_ = nullptr;
   nlohmann::json* write_ = nullptr;
   RefContext* refs_ = nullptr;
+  std::string prefix_;  // the path of a nested reader's object ("rows[2].")
+  std::string at_;
   std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
 };
 
@@ -92,11 +102,31 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T,
   static constexpr const char* kExpected = "a number";
   static bool Read(const nlohmann::json& j, T& v, JsonFields&) {
     if (!j.is_number()) return false;
+    using Limits = std::numeric_limits<T>;
     if constexpr (std::is_integral_v<T>) {
-      if (j.is_number_integer()) v = static_cast<T>(j.get<std::int64_t>());
-      else v = static_cast<T>(j.get<double>());  // 3.0 in an int field reads 3
+      if (j.is_number_unsigned()) {
+        const std::uint64_t u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(Limits::max())) return false;
+        v = static_cast<T>(u);
+      } else if (j.is_number_integer()) {
+        const std::int64_t i = j.get<std::int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+          if (i < static_cast<std::int64_t>(Limits::min()) || i > static_cast<std::int64_t>(Limits::max())) return false;
+        } else {
+          if (i < 0 || static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(Limits::max())) return false;
+        }
+        v = static_cast<T>(i);
+      } else {
+        // 3.0 in an int field reads 3; a number the field cannot hold is refused.
+        const double d = std::trunc(j.get<double>());
+        // max() + 1 is a power of two, exact as a double even where max() itself is not.
+        if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0)) return false;
+        v = static_cast<T>(d);
+      }
     } else {
-      v = static_cast<T>(j.get<double>());
+      const double d = j.get<double>();
+      if (!(std::fabs(d) <= static_cast<double>(Limits::max()))) return false;
+      v = static_cast<T>(d);
     }
     return true;
   }
@@ -131,10 +161,14 @@ struct FieldIO<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
   static bool Read(const nlohmann::json& j, V& v, JsonFields&) {
     if (!j.is_array() || j.size() < static_cast<std::size_t>(N)) return false;
+    V read;
     for (glm::length_t i = 0; i < N; ++i) {
       if (!j[i].is_number()) return false;
+      const double d = j[i].get<double>();
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+      read[i] = static_cast<float>(d);
     }
-    for (glm::length_t i = 0; i < N; ++i) v[i] = j[i].get<float>();
+    v = read;
     return true;
   }
   static void Write(nlohmann::json& j, const V& v, JsonFields&) {
@@ -164,12 +198,18 @@ struct FieldIO<std::vector<T>> {
   static constexpr const char* kExpected = "an array";
   static bool Read(const nlohmann::json& j, std::vector<T>& v, JsonFields& f) {
     if (!j.is_array()) return false;
-    // Sized once before filling, so deferred scene references may point into it.
+    // Sized once before filling, so deferred scene references may point into it. An element
+    // of the wrong kind keeps its default and is reported by its index.
     v.clear();
     v.resize(j.size());
-    bool ok = true;
-    for (std::size_t i = 0; i < j.size(); ++i) ok = FieldIO<T>::Read(j[i], v[i], f) && ok;
-    return ok;
+    const std::string member = f.currentMember();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      f.SetCurrentMember(member + "[" + std::to_string(i) + "]");
+      if (j[i].is_null()) continue;
+      if (!FieldIO<T>::Read(j[i], v[i], f)) f.Problem(f.currentMember(), FieldIO<T>::kExpected);
+    }
+    f.SetCurrentMember(member);
+    return true;
   }
   static void Write(nlohmann::json& j, std::vector<T>& v, JsonFields& f) {
     j = nlohmann::json::array();

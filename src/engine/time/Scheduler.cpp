@@ -35,20 +35,18 @@ void Scheduler::Invoke(Component& owner, std::string_view method, float delay, f
 void Scheduler::CancelInvoke(const Component& owner) {
   if (!owner.mayHaveInvokes_) return;
   owner.mayHaveInvokes_ = false;
-  bool any = false;
+  // Cancelled entries are only marked: the arrays are swept once per pass of due work, so a
+  // pool switching many items off does not sweep them once per item.
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner && !e.cancelled) e.cancelled = any = true;
+    if (e.ownerKey == &owner) e.cancelled = true;
   }
-  if (any) Compact();
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
   if (!owner.mayHaveInvokes_) return;
-  bool any = false;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner && !e.cancelled && e.name == method) e.cancelled = any = true;
+    if (e.ownerKey == &owner && e.name == method) e.cancelled = true;
   }
-  if (any) Compact();
 }
 
 bool Scheduler::IsInvoking(const Component& owner) const {
@@ -72,35 +70,40 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   r.ownerKey = &owner;
   r.handle = coroutine.Release();
   const CoroutineId id = r.id;
-  // Like any step sequence, it runs at once up to its first wait.
+  // Like any step sequence, it runs at once up to its first wait. It is listed before that,
+  // so a switch-off or a stop inside the first step ends it like any later one.
+  const std::size_t index = running_.size();
+  running_.push_back(std::move(r));
+  owner.mayHaveCoroutines_ = true;
   ++depth_;
-  const bool alive = Resume(r.handle);
+  ResumeAt(index);
   --depth_;
-  if (alive) {
-    Arm(r);
-    running_.push_back(std::move(r));
-    owner.mayHaveCoroutines_ = true;
-  } else {
-    r.handle.destroy();
-  }
+  if (running_[index].stopped) Compact();  // ended (or was stopped) in its first step
   return id;
+}
+
+void Scheduler::End(Running& r) {
+  r.stopped = true;
+  // Outside due work nothing is mid-step, so the frame goes now; inside, the sweep at the
+  // end of the pass frees it (the sequence may be the one running).
+  if (depth_ == 0 && r.handle) {
+    r.handle.destroy();
+    r.handle = {};
+  }
 }
 
 void Scheduler::Stop(CoroutineId id) {
   for (auto& r : running_) {
-    if (r.id == id) r.stopped = true;
+    if (r.id == id && !r.stopped) End(r);
   }
-  Compact();
 }
 
 void Scheduler::StopAll(const Component& owner) {
   if (!owner.mayHaveCoroutines_) return;
   owner.mayHaveCoroutines_ = false;
-  bool any = false;
   for (auto& r : running_) {
-    if (r.ownerKey == &owner && !r.stopped) r.stopped = any = true;
+    if (r.ownerKey == &owner && !r.stopped) End(r);
   }
-  if (any) Compact();
 }
 
 void Scheduler::ResumeAt(std::size_t i) {

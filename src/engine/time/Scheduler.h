@@ -58,6 +58,7 @@ class Scheduler {
   bool Resume(Coroutine::Handle handle);
   void ResumeAt(std::size_t index);
   void Arm(Running& r);
+  void End(Running& r);
   void Compact();
 
   std::vector<InvokeEntry> invokes_;

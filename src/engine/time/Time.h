@@ -13,7 +13,7 @@ struct Clock {
   float unscaledDeltaTime = 0.0f;
   float timeScale = 1.0f;
   float fixedDeltaTime = 0.02f;
-  float maximumDeltaTime = 1.0f / 3.0f;  // a frame never advances the game more than this
+  float maximumDeltaTime = 1.0f / 3.0f;  // a frame never advances game time more than this, at any scale
   std::int64_t frameCount = 0;
   int targetFrameRate = -1;
   bool inFixedStep = false;
@@ -33,7 +33,8 @@ class Time {
   static float unscaledTime() { return static_cast<float>(clock().unscaledTime); }
   static float realtimeSinceStartup() { return static_cast<float>(clock().unscaledTime); }
   static float timeScale() { return clock().timeScale; }
-  static void SetTimeScale(float scale) { clock().timeScale = scale < 0.0f ? 0.0f : scale; }
+  // 0 to 100; anything else (negative, not a number) pauses rather than corrupting the clocks.
+  static void SetTimeScale(float scale) { clock().timeScale = scale >= 0.0f ? (scale > 100.0f ? 100.0f : scale) : 0.0f; }
   static std::int64_t frameCount() { return clock().frameCount; }
   static int targetFrameRate() { return clock().targetFrameRate; }
   static void SetTargetFrameRate(int fps) { clock().targetFrameRate = fps; }

@@ -40,6 +40,10 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   if (TweenState* s = Unstarted("the loops")) {
+    if (s->kind == TweenKind::Sequence) {
+      Log::Error("tween: a sequence plays once; loop its steps instead");
+      return *this;
+    }
     s->loops = loops < 0 ? -1 : std::max(1, loops);
     s->loopType = type;
   }
@@ -77,6 +81,19 @@ Tween& Tween::SetLookAlongPath(bool invertForward) {
 
 Tween& Tween::SetResolution(int samplesPerSegment) {
   if (TweenState* s = Unstarted("the resolution")) s->resolution = std::max(1, samplesPerSegment);
+  return *this;
+}
+
+Tween& Tween::SetTarget(Object& owner) {
+  if (TweenState* s = Live()) {
+    if (s->hasTarget) {
+      Log::Error("tween: a tween that moves a target already belongs to it");
+      return *this;
+    }
+    s->targetLife.Reset(&owner);
+    s->hasTarget = true;
+    TweenManager::Current().SetTarget(*s, &owner);
+  }
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/scene/Object.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/SmallFunction.h"
 #include "engine/tween/TweenState.h"
@@ -23,12 +24,13 @@ class Tween {
   // Settings.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
-  // `loops` -1 repeats forever.
+  // `loops` -1 repeats forever. Sequences play once.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // The tween's number is a speed (units per second; degrees per second for rotations)
   // instead of a duration.
   Tween& SpeedBased();
-  // The end value is an offset from the start value.
+  // The end value is an offset from the start value (moves, scales, rectangles, values;
+  // rotations always turn to the angles given).
   Tween& SetRelative();
   // Runs on real time: unaffected by the game's time scale.
   Tween& SetRealTime(bool realTime = true);
@@ -36,6 +38,9 @@ class Tween {
   Tween& SetLookAlongPath(bool invertForward = false);
   // Path tweens: length samples per Catmull-Rom segment (10 unless set).
   Tween& SetResolution(int samplesPerSegment);
+  // Ties a tween without a target of its own (a delayed call, a sequence) to `owner`: it
+  // stops quietly when the owner is destroyed and is ended by Tweens::Kill(owner).
+  Tween& SetTarget(Object& owner);
   Tween& OnComplete(SmallFunction<void()> callback);
   Tween& OnUpdate(SmallFunction<void()> callback);
   // Path tweens: called once for each waypoint passed, in order, from waypoint 0.

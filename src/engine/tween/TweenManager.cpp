@@ -27,6 +27,55 @@ TweenState& TweenManager::Acquire(TweenKind kind) {
   return *state;
 }
 
+std::size_t TweenManager::Bucket(const void* key) const {
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+  return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (buckets_.size() - 1);
+}
+
+void TweenManager::SetTarget(TweenState& state, const void* key) {
+  Unlink(state);
+  state.targetKey = key;
+  if (key) Link(state);
+}
+
+void TweenManager::Link(TweenState& s) {
+  if (buckets_.size() < storage_.size() * 2) {
+    GrowBuckets();  // which links this tween along with every other
+    return;
+  }
+  TweenState*& head = buckets_[Bucket(s.targetKey)];
+  s.prevOnTarget = nullptr;
+  s.nextOnTarget = head;
+  if (head) head->prevOnTarget = &s;
+  head = &s;
+}
+
+void TweenManager::Unlink(TweenState& s) {
+  if (!s.targetKey) return;
+  if (s.prevOnTarget) {
+    s.prevOnTarget->nextOnTarget = s.nextOnTarget;
+  } else {
+    buckets_[Bucket(s.targetKey)] = s.nextOnTarget;
+  }
+  if (s.nextOnTarget) s.nextOnTarget->prevOnTarget = s.prevOnTarget;
+  s.prevOnTarget = s.nextOnTarget = nullptr;
+}
+
+void TweenManager::GrowBuckets() {
+  // Only when the pool has grown past the table: a warm game never comes here.
+  buckets_.assign(std::max<std::size_t>(256, storage_.size() * 4), nullptr);
+  for (TweenState& s : storage_) {
+    s.prevOnTarget = s.nextOnTarget = nullptr;
+  }
+  for (TweenState& s : storage_) {
+    if (s.status == TweenStatus::Free || !s.targetKey) continue;
+    TweenState*& head = buckets_[Bucket(s.targetKey)];
+    s.nextOnTarget = head;
+    if (head) head->prevOnTarget = &s;
+    head = &s;
+  }
+}
+
 void TweenManager::UpdateGameTime(float scaledDeltaSeconds) { Update(false, scaledDeltaSeconds); }
 void TweenManager::UpdateRealTime(float realDeltaSeconds) { Update(true, realDeltaSeconds); }
 
@@ -78,6 +127,7 @@ void TweenManager::Recycle(TweenState& s) {
   s.timeScale = 1.0f;
   s.position = 0.0;
   s.targetLife.Reset();
+  Unlink(s);
   s.targetKey = nullptr;
   s.transform = nullptr;
   s.rect = nullptr;
@@ -104,7 +154,10 @@ void TweenManager::Clear() {
 void TweenManager::Kill(TweenState& state, bool complete) {
   if (!state.running()) return;
   if (complete) {
+    // Its callbacks run now: nothing may be recycled under them, even outside a pass.
+    ++depth_;
     TweenPlayback::Complete(state);
+    --depth_;
   } else {
     state.status = TweenStatus::Killed;
     for (SequenceEntry& e : state.entries) {
@@ -117,8 +170,9 @@ int TweenManager::KillTarget(const void* key, bool complete) {
   if (!key) return 0;
   // Collected first: completing one tween may start others on the same target, which
   // this call does not end.
+  if (buckets_.empty()) return 0;
   const std::size_t mark = ending_.size();
-  for (TweenState* s : active_) {
+  for (TweenState* s = buckets_[Bucket(key)]; s; s = s->nextOnTarget) {
     if (s->running() && !s->inSequence && s->targetKey == key) ending_.push_back(s);
   }
   const int count = static_cast<int>(ending_.size() - mark);
@@ -140,7 +194,8 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::CountTarget(const void* key) const {
   int count = 0;
-  for (const TweenState* s : active_) {
+  if (!key || buckets_.empty()) return 0;
+  for (const TweenState* s = buckets_[Bucket(key)]; s; s = s->nextOnTarget) {
     if (s->running() && !s->inSequence && s->targetKey == key) ++count;
   }
   return count;

@@ -23,6 +23,8 @@ class TweenManager {
 
   // A fresh tween of `kind`, running, to be set up by the caller before the next pass.
   TweenState& Acquire(TweenKind kind);
+  // Names the object a tween moves, for Kill and RunningOn.
+  void SetTarget(TweenState& state, const void* key);
   // Tweens whose target is `key` (a transform or another scene object); returns how many.
   int KillTarget(const void* key, bool complete);
   int KillAll(bool complete);
@@ -38,11 +40,18 @@ class TweenManager {
   void Update(bool realTime, float delta);
   void Compact();
   void Recycle(TweenState& state);
+  std::size_t Bucket(const void* key) const;
+  void Link(TweenState& state);
+  void Unlink(TweenState& state);
+  void GrowBuckets();
 
   std::deque<TweenState> storage_;
   std::vector<TweenState*> active_;
   std::vector<TweenState*> free_;
   std::vector<TweenState*> ending_;  // scratch for kill-by-target, reused
+  // Tweens by target: chains hanging from a power-of-two table that grows with the pool,
+  // so a kill looks only at the tweens that share its bucket.
+  std::vector<TweenState*> buckets_;
   std::uint32_t pass_ = 0;
   int depth_ = 0;  // >0 while a pass runs: recycling waits for its end
 };

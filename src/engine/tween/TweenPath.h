@@ -29,17 +29,23 @@ class TweenPath {
   glm::vec3 PointAt(float distance, glm::vec3* direction = nullptr) const;
 
  private:
-  // Parameter u runs from 0 to segments; segment i joins waypoint i and i + 1.
-  glm::vec3 Evaluate(float u) const;
-  glm::vec3 Derivative(float u) const;
+  // One segment as a cubic in its own parameter t in [0, 1].
+  struct Cubic {
+    glm::vec3 a, b, c, d;
+    glm::vec3 Position(float t) const { return a + (b + (c + d * t) * t) * t; }
+    glm::vec3 Derivative(float t) const { return b + (2.0f * c + 3.0f * d * t) * t; }
+  };
+  static float SpanLength(const Cubic& c, float t0, float t1);
+  void BuildCoefficients();
   glm::vec3 Control(int index) const;  // waypoints plus a mirrored ghost before and after
   int segments() const { return static_cast<int>(points_.size()) - 1; }
-  float ParameterAt(float distance) const;
-  float SpanLength(float u0, float u1) const;
+  // The segment and its parameter at `distance`.
+  float ParameterAt(float distance, int* segment) const;
 
   std::vector<glm::vec3> points_;
+  std::vector<Cubic> coefficients_;
   std::vector<float> table_;   // arc length at each sample, samplesPerSegment_ per segment
-  std::vector<float> speeds_;  // |dC/du| at each sample: how length grows with the parameter
+  std::vector<float> speeds_;  // |dC/dt| at each sample: how length grows with the parameter
   PathType type_ = PathType::Linear;
   int samplesPerSegment_ = 1;
 };

@@ -90,6 +90,9 @@ struct TweenState {
 
   Ref<Object> targetLife;
   const void* targetKey = nullptr;
+  // The manager's chain of tweens whose keys share a bucket (kill by target).
+  TweenState* prevOnTarget = nullptr;
+  TweenState* nextOnTarget = nullptr;
   Transform* transform = nullptr;
   RectTransform* rect = nullptr;
 

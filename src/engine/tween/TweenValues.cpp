@@ -52,66 +52,53 @@ float TweenValues::Capture(TweenState& s) {
   Transform* t = s.transform;
   switch (s.kind) {
     case TweenKind::Delay:
-    case TweenKind::Sequence:
-      return 0.0f;
-    case TweenKind::Position:
-    case TweenKind::LocalPosition:
-    case TweenKind::LocalScale: {
-      const glm::vec3 v = s.kind == TweenKind::Position        ? t->position()
-                          : s.kind == TweenKind::LocalPosition ? t->localPosition()
-                                                               : t->localScale();
-      s.from = V4(v);
-      if (s.relative) s.to = s.from + s.to;
-      return Distance(s.from, s.to);
-    }
-    case TweenKind::PositionAxis:
-    case TweenKind::LocalPositionAxis: {
-      const glm::vec3 v = s.kind == TweenKind::PositionAxis ? t->position() : t->localPosition();
-      s.from.x = v[s.axis];
-      if (s.relative) s.to.x += s.from.x;
-      return std::fabs(s.to.x - s.from.x);
-    }
-    case TweenKind::Rotation:
-      return CaptureRotation(s, t->rotation());
-    case TweenKind::LocalRotation:
-      return CaptureRotation(s, t->localRotation());
-    case TweenKind::AnchoredPosition:
-    case TweenKind::SizeDelta:
-      s.from = V4(s.kind == TweenKind::AnchoredPosition ? s.rect->anchoredPosition : s.rect->sizeDelta);
-      if (s.relative) s.to = s.from + s.to;
-      return Distance(s.from, s.to);
-    case TweenKind::Custom:
-      std::visit(
-          [&s](auto& access) {
-            using A = std::decay_t<decltype(access)>;
-            if constexpr (std::is_same_v<A, ValueAccess<float>>) {
-              s.from = glm::vec4(access.get(), 0.0f, 0.0f, 0.0f);
-            } else if constexpr (std::is_same_v<A, ValueAccess<glm::vec4>>) {
-              s.from = access.get();
-            } else if constexpr (!std::is_same_v<A, std::monostate>) {
-              s.from = V4(access.get());
-            }
-          },
-          s.access);
-      if (s.relative) s.to = s.from + s.to;
-      if (s.alphaOnly) s.to = glm::vec4(glm::vec3(s.from), s.to.w);
-      return Distance(s.from, s.to);
+    case TweenKind::Sequence: return 0.0f;
+    case TweenKind::Position: return StartFrom(s, V4(t->position()));
+    case TweenKind::LocalPosition: return StartFrom(s, V4(t->localPosition()));
+    case TweenKind::LocalScale: return StartFrom(s, V4(t->localScale()));
+    case TweenKind::PositionAxis: return StartFrom(s, glm::vec4(t->position()[s.axis], 0.0f, 0.0f, 0.0f));
+    case TweenKind::LocalPositionAxis: return StartFrom(s, glm::vec4(t->localPosition()[s.axis], 0.0f, 0.0f, 0.0f));
+    case TweenKind::Rotation: return CaptureRotation(s, t->rotation());
+    case TweenKind::LocalRotation: return CaptureRotation(s, t->localRotation());
+    case TweenKind::AnchoredPosition: return StartFrom(s, V4(s.rect->anchoredPosition));
+    case TweenKind::SizeDelta: return StartFrom(s, V4(s.rect->sizeDelta));
+    case TweenKind::Custom: return CaptureCustom(s);
     case TweenKind::Path:
       CapturePath(s);
       return s.path.length();
+    // Shakes and punches wobble about where the target stands.
     case TweenKind::ShakePosition:
-    case TweenKind::PunchPosition:
-      s.from = V4(t->localPosition());
-      return 0.0f;
+    case TweenKind::PunchPosition: s.from = V4(t->localPosition()); return 0.0f;
     case TweenKind::ShakeRotation:
-    case TweenKind::PunchRotation:
-      s.from = V4(t->localEulerAngles());
-      return 0.0f;
-    case TweenKind::PunchScale:
-      s.from = V4(t->localScale());
-      return 0.0f;
+    case TweenKind::PunchRotation: s.from = V4(t->localEulerAngles()); return 0.0f;
+    case TweenKind::PunchScale: s.from = V4(t->localScale()); return 0.0f;
   }
   return 0.0f;
+}
+
+float TweenValues::StartFrom(TweenState& s, const glm::vec4& current) {
+  s.from = current;
+  if (s.relative) s.to = s.from + s.to;
+  // A fade keeps the colour and moves only its opacity.
+  if (s.alphaOnly) s.to = glm::vec4(glm::vec3(s.from), s.to.w);
+  return Distance(s.from, s.to);
+}
+
+float TweenValues::CaptureCustom(TweenState& s) {
+  glm::vec4 current(0.0f);
+  std::visit(
+      [&current](auto& access) {
+        using A = std::decay_t<decltype(access)>;
+        if constexpr (std::is_same_v<A, ValueAccess<float>>) {
+          current.x = access.get();
+        } else if constexpr (std::is_same_v<A, ValueAccess<glm::vec4>>) {
+          current = access.get();
+        } else if constexpr (!std::is_same_v<A, std::monostate>) {
+          current = V4(access.get());
+        }
+      },
+      s.access);
+  return StartFrom(s, current);
 }
 
 void TweenValues::CapturePath(TweenState& s) {

@@ -17,6 +17,9 @@ class TweenValues {
   static constexpr float kWaypointTolerance = 0.001f;
 
  private:
+  // Takes `current` as the start value; returns the distance to the end value.
+  static float StartFrom(TweenState& s, const glm::vec4& current);
+  static float CaptureCustom(TweenState& s);
   static void CapturePath(TweenState& s);
   static void ApplyPath(TweenState& s, float eased);
   static void ApplyCustom(TweenState& s, float eased);

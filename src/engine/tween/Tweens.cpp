@@ -38,7 +38,7 @@ TweenState& Make(TweenKind kind, float duration) {
 TweenState& OnTransform(TweenKind kind, Transform& target, float duration) {
   TweenState& s = Make(kind, duration);
   s.transform = &target;
-  s.targetKey = &target;
+  TweenManager::Current().SetTarget(s, &target);
   s.targetLife.Reset(&target.gameObject());
   s.hasTarget = true;
   return s;
@@ -46,7 +46,7 @@ TweenState& OnTransform(TweenKind kind, Transform& target, float duration) {
 
 TweenState& OnObject(Object& target, float duration) {
   TweenState& s = Make(TweenKind::Custom, duration);
-  s.targetKey = &target;
+  TweenManager::Current().SetTarget(s, &target);
   s.targetLife.Reset(&target);
   s.hasTarget = true;
   return s;

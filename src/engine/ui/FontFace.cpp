@@ -1,15 +1,18 @@
 #include "engine/ui/FontFace.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace cacao {
 
 std::unique_ptr<FontFace> FontFace::Load(std::string name, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
+  const std::streamoff length = in.tellg();
+  if (length <= 0) return nullptr;
   std::unique_ptr<FontFace> face(new FontFace());
-  face->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  face->bytes_.resize(static_cast<std::size_t>(length));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(face->bytes_.data()), length)) return nullptr;
   const int offset = stbtt_GetFontOffsetForIndex(face->bytes_.data(), 0);
   if (face->bytes_.empty() || offset < 0 || !stbtt_InitFont(&face->info_, face->bytes_.data(), offset)) return nullptr;
   face->name_ = std::move(name);

@@ -50,6 +50,7 @@ void FontLibrary::LoadList(const std::string& text) {
         faces_.push_back(std::move(face));
       } else {
         Log::Warning("font ", name, " cannot be read from ", file, "; its texts use the other fonts");
+        reportedNames_.push_back(name);  // one line per missing font, also when texts ask for it
         tried += (tried.empty() ? "" : ", ") + file;
       }
     }

@@ -155,7 +155,7 @@ TEST(JsonFields, MissingMembersKeepDefaultsAndProblemsNameTheMember) {
   EXPECT_TRUE(sheet.values[0].Name.empty());
   EXPECT_EQ(sheet.values[1].Cost, 2.5f);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], "member \"Level\" should be a number");
+  EXPECT_EQ(problems[0], "member \"values[1].Level\" should be a number") << "the row is named with the member";
   EXPECT_EQ(FillFromJsonText("[{\"Level\":1}", sheet), std::vector<std::string>{"the text is not valid JSON"});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -125,6 +126,54 @@ TEST(TweenLifetime, CallbacksMayKillOrStartTweensIncludingTheirOwn) {
   EXPECT_FALSE(victim);
   EXPECT_FALSE(killer);
   EXPECT_EQ(TweenManager::Current().runningCount(), 0u);
+}
+
+TEST(TweenLifetime, KillByTargetFindsEveryTweenAsThePoolGrows) {
+  test::TestGame game;
+  std::vector<Transform*> items;
+  for (int i = 0; i < 600; ++i) {
+    Transform& t = game.world().Create("Item")->transform();
+    items.push_back(&t);
+    Tweens::LocalMoveX(t, 1.0f, 10.0f);
+    if (i % 3 == 0) Tweens::Scale(t, 2.0f, 10.0f);
+  }
+  game.Frames(1);
+  for (int i = 0; i < 600; ++i) {
+    Transform& t = *items[static_cast<std::size_t>(i)];
+    EXPECT_EQ(Tweens::RunningOn(&t), i % 3 == 0 ? 2 : 1);
+    ASSERT_EQ(Tweens::Kill(t), i % 3 == 0 ? 2 : 1) << "item " << i;
+    EXPECT_EQ(Tweens::Kill(t), 0);
+  }
+  EXPECT_EQ(TweenManager::Current().runningCount(), 0u);
+}
+
+TEST(TweenLifetime, CallbacksLetGoOfTheirCapturesWhenTheTweenEnds) {
+  test::TestGame game;
+  Transform& t = game.world().Create("Box")->transform();
+  auto held = std::make_shared<int>(7);
+  Tweens::Scale(t, 2.0f, 0.1f).OnComplete([held] { ++*held; });
+  Tween killed = Tweens::LocalMoveX(t, 2.0f, 5.0f).OnUpdate([held] {});
+  EXPECT_EQ(held.use_count(), 3);
+  game.Seconds(0.2f);
+  killed.Kill();
+  game.Frames(1);
+  EXPECT_EQ(*held, 8);
+  EXPECT_EQ(held.use_count(), 1) << "finished and killed tweens go back to the pool empty-handed";
+}
+
+TEST(TweenLifetime, DelayedCallsAndSequencesEndWithTheObjectTheyBelongTo) {
+  test::TestGame game;
+  GameObject* page = game.world().Create("Page");
+  auto* gauge = page->AddComponent<Gauge>();
+  int calls = 0;
+  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  Tweens::Sequence().AppendInterval(0.5f).AppendCallback([&calls] { ++calls; }).SetTarget(*page);
+  Tweens::DelayedCall(0.5f, [&calls] { ++calls; }).SetTarget(*page);
+  EXPECT_EQ(Tweens::Kill(*page), 3) << "its own and its components' tweens";
+  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  game.world().Destroy(page);
+  game.Seconds(1.0f);
+  EXPECT_EQ(calls, 0) << "no call reaches a destroyed page";
 }
 
 TEST(TweenLifetime, StartingTweensReusesThePool) {

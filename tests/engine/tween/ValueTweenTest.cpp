@@ -182,6 +182,21 @@ TEST(ValueTween, OwnTimeScaleChangesWhileRunning) {
   EXPECT_FALSE(move.IsActive());
 }
 
+TEST(ValueTween, SpeedBasedMovesTakeTheirTimeFromTheDistance) {
+  test::TestGame game;
+  Transform& t = Mover(game);
+  Transform& spin = Mover(game);
+  Tween move = Tweens::Move(t, {0.0f, 0.0f, 12.0f}, 4.0f).SpeedBased().SetEase(Ease::Linear);
+  Tweens::Rotate(spin, {0.0f, 90.0f, 0.0f}, 45.0f).SpeedBased().SetEase(Ease::Linear);
+  game.Seconds(1.0f);
+  EXPECT_NEAR(t.position().z, 4.0f, 1e-3f);
+  EXPECT_EQ(move.duration(), 3.0f);
+  EXPECT_NEAR(spin.eulerAngles().y, 45.0f, 0.01f) << "degrees per second";
+  game.Seconds(2.0f);
+  EXPECT_EQ(t.position().z, 12.0f);
+  EXPECT_FALSE(move);
+}
+
 TEST(ValueTween, DelayedCallsOnGameOrRealTime) {
   test::TestGame game;
   int game_ = 0;
@@ -207,6 +222,12 @@ TEST(ValueTween, ShakesAndPunchesStayInBoundsAndComeBackToRest) {
                     .SetDelay(0.75f)
                     .SetEase(Ease::InOutSine);
   Tweens::PunchScale(button, glm::vec3(0.2f), 0.5f, 10, 1.0f);
+  Transform& camera = Mover(game, "Camera");
+  camera.SetLocalPosition({0.0f, 5.0f, 0.0f});
+  float furthest = 0.0f;
+  Tweens::ShakePosition(camera, 0.5f, glm::vec3(0.3f, 0.3f, 0.0f)).OnUpdate([&] {
+    furthest = std::max(furthest, glm::length(camera.localPosition() - glm::vec3(0.0f, 5.0f, 0.0f)));
+  });
   float largest = 0.0f;
   bool moved = false;
   for (int i = 0; i < 60 * 45; ++i) {
@@ -219,6 +240,9 @@ TEST(ValueTween, ShakesAndPunchesStayInBoundsAndComeBackToRest) {
     }
   }
   EXPECT_TRUE(moved);
+  EXPECT_GT(furthest, 0.05f);
+  EXPECT_LE(furthest, 0.43f);
+  EXPECT_EQ(camera.localPosition(), glm::vec3(0.0f, 5.0f, 0.0f)) << "a shake comes back to rest";
   EXPECT_LE(largest, 2.0f + 1e-3f);
   EXPECT_TRUE(shake.IsActive()) << "loops for ever";
   EXPECT_EQ(button.localScale(), glm::vec3(1.0f)) << "a punch ends where it started";

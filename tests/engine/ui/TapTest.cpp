@@ -5,7 +5,7 @@
 #include "UITestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -23,7 +23,7 @@ class OverlappingButtons : public ::testing::Test {
 
   Button* MakeButton(const std::string& name, glm::vec2 at, const char* label) {
     GameObject* go = scene.Centered(name, nullptr, at, {400, 400});
-    go->AddComponent<Image>();
+    go->AddComponent<UIImage>();
     auto* b = go->AddComponent<Button>();
     b->onClick.AddListener(UIAction<>::Lambda([this, label] { taps.push_back(label); }));
     return b;
@@ -63,13 +63,13 @@ TEST_F(OverlappingButtons, GroupsDecideWhetherTapsStopOrGoThrough) {
 }
 
 TEST_F(OverlappingButtons, ElementsThatAreNotTapTargetsOrAreHiddenLetTapsThrough) {
-  front->gameObject().GetComponent<Image>()->raycastTarget = false;
+  front->gameObject().GetComponent<UIImage>()->raycastTarget = false;
   TapAt({0, 0});
-  front->gameObject().GetComponent<Image>()->raycastTarget = true;
+  front->gameObject().GetComponent<UIImage>()->raycastTarget = true;
   front->gameObject().SetActive(false);
   TapAt({0, 0});
   front->gameObject().SetActive(true);
-  front->gameObject().GetComponent<Image>()->hitFilter = [](const glm::vec2&) { return false; };
+  front->gameObject().GetComponent<UIImage>()->hitFilter = [](const glm::vec2&) { return false; };
   TapAt({0, 0});
   EXPECT_EQ(taps, (std::vector<std::string>{"back", "back", "back"}));
 }
@@ -84,7 +84,7 @@ TEST_F(OverlappingButtons, ALabelOnAButtonPassesItsTapToTheButton) {
 TEST_F(OverlappingButtons, AFingerThatSlidesOffTheButtonDoesNotClickIt) {
   UISystem::Current().PointerDown(scene.Screen({250, 0}));
   EXPECT_TRUE(front->pressed());
-  EXPECT_EQ(front->gameObject().GetComponent<Image>()->tint(), front->pressedColor);
+  EXPECT_EQ(front->gameObject().GetComponent<UIImage>()->tint(), front->pressedColor);
   UISystem::Current().PointerUp(scene.Screen({0, 600}));
   EXPECT_FALSE(front->pressed());
   EXPECT_TRUE(taps.empty());
@@ -127,9 +127,9 @@ TEST_F(OverlappingButtons, ListenersAreRemovedByIdentityEvenWhileTheClickRuns) {
 TEST(Toggle, ATapFlipsItAndShowsTheMarkWhileOn) {
   UITestScene scene;
   GameObject* go = scene.Centered("Sound", nullptr, {0, 0}, {120, 120});
-  go->AddComponent<Image>();
+  go->AddComponent<UIImage>();
   GameObject* mark = scene.Centered("Mark", go, {0, 0}, {80, 80});
-  auto* markImage = mark->AddComponent<Image>();
+  auto* markImage = mark->AddComponent<UIImage>();
   markImage->raycastTarget = false;
   auto* toggle = go->AddComponent<Toggle>();
   toggle->graphic = markImage;

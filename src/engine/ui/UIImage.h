@@ -14,11 +14,11 @@ CACAO_ENUM_FIELD(ImageType, "Simple", "Sliced", "Filled")
 enum class FillMethod : std::uint8_t { Horizontal, Vertical };
 CACAO_ENUM_FIELD(FillMethod, "Horizontal", "Vertical")
 
-// A picture (or a flat colour when it has none) stretched over its rectangle, drawn whole,
+// The interface's image element (named apart from the renderer's pixel Image): a picture (or a flat colour when it has none) stretched over its rectangle, drawn whole,
 // sliced (borders kept, middle stretched) or filled: only the first `fillAmount` of it,
 // from the left or the bottom (fillOrigin 0) or from the right or the top (fillOrigin 1).
-class Image : public Graphic {
-  CACAO_COMPONENT(Image)
+class UIImage : public Graphic {
+  CACAO_COMPONENT(UIImage)
 
  public:
   std::string sprite;  // "Atlas/sprite"; empty draws the colour alone
@@ -27,7 +27,7 @@ class Image : public Graphic {
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   // The per-image hit filter (set by code): given the tap's screen point, false lets the
-  // tap through. Classes derived from Image may override IsRaycastLocationValid instead.
+  // tap through. Classes derived from UIImage may override IsRaycastLocationValid instead.
   std::function<bool(const glm::vec2& screenPoint)> hitFilter;
 
   void Fields(JsonFields& f) override;

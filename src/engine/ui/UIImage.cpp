@@ -1,17 +1,17 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 
 #include <algorithm>
 
 namespace cacao {
 
-CACAO_REGISTER_COMPONENT(Image)
+CACAO_REGISTER_COMPONENT(UIImage)
 
-void Image::Fields(JsonFields& f) {
+void UIImage::Fields(JsonFields& f) {
   Graphic::Fields(f);
   f("sprite", sprite)("imageType", imageType)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount);
 }
 
-const Sprite* Image::currentSprite() {
+const Sprite* UIImage::currentSprite() {
   if (sprite != resolvedName_) {
     resolvedName_ = sprite;
     sprite_ = sprite.empty() ? nullptr : SpriteAtlas::FindSprite(sprite);
@@ -19,22 +19,22 @@ const Sprite* Image::currentSprite() {
   return sprite_;
 }
 
-void Image::SetSprite(const Sprite* s) {
+void UIImage::SetSprite(const Sprite* s) {
   sprite_ = s;
   sprite = s ? s->atlas->name() + "/" + s->name : std::string();
   resolvedName_ = sprite;
 }
 
-glm::vec2 Image::nativeSize() {
+glm::vec2 UIImage::nativeSize() {
   const Sprite* s = currentSprite();
   return s ? s->size : glm::vec2(0.0f);
 }
 
-bool Image::IsRaycastLocationValid(const glm::vec2& screenPoint) const {
+bool UIImage::IsRaycastLocationValid(const glm::vec2& screenPoint) const {
   return !hitFilter || hitFilter(screenPoint);
 }
 
-void Image::Fill(UIDrawContext& context) {
+void UIImage::Fill(UIDrawContext& context) {
   const RectTransform* rt = rectTransform();
   if (!rt) return;
   const glm::vec4 c = DrawColor(context);
@@ -45,7 +45,7 @@ void Image::Fill(UIDrawContext& context) {
   }
 }
 
-void Image::Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
+void UIImage::Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
                  const glm::vec2& uvMax, const glm::vec4& color) {
   if (sprite_) {
     c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, color, UITexture::Sprite, sprite_->atlas->id());
@@ -54,12 +54,12 @@ void Image::Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, c
   }
 }
 
-void Image::FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
   const Sprite* s = currentSprite();
   Emit(c, r.min, r.max(), s ? s->uvMin : glm::vec2(0.0f), s ? s->uvMax : glm::vec2(1.0f), color);
 }
 
-void Image::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
   const Sprite* s = currentSprite();
   if (!s || s->border == glm::vec4(0.0f)) {
     FillSimple(c, r, color);
@@ -82,7 +82,7 @@ void Image::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color) 
   }
 }
 
-void Image::FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;
   const Sprite* s = currentSprite();

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace cacao {
+
+// A panel of the game scene (the main page, the pop-up pages). The panel stack calls the
+// six operations: OnEnter when pushed, OnPause when another panel is pushed above,
+// OnResume when the one above is popped, OnExit when popped. AddEvent and RemoveEvent
+// connect and disconnect the panel's button listeners and messages; the stack calls
+// RemoveEvent just before OnEnter, and every panel calls its own AddEvent from OnEnter and
+// its own RemoveEvent from OnExit, so its listeners are connected once while it is open.
+class UIBase : public Component {
+ public:
+  virtual void OnEnter() = 0;
+  virtual void OnPause() = 0;
+  virtual void OnResume() = 0;
+  virtual void OnExit() = 0;
+  virtual void AddEvent() = 0;
+  virtual void RemoveEvent() = 0;
+};
+
+}  // namespace cacao

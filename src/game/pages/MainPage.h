@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFields.h"
+#include "game/core/MessageData.h"
+#include "game/core/UIBase.h"
+
+namespace cacao {
+
+// The heads-up display at the bottom of the panel stack: the coin and diamond balances,
+// the settings and free-coin buttons and the column of boost offers with their countdown
+// badges. Hidden while a pop-up page is open. The balances are redrawn on every "ADDDiam".
+class MainPage : public UIBase {
+  CACAO_COMPONENT(MainPage)
+
+ public:
+  // A world torn down whole (the game ending, a test's engine) calls no OnDestroy: the
+  // registration is taken back here too, so no message reaches a page that is gone.
+  ~MainPage() override;
+
+  Ref<Button> setBtn;
+  Ref<Text> coinText;
+  Ref<Text> diamText;
+  RectRef coinBox;
+  RectRef diamBox;
+  Ref<Button> freeCoinPop;
+  Ref<GameObject> getCoinText;
+  RectRef btnBox;
+  Ref<Button> truckSpeedBtn, workerSpeedBtn, forkliftSpeedBtn, doubleBtn;
+  Ref<GameObject> truckSpeedBox, workerSpeedBox, forkliftSpeedBox, doubleBox;
+  Ref<Text> truckSpeedText, workerSpeedText, forkliftSpeedText, doubleText;
+  Ref<Canvas> canvasBox;
+
+  void Fields(JsonFields& f) override;
+
+  void OnEnter() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnExit() override;
+  void AddEvent() override;
+  void RemoveEvent() override;
+
+  // Handler of "ADDDiam" (the payload is not read).
+  void UpdateText(const MessageData* data);
+
+  void SetClicked();
+  void freeCoinClicked();
+  void OnWorkedSpeedClicked();
+  void OnForkliftSpeedClicked();
+  void OnTruckSpeedClicked();
+  void OnDoubleClicked();
+
+ protected:
+  void Update() override;
+  // The page never pops, so a scene change is what ends it: its message registration goes
+  // with it rather than pointing at a page that is gone.
+  void OnDestroy() override;
+
+ private:
+  void ConnectButtons(bool connect);
+};
+
+}  // namespace cacao

@@ -1,0 +1,30 @@
+#include "game/scenes/UIRoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/ObjectPoolMag.h"
+#include "game/core/TipHook.h"
+#include "game/core/UIManager.h"
+#include "game/core/UIType.h"
+#include "game/pages/GlobalGameTip.h"
+#include "game/pages/MainPage.h"
+#include "game/state/GameValue.h"
+#include "game/state/StateReport.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(UIRoot)
+
+void UIRoot::Awake() {
+  GameValue::LoadValue();
+  StateReport::Register();  // coins, stages and levels in the headless report
+  uiManager = &UIManager::Instance();
+  // Game state's tips ("钻石不足") show as real tips from here on.
+  TipHook::Set([](std::string_view text) { GlobalGameTip::Show(text); });
+  GameObject* main = uiManager->PushPanel(UIType::MainPage);
+  uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
+  if (!uiManager->mainPage) Log::Error("the game scene has no main page");
+  ObjectPoolMag::Instance().ClearPool();
+}
+
+}  // namespace cacao

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the interface's object templates and the panel table:
+assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, and the tip
+assets/Global/GlobalGameTip.json. Layouts are for the 1080 x 1920 reference screen.
+Run: python3 tools/make_ui_templates.py
+    python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
+"""
+import argparse
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+WHITE = [1, 1, 1, 1]
+CREAM = [1.0, 0.97, 0.9, 1]
+COCOA = [0.36, 0.22, 0.13, 1]
+SHADE = [0.16, 0.09, 0.05, 0.78]
+CLICK = "Audio/ui_click"
+
+
+def rect(anchor_min, anchor_max, pivot, pos, size):
+    return {"anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+            "anchoredPosition": pos, "sizeDelta": size}
+
+
+def stretch(left=0, bottom=0, right=0, top=0):
+    # Offsets from the parent's edges, inwards positive.
+    return rect([0, 0], [1, 1], [0.5, 0.5], [(left - right) / 2, (bottom - top) / 2], [-(left + right), -(bottom + top)])
+
+
+def node(name, r, components=(), children=(), active=True):
+    n = {"name": name, "rect": r, "components": list(components), "children": list(children)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(sprite="", color=WHITE, raycast=True, image_type="Simple"):
+    c = {"type": "UIImage", "color": color, "raycastTarget": raycast, "imageType": image_type}
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+def text(value, size, color=WHITE, alignment="MiddleCenter", wrap="Wrap"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+            "horizontalOverflow": wrap, "raycastTarget": False}
+
+
+def button():
+    return {"type": "Button"}
+
+
+def effect():
+    return {"type": "ButtonEffect", "soundClip": CLICK}
+
+
+def balance(name, x, width, icon, text_name):
+    return node(name, rect([0, 1], [0, 1], [0, 1], [x, -30], [width, 90]),
+                [image("Main/bar", SHADE, False, "Sliced")],
+                [node(name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
+                 node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
+
+
+def boost(name, y, icon, label, active):
+    badge = node(name + "Box", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 0], [150, 44]),
+                 [image("Main/bar", SHADE, False, "Sliced")],
+                 [node(name + "Text", stretch(), [text("00 : 00", 28, wrap="Overflow")])], active=False)
+    return node(name + "Btn", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [150, 150]),
+                [image("Main/button", [0.98, 0.78, 0.3, 1], True, "Sliced"), button(), effect()],
+                [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 12], [80, 80]), [image(icon, raycast=False)]),
+                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]), [text(label, 30, COCOA)]),
+                 badge], active=active)
+
+
+def main_page():
+    page = {"type": "MainPage", "setBtn": "/Top/SetBtn", "coinText": "/Top/CoinBox/CoinText",
+            "diamText": "/Top/DiamBox/DiamText", "coinBox": "/Top/CoinBox", "diamBox": "/Top/DiamBox",
+            "freeCoinPop": "/FreeCoinPop", "btnBox": "/BtnBox", "canvasBox": "/"}
+    for key, path in (("worker", "WorkerSpeed"), ("forklift", "ForkliftSpeed"), ("truck", "TruckSpeed"), ("double", "Double")):
+        field = key + ("Speed" if key != "double" else "")
+        page[field + "Btn"] = "/BtnBox/%sBtn" % path
+        page[field + "Box"] = "/BtnBox/%sBtn/%sBox" % (path, path)
+        page[field + "Text"] = "/BtnBox/%sBtn/%sBox/%sText" % (path, path, path)
+    top = node("Top", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 150]), [], [
+        balance("CoinBox", 30, 360, "Main/coin", "CoinText"),
+        balance("DiamBox", 420, 260, "Main/diamond", "DiamText"),
+        node("SetBtn", rect([1, 1], [1, 1], [1, 1], [-30, -25], [100, 100]), [image("Main/gear"), button(), effect()]),
+    ])
+    free = node("FreeCoinPop", rect([1, 1], [1, 1], [1, 1], [-30, -170], [150, 150]),
+                [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
+                [node("FreeCoinIcon", stretch(25, 25, 25, 25), [image("Main/coin", raycast=False)])], active=False)
+    column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, -190], [160, 700]), [], [
+        boost("WorkerSpeed", 0, "Main/bolt", "x2", False),
+        boost("ForkliftSpeed", -175, "Main/bolt", "x2", False),
+        boost("TruckSpeed", -350, "Main/bolt", "x2", False),
+        boost("Double", -525, "Main/coin", "x2", True),
+    ])
+    return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column])
+
+
+def empty_page(panel_type, title):
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [900, 1000]),
+                 [image("Main/panel", CREAM, True, "Sliced")],
+                 [node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]), [text(title, 56, COCOA)]),
+                  node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
+                       [image("Main/close"), button(), effect()])])
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    return node(panel_type, stretch(), [{"type": "EmptyPage", "closeBtn": "/Frame/CloseBtn", "frame": "/Frame"}],
+                [backdrop, frame])
+
+
+def tip():
+    return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
+                [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
+                 {"type": "GlobalGameTip", "txtInfo": "/Text"}],
+                [node("Text", stretch(left=30, right=30), [text("", 44)])])
+
+
+PAGES = [
+    ("UpgradePage", "Upgrade"), ("OfflinePage", "Welcome back"), ("SettingPage", "Settings"),
+    ("FreeCoinPlane", "Free coins"), ("SpeedPlane", "Speed up"), ("DoublePlane", "Double earnings"),
+]
+
+
+def files():
+    table = [{"panelType": "MainPage", "path": "UI/MainPage"}]
+    out = {"UI/MainPage.json": main_page()}
+    for panel_type, title in PAGES:
+        out["UI/%s.json" % panel_type] = empty_page(panel_type, title)
+        table.append({"panelType": panel_type, "path": "UI/" + panel_type})
+    out["Doc/UITypeJson.json"] = {"UIList": table}
+    out["Global/GlobalGameTip.json"] = tip()
+    return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
+    args = parser.parse_args()
+    differing = []
+    for path, text in files().items():
+        full = os.path.join(ROOT, path)
+        if args.check:
+            try:
+                with open(full, encoding="utf-8") as f:
+                    if f.read() != text:
+                        differing.append(path)
+            except OSError:
+                differing.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    for path in differing:
+        print("assets/%s differs from tools/make_ui_templates.py; run it to regenerate" % path, file=sys.stderr)
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
