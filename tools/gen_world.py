@@ -14,7 +14,8 @@ import random
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-ASSETS = os.path.join(ROOT, "assets")
+# CACAO_GEN_ASSETS lets tools/gen_scene.py --check write into a scratch copy.
+ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
 
 # Colours of the world: warm cocoa browns, green trees, light ground.
 SAND = [0.89, 0.84, 0.70, 1]

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/GameReport.h"
+#include "game/state/StateHash.h"
 
 namespace cacao {
 namespace {
@@ -41,6 +42,8 @@ int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
   out << ")\n" << std::defaultfloat;
   out << "  frames " << Time::frameCount() << ", scene objects " << engine.world().objectCount() << "\n";
   for (const auto& [name, value] : GameReport::Collect(false)) out << "  " << name << " " << value << "\n";
+  // Same save, same seed, same code: same hash. A replay that differs shows here first.
+  out << "  state hash " << StateHash::Text() << "\n";
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/UIType.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
+#include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
 #include "game/state/StateReport.h"
 
@@ -18,6 +19,7 @@ CACAO_REGISTER_COMPONENT(UIRoot)
 void UIRoot::Awake() {
   GameValue::LoadValue();
   StateReport::Register();  // coins, stages and levels in the headless report
+  WorldHash::Register();     // the state hash that tells two runs apart
   uiManager = &UIManager::Instance();
   // Game state's tips ("钻石不足") show as real tips from here on.
   TipHook::Set([](std::string_view text) { GlobalGameTip::Show(text); });

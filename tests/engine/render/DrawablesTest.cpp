@@ -69,8 +69,9 @@ TEST_F(DrawablesTest, MeshesWhollyOutsideTheViewAreLeftOut) {
 TEST_F(DrawablesTest, LabelsGrowWithTheirObjectAndVanishAtScaleZero) {
   GameObject* label = game.world().Create("Coin");
   auto* text = label->AddComponent<TextMesh>();
-  text->text = "+150";
+  text->SetText("+150");
   text->fontSize = 30;
+  text->pixelsPerUnit = 1.0f;
   game.Frames(1);
   ASSERT_EQ(Build().texts().size(), 1u);
   EXPECT_EQ(frame.Text(frame.texts()[0].first, frame.texts()[0].length), "+150");

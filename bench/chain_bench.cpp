@@ -1,0 +1,118 @@
+// The whole chain (trees, farmers, forklifts, dock, factory lines, trucks, toll) in the real
+// game scene for 10 minutes of game time: simulation cost per 1/60 s frame, how many times
+// faster than real time, items in flight, heap allocations per fixed step once warm
+// (target 0) and peak resident memory. Once with every sheet at its top level (the most
+// farmers, forklifts and trucks, three lines), once at the first levels of a fresh save.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "game/production/ProductionReport.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/ValueModel.h"
+#include "support/AllocCounter.h"
+
+namespace cacao {
+namespace {
+
+constexpr int kGameScene = 1;
+constexpr float kWarmSeconds = 60.0f;
+constexpr float kPlaySeconds = 600.0f;
+
+const char* const kSheets[] = {"TreeRecovery",   "NumberOfWorkers",  "EfficiencyOfWorkers", "NumberOfFroklifts",
+                               "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2",  "GoodsCapacity3",
+                               "NumberOfTrucks", "CapacityOfTrucks", "ChocolateUnitPrice", "WorkerSpeed",
+                               "ForkliftSpeed",  "TruckSpeed"};
+
+int TopLevel(const char* sheet) {
+  int top = 0;
+  if (auto rows = ValueModel::ReadSheet(sheet)) {
+    for (const auto& row : *rows) top = std::max(top, row.Level);
+  }
+  return top;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void PlayChain(benchmark::State& state, bool topLevels) {
+  Resources::SetRoot(Resources::DefaultRoot());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cacao-chain-bench-" + std::to_string(topLevels));
+  std::filesystem::remove_all(folder);
+  for (auto _ : state) {
+    EngineOptions options;
+    options.dataFolder = folder;
+    options.headless = true;
+    options.seed = 1;
+    auto engine = std::make_unique<Engine>(options);
+    engine->store().SetInt("GuideCount", -1);
+    if (topLevels) {
+      for (const char* sheet : kSheets) engine->store().SetInt(std::string(sheet) + "_Level", TopLevel(sheet));
+      for (const char* area : {"Plantation", "Production", "Office"}) engine->store().SetInt(std::string(area) + "_Level", 5);
+    }
+    engine->store().Save();
+    ProductionReport::Reset();
+    engine->scenes().LoadSceneNow(kGameScene);
+    engine->StepSeconds(kWarmSeconds);
+
+    const long frames = static_cast<long>(kPlaySeconds * 60.0f);
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const double fixedBefore = Time::clock().fixedTime;
+    std::size_t peakTweens = 0, peakObjects = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long f = 0; f < frames; ++f) {
+      engine->Step(Engine::kHeadlessFrame);
+      if (f % 60 == 0) {
+        peakTweens = std::max(peakTweens, TweenManager::Current().runningCount());
+        peakObjects = std::max(peakObjects, engine->world().objectCount());
+      }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double fixedSteps = (Time::clock().fixedTime - fixedBefore) / Time::fixedDeltaTime();
+    const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+    state.SetIterationTime(wall);
+    state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);
+    state.counters["x_realtime"] = kPlaySeconds / wall;
+    state.counters["allocs_per_fixed_step"] = static_cast<double>(allocations) / fixedSteps;
+    state.counters["tweens_in_flight_peak"] = static_cast<double>(peakTweens);
+    state.counters["scene_objects_peak"] = static_cast<double>(peakObjects);
+    state.counters["workers"] = GameValue::NumberOfWorkers;
+    state.counters["forklifts"] = GameValue::NumberOfFroklifts;
+    state.counters["trucks"] = GameValue::NumberOfTrucks;
+    state.counters["lines"] = GameValue::LineCount;
+    state.counters["unloadings"] = static_cast<double>(ProductionReport::unloadings);
+    state.counters["sales"] = static_cast<double>(ProductionReport::sales);
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    engine.reset();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+void BM_ChainTopLevels10Minutes(benchmark::State& state) { PlayChain(state, true); }
+void BM_ChainFirstLevels10Minutes(benchmark::State& state) { PlayChain(state, false); }
+BENCHMARK(BM_ChainTopLevels10Minutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainFirstLevels10Minutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cacao
+
+BENCHMARK_MAIN();

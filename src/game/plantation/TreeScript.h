@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateRef.h"
+#include "game/plantation/ModelSlots.h"
+#include "game/state/Enums.h"
+
+namespace cacao {
+
+// One cocoa tree point below the plantation. Passive: it shows the model of its state as
+// its first child and runs its own ripening clock; farmers claim it (`isCut`) and step it
+// on when they carry a load away.
+class TreeScript : public Component {
+  CACAO_COMPONENT(TreeScript)
+
+ public:
+  TemplateRef completeTree;
+  TemplateRef halfTree;
+  TemplateRef emptyTree;
+  float recoveryTime = 0.0f;
+  bool isCut = false;
+  TreeState treeState = TreeState::complete;
+
+  void Fields(JsonFields& f) override;
+
+  // complete -> half -> empty -> complete, swapping the model shown.
+  void ChangeTreeState();
+  // The first model, planted by the plantation before any state change.
+  void Plant(const TemplateRef& firstModel);
+
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  ModelSlots models_;
+};
+
+}  // namespace cacao

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
+#include "game/core/MonoSingleton.h"
+#include "game/production/DockForklift.h"
+
+namespace cacao {
+
+class Animator;
+
+// The factory's unloading dock: forklifts queue in two lanes and unload one at a time at
+// one spot. When both lanes have forklifts waiting the lanes take turns; each unloading
+// starts the factory line with 60 cocoa. Between unloadings the dock worker idles.
+class FactoryWaitScript : public MonoSingleton<FactoryWaitScript> {
+  CACAO_COMPONENT(FactoryWaitScript)
+ public:
+  std::vector<Ref<DockForklift>> curForklift_1;
+  std::vector<Ref<DockForklift>> curForklift_2;
+  int index = 1;
+  Ref<Animator> anim;
+
+  static constexpr int kCocoaPerUnloading = 60;
+
+  void Fields(JsonFields& f) override;
+  const MethodTable* Methods() const override;
+
+  // A forklift has reached the unloading spot.
+  void Down();
+  // The forklift of lane 1 / lane 2 that has just unloaded is back on its head slot.
+  void Transport_1();
+  void Transport_2();
+  void WorkerAnim();
+
+  bool unloading() const { return unloading_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Coroutine Unloading();
+  Coroutine Production();
+  void Transport(std::vector<Ref<DockForklift>>& done, std::vector<Ref<DockForklift>>& other, int otherLane);
+  static void Reindex(std::vector<Ref<DockForklift>>& lane);
+  bool unloading_ = false;
+};
+
+}  // namespace cacao

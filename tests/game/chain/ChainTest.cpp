@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
+#include "game/plantation/FarmerScript.h"
+#include "game/plantation/ForkliftScript.h"
+#include "game/plantation/TreeScript.h"
+#include "game/production/FactoryScript.h"
+#include "game/production/ProductionReport.h"
+#include "game/production/TruckScript.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/StateHash.h"
+#include "support/TestGame.h"
+
+namespace cacao {
+namespace {
+
+constexpr int kGameScene = 1;
+
+// The real game scene from a fresh save with the tutorial marked finished, as
+// `cacaoworks --headless --skip-tutorial` plays it.
+class ChainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::SetRoot(Resources::DefaultRoot());
+    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
+  }
+
+  void StartGame(test::TestGame& game) {
+    game.engine().store().SetInt("GuideCount", -1);
+    game.engine().store().Save();
+    ProductionReport::Reset();
+    ASSERT_TRUE(game.LoadScene(kGameScene));
+    game.Frames(1);  // the world sets itself up on its first frame
+  }
+
+  template <class T>
+  static std::vector<T*> All(test::TestGame& game) {
+    std::vector<T*> found;
+    game.world().FindObjectsOfType<T>(found, true);
+    return found;
+  }
+
+  // Goods on the heaps, in the trucks and sold must add up to what the factory put down.
+  static void ExpectGoodsAddUp(test::TestGame& game, float startOnHeaps) {
+    FactoryScript& factory = *FactoryScript::Instance;
+    const double landed = ProductionReport::boxesLanded * (GameValue::CapacityOfForklift / 6.0);
+    double onHeaps = 0.0, inTrucks = 0.0;
+    for (int n = 1; n <= 3; ++n) onHeaps += factory.BoxHeapCapacity(n);
+    for (TruckScript* truck : All<TruckScript>(game)) inTrucks += truck->cargo();
+    EXPECT_NEAR(startOnHeaps + landed, onHeaps + inTrucks + ProductionReport::goodsSold, 1e-3)
+        << "heaps " << onHeaps << ", trucks " << inTrucks << ", sold " << ProductionReport::goodsSold;
+  }
+};
+
+TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
+  test::TestGame game(7);
+  StartGame(game);
+  const float coinsAtStart = GameData::GameCoin();
+  EXPECT_EQ(All<TreeScript>(game).size(), 60u);
+  EXPECT_EQ(All<FarmerScript>(game).size(), static_cast<std::size_t>(GameValue::NumberOfWorkers));
+  ASSERT_EQ(All<ForkliftScript>(game).size(), 1u);
+  ForkliftScript& forklift = *All<ForkliftScript>(game).front();
+
+  bool treePicked = false, farmerSubmitted = false;
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 2; ++frame) {
+    game.Frames(1);
+    for (TreeScript* tree : All<TreeScript>(game)) treePicked = treePicked || tree->treeState != TreeState::complete;
+    farmerSubmitted = farmerSubmitted || forklift.curCapacity > 0.0f;
+  }
+  EXPECT_TRUE(treePicked);
+  EXPECT_TRUE(farmerSubmitted);
+  EXPECT_GE(forklift.unloadings(), 1);
+  EXPECT_EQ(ProductionReport::unloadings, forklift.unloadings());
+  EXPECT_GT(ProductionReport::boxesLanded, 0);
+  EXPECT_GE(ProductionReport::sales, 2);
+  EXPECT_GT(GameData::GameCoin(), coinsAtStart);
+  EXPECT_NEAR(GameData::GameCoin() - coinsAtStart, ProductionReport::coinsEarned, 1e-2);
+  // Two farmer loads per unloading: each forklift load is CapacityOfForklift goods.
+  EXPECT_LE(ProductionReport::boxesLanded, 6 * ProductionReport::unloadings);
+  ExpectGoodsAddUp(game, 0.0f);
+}
+
+TEST_F(ChainTest, TheSameSaveAndSeedPlayTheSameGame) {
+  std::vector<std::uint64_t> hashes;
+  for (int run = 0; run < 2; ++run) {
+    test::TestGame game(3);
+    StartGame(game);
+    game.Seconds(55.0f);
+    hashes.push_back(StateHash::Compute());
+    if (run == 1) {
+      // And the hash sees the world: a farmer somewhere else makes another number.
+      All<FarmerScript>(game).front()->transform().SetPosition({1000, 0, 0});
+      EXPECT_NE(StateHash::Compute(), hashes[1]);
+    }
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
+  test::TestGame game(5);
+  StartGame(game);
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::boxesLanded < 8; ++frame) game.Frames(1);
+  ASSERT_GT(ProductionReport::boxesLanded, 0);
+  const float coins = GameData::GameCoin();
+  float heaps[3];
+  for (int n = 1; n <= 3; ++n) heaps[n - 1] = FactoryScript::Instance->BoxHeapCapacity(n);
+  ASSERT_GT(heaps[0] + heaps[1] + heaps[2], 0.0f);
+
+  game.Restart();
+  StartGame(game);
+  EXPECT_EQ(GameData::GameCoin(), coins);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(FactoryScript::Instance->BoxHeapCapacity(n), heaps[n - 1]) << n;
+    EXPECT_EQ(GameData::GetHeapCapacity(n), heaps[n - 1]) << n;
+  }
+  // The world starts over, the save goes on: the goods still add up from the kept heaps.
+  game.Seconds(20.0f);
+  ExpectGoodsAddUp(game, heaps[0] + heaps[1] + heaps[2]);
+}
+
+}  // namespace
+}  // namespace cacao
