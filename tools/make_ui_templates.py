@@ -77,7 +77,7 @@ def boost(name, y, icon, label, active):
 def main_page():
     page = {"type": "MainPage", "setBtn": "/Top/SetBtn", "coinText": "/Top/CoinBox/CoinText",
             "diamText": "/Top/DiamBox/DiamText", "coinBox": "/Top/CoinBox", "diamBox": "/Top/DiamBox",
-            "freeCoinPop": "/FreeCoinPop", "btnBox": "/BtnBox", "canvasBox": "/"}
+            "freeCoinPop": "/FreeCoinPop", "btnBox": "/BtnBox", "canvasBox": "/", "getCoinText": "/GetCoinText"}
     for key, path in (("worker", "WorkerSpeed"), ("forklift", "ForkliftSpeed"), ("truck", "TruckSpeed"), ("double", "Double")):
         field = key + ("Speed" if key != "double" else "")
         page[field + "Btn"] = "/BtnBox/%sBtn" % path
@@ -97,7 +97,9 @@ def main_page():
         boost("TruckSpeed", -350, "Main/bolt", "x2", False),
         boost("Double", -525, "Main/coin", "x2", True),
     ])
-    return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column])
+    label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
+                 [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
+    return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, label])
 
 
 def empty_page(panel_type, title):

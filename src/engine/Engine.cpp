@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   TweenManager::Current().Clear();
   Random::SeedAll(options_.seed);
   AudioSystem::Current().Reset(options_.headless);
+  UISystem::Current().Reset();
   Resources::SetRoot(options_.assetFolder.empty() ? Resources::DefaultRoot() : options_.assetFolder);
   if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
   std::error_code ec;
@@ -89,6 +90,7 @@ void Engine::Step(float realDeltaSeconds) {
   c.time += c.deltaTime;
 
   Input::Current().BeginFrame();
+  UISystem::Current().ProcessInput(Input::Current());  // taps on the interface come first
   // Sound runs on real time: what ended during the last frame reads as stopped from here.
   AudioSystem::Current().Update(real);
   world_->RunStarts();

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIOverlay.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/input/SdlInput.h"
 
@@ -44,12 +45,13 @@ bool PumpEvents(SdlWindow& window) {
   return running;
 }
 
-void DrawToWindow(SdlWindow& window, GlRenderer& renderer, RenderFrame& frame) {
+void DrawToWindow(SdlWindow& window, GlRenderer& renderer, RenderFrame& frame, UIOverlay& overlay) {
   int width = 0, height = 0;
   window.DrawableSize(width, height);
   if (width <= 0 || height <= 0) return;  // minimised: nothing to draw on until it comes back
   Screen::SetSize(width, height);
   WorldRenderer::Current().Build(frame, width, height);
+  overlay.Render(renderer, frame);  // the interface over the world
   renderer.DrawFrame(frame);
   window.Swap();
 }
@@ -82,8 +84,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   window.DrawableSize(width, height);
   Screen::SetSize(width, height);
   RenderFrame frame;
+  UIOverlay overlay;
   CaptureHook capture(renderer, frame);
-  engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame); });
+  engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
   Uint64 last = SDL_GetPerformanceCounter();
   while (PumpEvents(window)) {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -120,6 +123,8 @@ int RenderScreenshot(Engine&, const std::filesystem::path& file, int width, int 
   Screen::SetSize(width, height);
   RenderFrame frame;
   WorldRenderer::Current().Build(frame, width, height);
+  UIOverlay overlay;
+  overlay.Render(renderer, frame);
   Picture picture;
   const bool drawn = renderer.Capture(frame, true, picture, error);
   Screen::SetSize(oldWidth, oldHeight);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/input/UiPointer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,6 +45,26 @@ UISystem& UISystem::Current() {
   return system;
 }
 
+void UISystem::SetScreenSize(const glm::vec2& pixels) {
+  Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+glm::vec2 UISystem::screenSize() const {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void UISystem::Reset() {
+  pressed_.Reset();
+  pressedClick_.Reset();
+  UiPointer::SetHitTest([](glm::vec2 screenPoint) { return UISystem::Current().IsPointerOverUI(screenPoint); });
+}
+
+void UISystem::ProcessInput(const Input& input) {
+  const glm::vec2 pointer(input.mousePosition());
+  if (input.GetMouseButtonDown(0)) PointerDown(pointer);
+  if (input.GetMouseButtonUp(0)) PointerUp(pointer);
+}
+
 void UISystem::Register(Canvas& canvas) {
   for (const Ref<Canvas>& c : canvases_) {
     if (c.get() == &canvas) return;
@@ -67,6 +90,7 @@ void UISystem::SortCanvases() {
 }
 
 void UISystem::Layout() {
+  screen_ = screenSize();
   SortCanvases();
   for (Canvas* c : roots_) {
     RectTransform* rt = c->rectTransform();
@@ -174,17 +198,17 @@ const Canvas* UISystem::RootCanvasOf(const Transform& t) const {
 
 float UISystem::ScaleFactorOf(const Transform& t) const {
   const Canvas* root = RootCanvasOf(t);
-  return Canvas::ScaleFactorFor(screen_, root ? root->referenceResolution : glm::vec2(1080.0f, 1920.0f));
+  return Canvas::ScaleFactorFor(screenSize(), root ? root->referenceResolution : glm::vec2(1080.0f, 1920.0f));
 }
 
 glm::vec2 UISystem::ScreenToCanvas(const glm::vec2& screenPoint, const Transform& t) const {
   const float ppu = ScaleFactorOf(t);
-  return screenPoint / ppu - (screen_ / ppu) * 0.5f;
+  return screenPoint / ppu - (screenSize() / ppu) * 0.5f;
 }
 
 glm::vec2 UISystem::CanvasToScreen(const glm::vec2& canvasPoint, const Transform& t) const {
   const float ppu = ScaleFactorOf(t);
-  return (canvasPoint + (screen_ / ppu) * 0.5f) * ppu;
+  return (canvasPoint + (screenSize() / ppu) * 0.5f) * ppu;
 }
 
 }  // namespace cacao

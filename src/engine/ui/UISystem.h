@@ -12,6 +12,7 @@ namespace cacao {
 
 class Canvas;
 class GameObject;
+class Input;
 class Graphic;
 class Transform;
 
@@ -25,8 +26,16 @@ class UISystem {
  public:
   static UISystem& Current();
 
-  void SetScreenSize(const glm::vec2& pixels) { screen_ = pixels; }
-  const glm::vec2& screenSize() const { return screen_; }
+  // Forgets the pressed control (a new engine); installs the interface's hit test for the
+  // camera's "is the pointer over the interface" question.
+  void Reset();
+  // The frame's pointer: a press of the primary button (or a finger) goes down on the
+  // interface, its release comes up (called by the engine after reading input).
+  void ProcessInput(const Input& input);
+
+  // The drawing surface (the engine's Screen, which the window keeps up to date).
+  void SetScreenSize(const glm::vec2& pixels);
+  glm::vec2 screenSize() const;
 
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
@@ -61,7 +70,7 @@ class UISystem {
   void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);
   const Canvas* RootCanvasOf(const Transform& t) const;
 
-  glm::vec2 screen_{1080.0f, 1920.0f};
+  glm::vec2 screen_{0.0f};  // the surface as of the last layout
   std::vector<Ref<Canvas>> canvases_;  // enabled canvases, in the order they were enabled
   std::vector<Canvas*> roots_;         // root canvases in drawing order (reused)
   GameObject* hit_ = nullptr;          // the raycast in progress

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
@@ -90,6 +95,44 @@ void MainPage::ConnectButtons(bool connect) {
 void MainPage::UpdateText(const MessageData*) {
   if (coinText) coinText->text = NumUtil::NumToString(GameData::GameCoin());
   if (diamText) diamText->text = std::to_string(GameData::GameDiam());
+}
+
+glm::vec2 MainPage::UIPosSetMainCanvas(const glm::vec3& targetPos, bool ifUI) {
+  return UIPosSetPopCanvas(targetPos, ifUI);
+}
+
+glm::vec2 MainPage::UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI) {
+  const auto* page = gameObject().rectTransform<RectTransform>();
+  if (!page) return glm::vec2(0.0f);
+  glm::vec2 screen;
+  if (ifUI) {
+    // The interface is drawn straight onto the screen: its points are canvas points.
+    screen = UISystem::Current().CanvasToScreen(glm::vec2(targetPos), *page);
+  } else {
+    const Camera* camera = Camera::main();
+    if (!camera) return glm::vec2(0.0f);
+    const glm::vec3 projected = camera->WorldToScreenPoint(targetPos);
+    if (projected.z < 0.0f) return glm::vec2(0.0f);  // behind the camera: not on the page
+    screen = glm::vec2(projected);
+  }
+  glm::vec2 local(0.0f);
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*page, screen, local)) return glm::vec2(0.0f);
+  return local;
+}
+
+void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
+  if (!getCoinText) return;
+  GameObject* label = gameObject().world().Instantiate(*getCoinText, &transform());
+  label->SetActive(true);
+  if (Text* text = label->GetComponentInChildren<Text>(true)) text->text = value;
+  label->transform().SetLocalScale(glm::vec3(0.0f));
+  Tweens::Scale(label->transform(), 1.0f, 0.6f).SetEase(Ease::OutSine);
+  if (auto* rect = label->rectTransform<RectTransform>()) {
+    rect->anchoredPosition = UIPosSetMainCanvas(pos, false);
+    // Up by 80 from where it appears (the anchored and the local move are one here).
+    Tweens::AnchoredMove(*rect, {0.0f, 80.0f}, 2.0f).SetRelative();
+  }
+  gameObject().world().Destroy(label, 2.0f);
 }
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }

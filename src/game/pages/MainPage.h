@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -46,6 +50,12 @@ class MainPage : public UIBase {
   // Handler of "ADDDiam" (the payload is not read).
   void UpdateText(const MessageData* data);
 
+  // A world point (or, with ifUI, a point of the interface's own space) as a point of
+  // the page's rectangle; (0, 0) when it lies behind the camera.
+  glm::vec2 UIPosSetMainCanvas(const glm::vec3& targetPos, bool ifUI);
+  // A floating coin label at the world point: it pops in, rises 80 units and goes after 2 s.
+  void GetCoin(const std::string& value, const glm::vec3& pos);
+
   void SetClicked();
   void freeCoinClicked();
   void OnWorkedSpeedClicked();
@@ -61,6 +71,7 @@ class MainPage : public UIBase {
 
  private:
   void ConnectButtons(bool connect);
+  glm::vec2 UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI);
 };
 
 }  // namespace cacao

@@ -55,3 +55,49 @@ TEST(UIOverlay, DrawsImagesAndTextsBackToFrontInScreenPixels) {
 
 }  // namespace
 }  // namespace cacao::test
+
+namespace cacao::test {
+namespace {
+
+TEST(UIImage, FilledSlicedAndFadedImagesDrawTheRightPieces) {
+  UITestScene scene;
+  GameObject* bar = scene.Centered("Bar", nullptr, {0, 0}, {400, 40});
+  auto* fill = bar->AddComponent<UIImage>();
+  fill->imageType = ImageType::Filled;
+  fill->fillAmount = 0.25f;
+  GameObject* panel = scene.Centered("Panel", nullptr, {0, 300}, {600, 400});
+  auto* sliced = panel->AddComponent<UIImage>();
+  sliced->sprite = "Main/panel";
+  sliced->imageType = ImageType::Sliced;
+  panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+
+  UIDrawList list;
+  UISystem::Current().Draw(list);
+  ASSERT_EQ(list.quads.size(), 1u + 9u);
+  const UIQuad& part = list.quads[0];
+  EXPECT_NEAR(part.corners[0].x, 540 - 200, 1e-3);
+  EXPECT_NEAR(part.corners[2].x, 540 - 100, 1e-3);  // a quarter of the bar, from the left
+  EXPECT_NEAR(part.uvMax.x, 0.25f, 1e-6);
+
+  fill->fillOrigin = 1;
+  fill->fillMethod = FillMethod::Vertical;
+  fill->fillAmount = 0.5f;
+  UISystem::Current().Draw(list);
+  EXPECT_NEAR(list.quads[0].corners[0].y, 960, 1e-3);  // the upper half
+  EXPECT_NEAR(list.quads[0].corners[2].y, 980, 1e-3);
+
+  // The panel's corners keep the sprite's 36-pixel borders; the group halves its opacity.
+  const UIQuad& corner = list.quads[1];
+  EXPECT_NEAR(corner.corners[2].x - corner.corners[0].x, 36, 1e-3);
+  EXPECT_NEAR(corner.corners[2].y - corner.corners[0].y, 36, 1e-3);
+  const UIQuad& middle = list.quads[5];
+  EXPECT_NEAR(middle.corners[2].x - middle.corners[0].x, 600 - 72, 1e-3);
+  for (std::size_t i = 1; i < list.quads.size(); ++i) EXPECT_FLOAT_EQ(list.quads[i].color.a, 0.5f);
+
+  fill->fillAmount = 0.0f;
+  UISystem::Current().Draw(list);
+  EXPECT_EQ(list.quads.size(), 9u);  // an empty fill draws nothing
+}
+
+}  // namespace
+}  // namespace cacao::test

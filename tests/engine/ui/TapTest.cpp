@@ -8,6 +8,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/input/Input.h"
+#include "engine/input/UiPointer.h"
 
 namespace cacao::test {
 namespace {
@@ -145,6 +147,29 @@ TEST(Toggle, ATapFlipsItAndShowsTheMarkWhileOn) {
   UISystem::Current().Tap(at);
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
   EXPECT_FALSE(toggle->isOn());
+}
+
+}  // namespace
+}  // namespace cacao::test
+
+namespace cacao::test {
+namespace {
+
+TEST(TapsFromInput, AFingerOnAButtonClicksItAndCountsAsOverTheInterface) {
+  UITestScene scene;
+  GameObject* go = scene.Centered("Button", nullptr, {0, 0}, {300, 300});
+  go->AddComponent<UIImage>();
+  int clicks = 0;
+  go->AddComponent<Button>()->onClick.AddListener(UIAction<>::Lambda([&] { ++clicks; }));
+  Input& input = Input::Current();
+  input.TouchDown(0, scene.Screen({50, 0}));
+  scene.game.Frames(1);
+  EXPECT_TRUE(UiPointer::IsOverUi(scene.Screen({50, 0})));
+  EXPECT_FALSE(UiPointer::IsOverUi(scene.Screen({500, 0})));
+  EXPECT_EQ(clicks, 0);  // down, not yet up
+  input.TouchUp(0, scene.Screen({50, 0}));
+  scene.game.Frames(2);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace cacao::test {
 // place rectangles in it.
 class UITestScene {
  public:
-  explicit UITestScene(glm::vec2 screen = {1080.0f, 1920.0f}) {
+  explicit UITestScene(glm::vec2 screen = {1080.0f, 1920.0f}) : oldScreen_(UISystem::Current().screenSize()) {
     UISystem::Current().SetScreenSize(screen);
     canvas = game.world().Create("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>();
   }
-  ~UITestScene() { UISystem::Current().SetScreenSize({1080.0f, 1920.0f}); }
+  ~UITestScene() { UISystem::Current().SetScreenSize(oldScreen_); }
 
   GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                   glm::vec2 anchored, glm::vec2 sizeDelta) {
@@ -44,6 +44,9 @@ class UITestScene {
     return UISystem::Current().CanvasToScreen(canvasPoint, canvas->transform());
   }
 
+  glm::vec2 oldScreen_;
+
+ public:
   TestGame game;
   GameObject* canvas = nullptr;
 };

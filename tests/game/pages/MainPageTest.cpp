@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PagesTestScene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
@@ -68,6 +70,41 @@ TEST(MainPage, AGoneMainPageNoLongerListensForBalanceChanges) {
   scene.game.Frames(1);
   EXPECT_EQ(MessageCenter::Instance().HandlerCount(MessageName::ADD_Diam), listening - 1);
   GameData::SetGameCoin(5.0f);  // would reach a destroyed page otherwise
+}
+
+}  // namespace
+}  // namespace cacao::test
+
+namespace cacao::test {
+namespace {
+
+TEST(MainPage, PlacesWorldPointsOnThePageAndFloatsCoinLabelsThere) {
+  PagesTestScene scene;
+  MainPage* page = scene.mainPage();
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  // The point the camera looks at is the middle of the screen, so of the page.
+  const glm::vec3 middle = camera->ScreenToWorldPoint({540.0f, 960.0f, 10.0f});
+  const glm::vec2 at = page->UIPosSetMainCanvas(middle, false);
+  EXPECT_NEAR(at.x, 0.0f, 0.5f);
+  EXPECT_NEAR(at.y, 0.0f, 0.5f);
+  const glm::vec3 behind = camera->transform().position() - camera->transform().forward() * 10.0f;
+  EXPECT_EQ(page->UIPosSetMainCanvas(behind, false), glm::vec2(0.0f));
+
+  page->GetCoin("+25", middle);
+  std::vector<Text*> texts;
+  scene.game.world().FindObjectsOfType<Text>(texts);
+  Text* label = nullptr;
+  for (Text* t : texts) {
+    if (t->text == "+25") label = t;
+  }
+  ASSERT_NE(label, nullptr);
+  Ref<GameObject> shown(&label->gameObject());
+  scene.game.Seconds(1.9f);
+  EXPECT_NEAR(shown->transform().localScale().x, 1.0f, 1e-4);
+  EXPECT_GT(shown->rectTransform<RectTransform>()->anchoredPosition.y, 70.0f);
+  scene.game.Seconds(0.2f);
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace

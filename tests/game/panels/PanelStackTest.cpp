@@ -140,11 +140,12 @@ TEST(Notch, TallScreensHaveANotch) {
     glm::vec2 screen;
     bool notch;
   };
+  const glm::vec2 old = UISystem::Current().screenSize();
   for (const Case& c : {Case{{1080, 2280}, true}, Case{{1080, 2256}, false}, Case{{1080, 1920}, false}}) {
     UISystem::Current().SetScreenSize(c.screen);
     EXPECT_EQ(UIManager::HaveNotch(), c.notch) << c.screen.y;
   }
-  UISystem::Current().SetScreenSize({1080, 1920});
+  UISystem::Current().SetScreenSize(old);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIOverlay.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/UIManager.h"
+#include "game/pages/MainPage.h"
+#include "sdl/GlRenderer.h"
+#include "sdl/SdlWindow.h"
+#include "support/TestGame.h"
+
+namespace cacao::test {
+namespace {
+
+// The game scene drawn off screen at 540 x 960 with its interface over the world.
+class InterfacePicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(540, 960);
+    ASSERT_TRUE(game.LoadScene(1));
+    game.Frames(30);
+  }
+  Picture Render() {
+    SdlWindow window;
+    WindowOptions options;
+    options.offscreen = true;
+    std::string error;
+    Picture picture;
+    if (!window.Create(options, error)) {
+      ADD_FAILURE() << error;
+      return picture;
+    }
+    GlRenderer renderer;
+    EXPECT_TRUE(renderer.Init(error)) << error;
+    RenderFrame frame;
+    WorldRenderer::Current().Build(frame, 540, 960);
+    UIOverlay overlay;
+    overlay.Render(renderer, frame);
+    EXPECT_TRUE(renderer.Capture(frame, true, picture, error)) << error;
+    if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / "interface.png", error);
+    return picture;
+  }
+  // The pixel (from the top-left) at the centre of an interface object.
+  static glm::ivec2 PixelOf(const GameObject& go, glm::vec2 offset = {0, 0}) {
+    const auto& rt = *go.rectTransform<RectTransform>();
+    const glm::vec2 s = RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center() + offset);
+    return {static_cast<int>(s.x), 960 - 1 - static_cast<int>(s.y)};
+  }
+  TestGame game;
+};
+
+TEST_F(InterfacePicture, TheCoinIconAndTheBalanceTextAreOnScreen) {
+  const Picture picture = Render();
+  ASSERT_FALSE(picture.empty());
+  MainPage* page = UIManager::Instance().mainPage.get();
+  ASSERT_NE(page, nullptr);
+  // The coin icon is gold: much more red than blue.
+  const Transform* icon = page->coinBox->Find("CoinBoxIcon");
+  ASSERT_NE(icon, nullptr);
+  const glm::ivec2 coin = PixelOf(icon->gameObject(), {-20, 0});  // left of the coin's middle stripe
+  const auto gold = picture.At(coin.x, coin.y);
+  EXPECT_GT(gold.r, 200) << coin.x << "," << coin.y;
+  EXPECT_LT(gold.b, 120);
+  // The balance "300" is white text on the dark box: some of its pixels are near white.
+  const GameObject& text = page->coinText->gameObject();
+  const auto& rt = *text.rectTransform<RectTransform>();
+  int white = 0;
+  for (int dx = 0; dx < 60; ++dx) {
+    for (int dy = -8; dy <= 8; ++dy) {
+      const glm::ivec2 p = PixelOf(text, {-rt.size().x * 0.5f + 4.0f + static_cast<float>(dx) * 2.0f, static_cast<float>(dy)});
+      const auto c = picture.At(p.x, p.y);
+      white += c.r > 220 && c.g > 220 && c.b > 220;
+    }
+  }
+  EXPECT_GT(white, 10);
+}
+
+}  // namespace
+}  // namespace cacao::test
