@@ -17,6 +17,7 @@
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/GuideGate.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/SubmitPointScript.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
@@ -278,6 +279,7 @@ void FarmerScript::HandOver() {
   isHaveCocoa = false;
   std::erase_if(point->waitFarmerList, [this](const Ref<FarmerScript>& f) { return f.get() == this; });
   point->FarmerBack();
+  ++PlantationReport::handOvers;
   if (ForkliftScript* forklift = point->forklift.get()) forklift->GetCocoa();
   if (Animator* animator = anim.get()) animator->SetTrigger("DownAcitve");
   Invoke("FindTarget", 1.0f);
@@ -290,6 +292,7 @@ void FarmerScript::Picking() {
   if (pickCdImg) pickCdImg->fillAmount = duration > 0.0f ? pickTime / duration : 1.0f;
   // While the tutorial runs, picks never complete.
   if (pickTime < duration || !GuideGate::TutorialOver()) return;
+  ++PlantationReport::picks;
   HidePickBadge();
   pickTime = 0.0f;
   WorldEffect::Stop(par);
