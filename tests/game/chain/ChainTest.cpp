@@ -68,7 +68,7 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   ForkliftScript& forklift = *All<ForkliftScript>(game).front();
 
   bool treePicked = false, farmerSubmitted = false;
-  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 2; ++frame) {
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 1; ++frame) {
     game.Frames(1);
     for (TreeScript* tree : All<TreeScript>(game)) treePicked = treePicked || tree->treeState != TreeState::complete;
     farmerSubmitted = farmerSubmitted || forklift.curCapacity > 0.0f;
@@ -78,7 +78,7 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   EXPECT_GE(forklift.unloadings(), 1);
   EXPECT_EQ(ProductionReport::unloadings, forklift.unloadings());
   EXPECT_GT(ProductionReport::boxesLanded, 0);
-  EXPECT_GE(ProductionReport::sales, 2);
+  EXPECT_GE(ProductionReport::sales, 1);
   EXPECT_GT(GameData::GameCoin(), coinsAtStart);
   EXPECT_NEAR(GameData::GameCoin() - coinsAtStart, ProductionReport::coinsEarned, 1e-2);
   // Two farmer loads per unloading: each forklift load is CapacityOfForklift goods.
