@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/serialize/JsonFields.h"
+#include "engine/time/Coroutine.h"
 #include "game/core/TarnPoolManager.h"
 #include "support/AllocCounter.h"
 
@@ -90,6 +91,66 @@ void BM_PoolHolderWithTwoChocolates(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PoolHolderWithTwoChocolates);
+
+// The same among 1,000 running step sequences and delayed calls, as in a full game scene:
+// switching a copy off must not cost a walk over everybody else's.
+class Waiting : public Component {
+ public:
+  const MethodTable* Methods() const override {
+    static const MethodTable table = MethodTable::Of<Waiting>({{"Later", &Waiting::Later}});
+    return &table;
+  }
+  void Later() {}
+  Coroutine Wait() {
+    for (;;) co_await WaitForSeconds{1000.0f};
+  }
+};
+
+void BM_PoolGetAndReturnBeside1000Waits(benchmark::State& state) {
+  PoolScene scene;
+  for (int i = 0; i < 1000; ++i) {
+    auto* w = scene.engine->world().Create("Waiting")->AddComponent<Waiting>();
+    w->StartCoroutine(w->Wait());
+    w->Invoke("Later", 1000.0f);
+  }
+  Measure(state, [&] {
+    GameObject* item = scene.pool->Get(&Chocolate(), 5);
+    item->transform().SetParent(&scene.cocoaBox->transform());
+    scene.pool->BackToPool(item);
+  });
+}
+BENCHMARK(BM_PoolGetAndReturnBeside1000Waits);
+
+// A factory-like stream: every frame three chocolates are taken and each is given back
+// half a second of game time later, so about ninety are out at any moment.
+class Line : public Component {
+ public:
+  TarnPoolManager* pool = nullptr;
+  Transform* box = nullptr;
+
+ protected:
+  void Update() override {
+    for (int i = 0; i < 3; ++i) {
+      GameObject* item = pool->Get(&Chocolate(), 5);
+      item->transform().SetParent(box);
+      pool->BackToPool(item, 0.5f);
+    }
+  }
+};
+
+void BM_FrameWithPoolTraffic(benchmark::State& state) {
+  PoolScene scene;
+  Line* line = scene.engine->world().Create("Line")->AddComponent<Line>();
+  line->pool = scene.pool;
+  line->box = &scene.cocoaBox->transform();
+  scene.engine->StepFrames(240);
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) scene.engine->Step(Engine::kHeadlessFrame);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(scene.engine->world().objectCount());
+}
+BENCHMARK(BM_FrameWithPoolTraffic);
 
 void BM_CreateAndDestroy(benchmark::State& state) {
   PoolScene scene;

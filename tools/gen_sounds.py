@@ -94,6 +94,44 @@ class Noise:
 
 # --- voices --------------------------------------------------------------------------
 
+def envelope(count, amp, attack, decay, release):
+    """Per-sample level: linear attack, exponential decay (None: sustained), linear release."""
+    attack_n = max(1, int(attack * RATE))
+    release_n = max(1, int(release * RATE))
+    fall = 1.0 if decay is None else exp(-1.0 / (decay * RATE))
+    levels = [0.0] * count
+    level = amp
+    for i in range(count):
+        value = level
+        if i < attack_n:
+            value *= i / attack_n
+        if i > count - release_n:
+            value *= (count - i) / release_n
+        levels[i] = value
+        level *= fall
+    return levels
+
+
+def partial_wave(count, freq, glide_to):
+    """One sine partial. A steady pitch is a unit phasor turned a little every sample (one
+    complex multiply instead of a sine, which keeps the long tune quick to build)."""
+    out = [0.0] * count
+    if glide_to is None:
+        rc = sin(TWO_PI * freq / RATE + PI / 2)
+        rs = sin(TWO_PI * freq / RATE)
+        c, s = 1.0, 0.0
+        for i in range(count):
+            c, s = c * rc - s * rs, c * rs + s * rc
+            out[i] = s
+        return out
+    phase = 0.0
+    slide = (glide_to - freq) / count
+    for i in range(count):
+        phase += TWO_PI * (freq + slide * i) / RATE
+        out[i] = sin(phase)
+    return out
+
+
 def tone(buf, start, seconds, freq, amp, partials=((1.0, 1.0),), attack=0.005, decay=None,
          release=0.02, glide_to=None, wrap=False):
     """Adds one note to buf from sample `start`.
@@ -104,41 +142,17 @@ def tone(buf, start, seconds, freq, amp, partials=((1.0, 1.0),), attack=0.005, d
     a looping tune seamless.
     """
     count = int(seconds * RATE)
-    attack_n = max(1, int(attack * RATE))
-    release_n = max(1, int(release * RATE))
-    # Each partial is a unit phasor turned a little every sample: one multiply per
-    # partial instead of a sine, which keeps the long background tune quick to build.
-    rot = [(sin(TWO_PI * freq * m / RATE + PI / 2), sin(TWO_PI * freq * m / RATE))
-           for m, _ in partials]
-    state = [(1.0, 0.0) for _ in partials]
-    fall = 1.0 if decay is None else exp(-1.0 / (decay * RATE))
-    slide = 0.0 if glide_to is None else (glide_to - freq) / count
-    envelope = amp
     size = len(buf)
+    if not wrap:
+        count = min(count, size - start)
+    levels = envelope(count, amp, attack, decay, release)
+    note_wave = [0.0] * count
+    for mult, rel in partials:
+        part = partial_wave(count, freq * mult, None if glide_to is None else glide_to * mult)
+        note_wave = [acc + rel * p for acc, p in zip(note_wave, part)]
     for i in range(count):
-        index = start + i
-        if wrap:
-            index %= size
-        elif index >= size:
-            break
-        level = envelope
-        if i < attack_n:
-            level *= i / attack_n
-        if i > count - release_n:
-            level *= (count - i) / release_n
-        envelope *= fall
-        value = 0.0
-        for k, (_, rel) in enumerate(partials):
-            c, s = state[k]
-            rc, rs = rot[k]
-            c, s = c * rc - s * rs, c * rs + s * rc
-            state[k] = (c, s)
-            value += rel * s
-        buf[index] += level * value
-        if slide:
-            f = freq + slide * (i + 1)
-            rot = [(sin(TWO_PI * f * m / RATE + PI / 2), sin(TWO_PI * f * m / RATE))
-                   for m, _ in partials]
+        index = (start + i) % size
+        buf[index] += levels[i] * note_wave[i]
 
 
 def noise_burst(buf, start, seconds, amp, seed, decay):

@@ -53,10 +53,12 @@ GLOBALS = [
     ("OfflineReward_MaxTime", 7200, "离线收益最长时间"),
     ("ADCoins_MultipleOfAmount", 1.5, "免费金币倍数"),
     ("ADCoins_CDTime", 120, "免费金币间隔"),
-    # Offline pays a little under the active chain: nobody taps to speed things up.
-    ("EfficiencyCorrection1", 0.8, "工人效率修正"),
-    ("EfficiencyCorrection2", 0.8, "叉车效率修正"),
-    ("EfficiencyCorrection3", 0.8, "货车效率修正"),
+    # The offline formula knows farmers, forklifts and trucks but not the factory line, which
+    # caps active play at one unloading per 7.4 s from stage 2 on; at 0.44 offline pays about
+    # half the active income early and about the same late, never more (see --summary).
+    ("EfficiencyCorrection1", 0.44, "工人效率修正"),
+    ("EfficiencyCorrection2", 0.44, "叉车效率修正"),
+    ("EfficiencyCorrection3", 0.44, "货车效率修正"),
     ("WorkerLoopTime", 12, "工人循环时间"),
     ("FrokliftLoopTime", 20, "叉车循环时间"),
     ("TruckLoopTime", 30, "货车循环时间"),
@@ -395,6 +397,7 @@ def simulate():
     coins, t = START_COINS, 0.0
     events = []
     first_buy = None
+    worst_offline = 0.0  # the highest offline / active ratio met on the way
     while True:
         for area in AREAS:
             while can_advance(p, area):
@@ -407,6 +410,7 @@ def simulate():
             break
         cost, sheet = min(choices, key=lambda cs: cs[0])
         rate, _ = coins_per_second(p)
+        worst_offline = max(worst_offline, offline_per_second(p) / rate)
         if coins <= cost:
             t += (cost - coins) / rate + 0.5
             coins = cost + 0.5 * rate
@@ -414,7 +418,7 @@ def simulate():
         p.levels[sheet.name] += 1
         if first_buy is None:
             first_buy = t
-    return events, t, first_buy, p
+    return events, t, first_buy, p, worst_offline
 
 
 def print_summary():
@@ -434,13 +438,14 @@ def print_summary():
     p0 = Progress()
     rate0, link0 = coins_per_second(p0)
     print(f"fresh game: {rate0:.2f} coins/s, slowest link {link0}; offline formula {offline_per_second(p0):.2f} coins/s")
-    events, total, first_buy, final = simulate()
+    events, total, first_buy, final, worst_offline = simulate()
     print(f"first purchase after {first_buy:.0f} s")
     for t, area, stage, rate, link in events:
         print(f"  {t / 60:8.1f} min  {area:11} reaches stage {stage}   income {rate:9.3g} coins/s, slowest {link}")
     rate, link = coins_per_second(final)
     print(f"everything bought after {total / 3600:.1f} h; final income {rate:.3g} coins/s"
           f" (slowest link {link}), offline formula {offline_per_second(final):.3g} coins/s")
+    print(f"offline pays at most {worst_offline:.2f} x the active income along the way")
     rates = chain_rates(final)
     print("final links (goods/s): " + ", ".join(f"{k} {v:.1f}" for k, v in rates.items()))
 

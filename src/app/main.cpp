@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
 #include "game/production/DockFeeder.h"
+#include "game/state/TableCheck.h"
 
 namespace {
 
@@ -34,7 +35,27 @@ void FeedDockWithoutForklifts(cacao::Engine& engine) {
   dock->interval = 12.0f;
 }
 
+// Prints what the check found; true when the tables can carry a whole game.
+bool ReportTables(const cacao::TableCheckResult& result, const std::filesystem::path& folder, std::ostream& out) {
+  for (const std::string& message : result.messages) out << message << "\n";
+  out << "tables in " << folder.string() << ": "
+      << (result.ok() ? "sound" : std::to_string(result.messages.size()) + " problem(s)") << "\n";
+  return result.ok();
+}
+
+int CheckTables(const cacao::Options& options) {
+  const std::filesystem::path folder = options.tablesFolder.value_or(cacao::TableCheck::DefaultDocDir());
+  return ReportTables(cacao::TableCheck::Run(folder), folder, std::cout) ? 0 : 1;
+}
+
 int Play(const cacao::Options& options) {
+  // A broken table would only fail when a player reaches the missing row: refuse to start.
+  const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
+  if (const cacao::TableCheckResult check = cacao::TableCheck::Run(tables); !check.ok()) {
+    ReportTables(check, tables, std::cerr);
+    std::cerr << "cacaoworks: the game cannot start on these tables\n";
+    return 1;
+  }
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
   engineOptions.seed = options.seed;
@@ -73,6 +94,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (parsed.options.checkTables) return CheckTables(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
     std::cerr << "cacaoworks: " << e.what() << "\n";

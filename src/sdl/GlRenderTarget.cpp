@@ -66,7 +66,7 @@ bool GlRenderTarget::Ensure(int width, int height, int samples, std::string& err
 
 void GlRenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_); }
 
-bool GlRenderTarget::Read(Image& out, std::string& error) {
+bool GlRenderTarget::Read(Picture& out, std::string& error) {
   if (!drawFramebuffer_) {
     error = "no off-screen target to read";
     return false;
@@ -77,7 +77,7 @@ bool GlRenderTarget::Read(Image& out, std::string& error) {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-  out = Image(width_, height_);
+  out = Picture(width_, height_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

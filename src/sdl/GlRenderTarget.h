@@ -3,7 +3,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 namespace cacao {
 
@@ -19,7 +19,7 @@ class GlRenderTarget {
   bool Ensure(int width, int height, int samples, std::string& error);
   void Bind() const;
   // Resolves the samples and copies the pixels, top row first.
-  bool Read(Image& out, std::string& error);
+  bool Read(Picture& out, std::string& error);
   void Release();
 
  private:

@@ -1,9 +1,16 @@
 #include "sdl/GlRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <stb/stb_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "sdl/DriverAllocations.h"
 
 namespace cacao {
@@ -61,7 +68,11 @@ in vec4 vColour;
 uniform sampler2D uTexture;
 uniform int uTextured;
 out vec4 fragColour;
-void main() { fragColour = uTextured == 1 ? vColour * texture(uTexture, vUv) : vColour; }
+void main() {
+  if (uTextured == 1) fragColour = vColour * texture(uTexture, vUv);
+  else if (uTextured == 2) fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r);  // glyph coverage
+  else fragColour = vColour;
+}
 )";
 
 void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
@@ -81,6 +92,7 @@ void PointInstances(std::uint32_t first) {
 
 GlRenderer::~GlRenderer() {
   ReleaseMeshes();
+  if (glyphTexture_) glDeleteTextures(1, &glyphTexture_);
   if (!textures_.empty()) glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (quadBuffer_) glDeleteBuffers(1, &quadBuffer_);
@@ -240,7 +252,7 @@ void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
     const glm::vec2 at = toScreen(label.position, visible);
     if (!visible) continue;
     const std::string_view text = frame.Text(label.first, label.length);
-    const float width = QuadBatch::TextWidth(text, label.height);
+    const float width = quads_.TextWidth(text, label.height);
     quads_.Text(text, {at.x - width / 2, at.y - label.height / 2}, label.height, label.colour);
   }
 }
@@ -254,7 +266,7 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
     } else {
       const std::string_view text = frame.Text(item.first, item.length);
       float x = item.rect.x;
-      if (item.rect.z > 0) x += (item.rect.z - QuadBatch::TextWidth(text, item.fontSize)) / 2;
+      if (item.rect.z > 0) x += (item.rect.z - quads_.TextWidth(text, item.fontSize)) / 2;
       quads_.Text(text, {x, item.rect.y}, item.fontSize, item.colour);
     }
     if (item.clip.z > 0) quads_.ClipFrom(first, item.clip);
@@ -262,10 +274,77 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
   }
 }
 
+void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {
+  if (frame.ui.quads.empty()) return;
+  const float height = static_cast<float>(frame.camera.viewport.w);
+  for (const UIQuad& q : frame.ui.quads) {
+    TextureId texture = kNoTexture;
+    if (q.texture == UITexture::Glyphs) texture = kGlyphTexture;
+    else if (q.texture == UITexture::Sprite) texture = SpriteTexture(q.atlas);
+    // The toolkit counts y up from the bottom; the quads here count down from the top.
+    const glm::vec2 corners[4] = {{q.corners[0].x, height - q.corners[0].y}, {q.corners[1].x, height - q.corners[1].y},
+                                  {q.corners[2].x, height - q.corners[2].y}, {q.corners[3].x, height - q.corners[3].y}};
+    quads_.Corners(corners, q.uvMin, q.uvMax, q.color, texture);
+    ++stats_.overlayItems;
+  }
+  UploadGlyphs();
+}
+
+void GlRenderer::UploadGlyphs() {
+  GlyphAtlas& atlas = FontLibrary::Current().atlas();
+  const bool fresh = !glyphTexture_ || glyphGeneration_ != atlas.generation();
+  if (!glyphTexture_) glGenTextures(1, &glyphTexture_);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glyphGeneration_ = atlas.generation();
+    atlas.TakeDirty();
+    return;
+  }
+  // Only the glyphs rasterised since the last frame go up.
+  const GlyphAtlas::Region dirty = atlas.TakeDirty();
+  if (dirty.w <= 0 || dirty.h <= 0) return;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, atlas.width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.pixels().data() + static_cast<std::size_t>(dirty.y) * atlas.width() + dirty.x);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+TextureId GlRenderer::SpriteTexture(std::uint16_t id) {
+  constexpr TextureId kNotLoaded = -3;
+  if (id < spriteTextures_.size() && spriteTextures_[id] != kNotLoaded) return spriteTextures_[id];
+  if (spriteTextures_.size() <= id) spriteTextures_.resize(static_cast<std::size_t>(id) + 1, kNotLoaded);
+  TextureId made = kNoTexture;
+  const SpriteAtlas* atlas = SpriteAtlas::ById(id);
+  if (atlas) {
+    const std::string file = (Resources::root() / atlas->image()).string();
+    int w = 0, h = 0, channels = 0;
+    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+      Picture picture(w, h);
+      std::copy(pixels, pixels + static_cast<std::size_t>(w) * h * 4, picture.pixels.begin());
+      stbi_image_free(pixels);
+      made = CreateTexture(picture);
+    } else {
+      Log::Error("cannot read the sprite atlas picture ", file);
+    }
+  }
+  spriteTextures_[id] = made;  // a missing picture is reported once and drawn as flat colour
+  return made;
+}
+
 void GlRenderer::DrawScreenQuads(const RenderFrame& frame, bool withOverlay) {
   quads_.Clear();
   BuildWorldQuads(frame);
-  if (withOverlay) BuildOverlayQuads(frame);
+  if (withOverlay) {
+    BuildOverlayQuads(frame);
+    BuildInterfaceQuads(frame);
+  }
   FlushQuads(glm::vec2(frame.camera.viewport.z, frame.camera.viewport.w));
 }
 
@@ -284,16 +363,18 @@ void GlRenderer::FlushQuads(glm::vec2 surface) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quads_.vertices().data());
   glActiveTexture(GL_TEXTURE0);
   for (const QuadRun& run : quads_.runs()) {
-    const bool textured = run.texture != kNoTexture;
-    glUniform1i(quadProgram_.Uniform("uTextured"), textured ? 1 : 0);
-    if (textured) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
+    const bool glyphs = run.texture == kGlyphTexture;
+    const bool textured = run.texture >= 0 && static_cast<std::size_t>(run.texture) < textures_.size();
+    glUniform1i(quadProgram_.Uniform("uTextured"), glyphs ? 2 : textured ? 1 : 0);
+    if (glyphs) glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    else if (textured) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
     ++stats_.drawCalls;
   }
   glBindVertexArray(0);
 }
 
-TextureId GlRenderer::CreateTexture(const Image& image) {
+TextureId GlRenderer::CreateTexture(const Picture& image) {
   if (!ready_ || image.empty()) return kNoTexture;
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -308,7 +389,7 @@ TextureId GlRenderer::CreateTexture(const Image& image) {
   return static_cast<TextureId>(textures_.size() - 1);
 }
 
-bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) {
+bool GlRenderer::Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) {
   if (!ready_) {
     error = "the GL renderer is not initialised";
     return false;

@@ -26,8 +26,8 @@ class GlRenderer : public Renderer {
   bool Init(std::string& error);
   void DrawFrame(RenderFrame& frame) override;
   RenderStats stats() const override { return stats_; }
-  TextureId CreateTexture(const Image& image) override;
-  bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) override;
+  TextureId CreateTexture(const Picture& image) override;
+  bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) override;
 
   // Multisampling of the off-screen targets (0 or 1 for none).
   void SetCaptureSamples(int samples) { captureSamples_ = samples; }
@@ -48,6 +48,9 @@ class GlRenderer : public Renderer {
   void DrawScreenQuads(const RenderFrame& frame, bool withOverlay);
   void BuildWorldQuads(const RenderFrame& frame);
   void BuildOverlayQuads(const RenderFrame& frame);
+  void BuildInterfaceQuads(const RenderFrame& frame);
+  void UploadGlyphs();
+  TextureId SpriteTexture(std::uint16_t atlas);
   void FlushQuads(glm::vec2 surface);
   void ReleaseMeshes();
 
@@ -60,6 +63,9 @@ class GlRenderer : public Renderer {
   const MeshLibrary* syncedLibrary_ = nullptr;
   std::uint32_t syncedVersion_ = 0;
   std::vector<GLuint> textures_;
+  GLuint glyphTexture_ = 0;
+  std::uint32_t glyphGeneration_ = 0;
+  std::vector<TextureId> spriteTextures_;  // by sprite atlas id; kNoTexture when unreadable
   QuadBatch quads_;
   RenderStats stats_;
   GlRenderTarget captureTarget_;

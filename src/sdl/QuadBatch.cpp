@@ -41,10 +41,18 @@ void QuadBatch::Quad(glm::vec4 rect, glm::vec4 colour, TextureId texture, glm::v
   Append(corners, texture);
 }
 
+void QuadBatch::Corners(const glm::vec2 (&p)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 c, TextureId texture) {
+  const QuadVertex corners[4] = {{p[0].x, p[0].y, uvMin.x, uvMin.y, c.r, c.g, c.b, c.a},
+                                 {p[1].x, p[1].y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a},
+                                 {p[2].x, p[2].y, uvMax.x, uvMax.y, c.r, c.g, c.b, c.a},
+                                 {p[3].x, p[3].y, uvMin.x, uvMax.y, c.r, c.g, c.b, c.a}};
+  Append(corners, texture);
+}
+
 float QuadBatch::TextWidth(std::string_view text, float height) {
-  std::vector<char> copy(text.begin(), text.end());
-  copy.push_back('\0');
-  return static_cast<float>(stb_easy_font_width(copy.data())) * height / kGlyphUnits;
+  textScratch_.assign(text.begin(), text.end());  // reused storage: measuring allocates nothing once warm
+  textScratch_.push_back('\0');
+  return static_cast<float>(stb_easy_font_width(textScratch_.data())) * height / kGlyphUnits;
 }
 
 float QuadBatch::Text(std::string_view text, glm::vec2 topLeft, float height, glm::vec4 colour) {

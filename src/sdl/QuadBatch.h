@@ -17,6 +17,9 @@ struct QuadVertex {
   float r, g, b, a;
 };
 
+// The glyph atlas of the interface's fonts: one channel, used as coverage.
+inline constexpr TextureId kGlyphTexture = -2;
+
 struct QuadRun {
   TextureId texture = kNoTexture;
   std::uint32_t firstVertex = 0;
@@ -27,9 +30,11 @@ class QuadBatch {
  public:
   void Clear();
   void Quad(glm::vec4 rect, glm::vec4 colour, TextureId texture, glm::vec4 uv);
+  // Any four corners (counter-clockwise on screen), uvMin at the first, uvMax at the third.
+  void Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour, TextureId texture);
   // Text in the built-in stroke font; returns the pixel width drawn.
   float Text(std::string_view text, glm::vec2 topLeft, float height, glm::vec4 colour);
-  static float TextWidth(std::string_view text, float height);
+  float TextWidth(std::string_view text, float height);
   // Cuts the quads added since `firstVertex` to the clip rectangle (x, y, width, height).
   void ClipFrom(std::uint32_t firstVertex, glm::vec4 clip);
 

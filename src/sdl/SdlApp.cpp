@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Screen.h"
@@ -24,7 +24,7 @@ namespace {
 class CaptureHook {
  public:
   CaptureHook(GlRenderer& renderer, RenderFrame& frame) {
-    ScreenCapture::SetCapturer([&renderer, &frame](bool withInterface, Image& out, std::string& error) {
+    ScreenCapture::SetCapturer([&renderer, &frame](bool withInterface, Picture& out, std::string& error) {
       WorldRenderer::Current().Build(frame, Screen::width(), Screen::height());
       return renderer.Capture(frame, withInterface, out, error);
     });
@@ -120,7 +120,7 @@ int RenderScreenshot(Engine&, const std::filesystem::path& file, int width, int 
   Screen::SetSize(width, height);
   RenderFrame frame;
   WorldRenderer::Current().Build(frame, width, height);
-  Image picture;
+  Picture picture;
   const bool drawn = renderer.Capture(frame, true, picture, error);
   Screen::SetSize(oldWidth, oldHeight);
   if (!drawn || !WritePng(picture, file, error)) {

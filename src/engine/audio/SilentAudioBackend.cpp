@@ -108,7 +108,7 @@ void SilentAudioBackend::Advance(Voice& voice, std::uint32_t slot, double second
 }
 
 void SilentAudioBackend::Update(float realDeltaSeconds) {
-  if (paused_ || realDeltaSeconds <= 0.0f) return;
+  if (paused_ || !(realDeltaSeconds > 0.0f)) return;  // also refuses NaN, which would stick
   for (std::uint32_t slot = 0; slot < voices_.size(); ++slot) {
     Voice& voice = voices_[slot];
     if (voice.live && !voice.paused) Advance(voice, slot, realDeltaSeconds);

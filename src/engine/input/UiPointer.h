@@ -5,9 +5,9 @@
 
 namespace cacao {
 
-// The interface toolkit's answer to "is this screen point over an interface element that
-// takes taps?". The toolkit installs its hit test; without one nothing is over the
-// interface and every touch reaches the world.
+// A stand-in answer to "is this screen point over an interface element that takes taps?",
+// for tools and tests that have no interface toolkit of their own; when none is installed
+// the camera asks the toolkit (UISystem) itself.
 class UiPointer {
  public:
   using HitTest = std::function<bool(glm::vec2 screenPoint)>;

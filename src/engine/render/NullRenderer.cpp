@@ -17,15 +17,16 @@ void NullRenderer::DrawFrame(RenderFrame& frame) {
   // Labels and particles go out as one batch each, like the GL backend's quads.
   if (!frame.texts().empty()) ++stats_.drawCalls;
   if (!frame.particles().empty()) ++stats_.drawCalls;
-  stats_.overlayItems = frame.drawOverlay ? static_cast<std::uint32_t>(frame.overlay().size()) : 0;
+  stats_.overlayItems =
+      frame.drawOverlay ? static_cast<std::uint32_t>(frame.overlay().size() + frame.ui.quads.size()) : 0;
   if (stats_.overlayItems > 0) ++stats_.drawCalls;
 }
 
-TextureId NullRenderer::CreateTexture(const Image& image) {
+TextureId NullRenderer::CreateTexture(const Picture& image) {
   return image.empty() ? kNoTexture : nextTexture_++;
 }
 
-bool NullRenderer::Capture(RenderFrame& frame, bool, Image&, std::string& error) {
+bool NullRenderer::Capture(RenderFrame& frame, bool, Picture&, std::string& error) {
   frame.Finish();
   error = "the headless renderer draws no pixels";
   return false;

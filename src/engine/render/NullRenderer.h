@@ -9,8 +9,8 @@ class NullRenderer : public Renderer {
  public:
   void DrawFrame(RenderFrame& frame) override;
   RenderStats stats() const override { return stats_; }
-  TextureId CreateTexture(const Image& image) override;
-  bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) override;
+  TextureId CreateTexture(const Picture& image) override;
+  bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) override;
 
  private:
   RenderStats stats_;

@@ -13,6 +13,7 @@ void RenderFrame::Clear() {
   particles_.clear();
   overlay_.clear();
   chars_.clear();
+  ui.Clear();
   finished_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/MeshLibrary.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace cacao {
 
@@ -106,6 +107,9 @@ class RenderFrame {
   const std::vector<InstanceData>& instances() const { return instances_; }
   const std::vector<WorldText>& texts() const { return texts_; }
   const std::vector<ParticlePoint>& particles() const { return particles_; }
+  // The interface toolkit's quads, drawn over everything else (see UISystem::Draw).
+  UIDrawList ui;
+
   const std::vector<OverlayItem>& overlay() const { return overlay_; }
   std::vector<OverlayItem>& overlay() { return overlay_; }
   std::string_view Text(std::uint32_t first, std::uint32_t length) const {

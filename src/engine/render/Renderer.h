@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
 
 namespace cacao {
@@ -25,10 +25,10 @@ class Renderer {
   virtual void DrawFrame(RenderFrame& frame) = 0;
   virtual RenderStats stats() const = 0;
   // An RGBA texture for overlay quads (atlases, glyph sheets); kNoTexture on failure.
-  virtual TextureId CreateTexture(const Image& image) = 0;
+  virtual TextureId CreateTexture(const Picture& image) = 0;
   // Draws the frame off the screen (with or without the overlay) and reads the pixels back.
   // False, with `error` saying why, when this backend has no pixels to give.
-  virtual bool Capture(RenderFrame& frame, bool withOverlay, Image& out, std::string& error) = 0;
+  virtual bool Capture(RenderFrame& frame, bool withOverlay, Picture& out, std::string& error) = 0;
 };
 
 }  // namespace cacao

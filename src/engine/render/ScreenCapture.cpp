@@ -11,7 +11,7 @@ ScreenCapture::Capturer& TheCapturer() {
 
 void ScreenCapture::SetCapturer(Capturer capturer) { TheCapturer() = std::move(capturer); }
 
-bool ScreenCapture::Capture(bool withInterface, Image& out, std::string& error) {
+bool ScreenCapture::Capture(bool withInterface, Picture& out, std::string& error) {
   if (!TheCapturer()) {
     error = "there is no screen to capture in a run without a window";
     return false;

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 namespace cacao {
 
@@ -11,9 +11,9 @@ namespace cacao {
 // capturer; headless runs have none, and a capture then fails with a reason.
 class ScreenCapture {
  public:
-  using Capturer = std::function<bool(bool withInterface, Image& out, std::string& error)>;
+  using Capturer = std::function<bool(bool withInterface, Picture& out, std::string& error)>;
   static void SetCapturer(Capturer capturer);
-  static bool Capture(bool withInterface, Image& out, std::string& error);
+  static bool Capture(bool withInterface, Picture& out, std::string& error);
 };
 
 }  // namespace cacao

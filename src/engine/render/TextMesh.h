@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -9,32 +8,24 @@
 
 namespace cacao {
 
-// A label standing in the world (heap plates, the coin text over a truck at the toll).
-// Rich text may carry "<size=N>...</size>": the tagged run is drawn N / fontSize as tall as
-// the rest, right after it. The on-screen height is `fontSize` × the object's scale ×
-// `pixelsPerUnit`, so a label that is scaled up grows on screen.
+// A label standing in the world (heap plates, the coin text over a sold load): drawn facing
+// the screen at its object's position, `fontSize` pixels tall at scale 1 and growing with
+// the object's scale (so a label can pop in from zero). One "<size=N>...</size>" run is
+// drawn N / fontSize as tall after the rest (the coin label's multiplier).
 class TextMesh : public Drawable {
   CACAO_COMPONENT(TextMesh)
+
  public:
-  int fontSize = 40;
-  float pixelsPerUnit = 24.0f;
-  bool richText = true;
-  glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
+  std::string text;
+  float fontSize = 28.0f;
+  glm::vec4 colour{1.0f};
 
   void Fields(JsonFields& f) override;
-  const std::string& text() const { return text_; }
-  void SetText(std::string_view text);
-  // The text without its tags, as the player reads it.
-  const std::string& plainText() const { return plain_; }
-
   void Draw(RenderFrame& frame, const Camera& camera) override;
 
  private:
-  void Parse();
-  std::string text_;
-  std::string plain_;
-  std::size_t splitAt_ = std::string::npos;  // where the sized run starts in plain_
-  float runScale_ = 1.0f;
+  // World units per screen pixel at the label's camera (orthographic views).
+  static float PixelsToWorld(const Camera& camera);
 };
 
 }  // namespace cacao

@@ -89,6 +89,7 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class Scheduler;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -96,6 +97,10 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   std::size_t componentIndex_ = 0;  // slot in the World's update order
+  // Set when this component schedules a call or starts a sequence, cleared when all of them
+  // are cancelled: switching off a pooled item then skips the walk over everybody's waits.
+  mutable bool mayHaveInvokes_ = false;
+  mutable bool mayHaveCoroutines_ = false;
 };
 
 }  // namespace cacao

@@ -29,28 +29,36 @@ void Scheduler::Invoke(Component& owner, std::string_view method, float delay, f
   e.due = Time::clock().time + std::max(0.0f, delay);
   e.repeat = repeat;
   invokes_.push_back(std::move(e));
+  owner.mayHaveInvokes_ = true;
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
+  if (!owner.mayHaveInvokes_) return;
+  owner.mayHaveInvokes_ = false;
+  bool any = false;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner) e.cancelled = true;
+    if (e.ownerKey == &owner && !e.cancelled) e.cancelled = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
+  if (!owner.mayHaveInvokes_) return;
+  bool any = false;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner && e.name == method) e.cancelled = true;
+    if (e.ownerKey == &owner && !e.cancelled && e.name == method) e.cancelled = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
 bool Scheduler::IsInvoking(const Component& owner) const {
+  if (!owner.mayHaveInvokes_) return false;
   return std::any_of(invokes_.begin(), invokes_.end(),
                      [&](const InvokeEntry& e) { return !e.cancelled && e.ownerKey == &owner && e.owner; });
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view method) const {
+  if (!owner.mayHaveInvokes_) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
     return !e.cancelled && e.ownerKey == &owner && e.owner && e.name == method;
   });
@@ -66,11 +74,12 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
   const CoroutineId id = r.id;
   // Like any step sequence, it runs at once up to its first wait.
   ++depth_;
-  const bool alive = Resume(r);
+  const bool alive = Resume(r.handle);
   --depth_;
   if (alive) {
     Arm(r);
     running_.push_back(std::move(r));
+    owner.mayHaveCoroutines_ = true;
   } else {
     r.handle.destroy();
   }
@@ -85,15 +94,27 @@ void Scheduler::Stop(CoroutineId id) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
+  if (!owner.mayHaveCoroutines_) return;
+  owner.mayHaveCoroutines_ = false;
+  bool any = false;
   for (auto& r : running_) {
-    if (r.ownerKey == &owner) r.stopped = true;
+    if (r.ownerKey == &owner && !r.stopped) r.stopped = any = true;
   }
-  Compact();
+  if (any) Compact();
 }
 
-bool Scheduler::Resume(Running& r) {
-  r.handle.resume();
-  auto& promise = r.handle.promise();
+void Scheduler::ResumeAt(std::size_t i) {
+  // The sequence may start others, which grows `running_`: only the index stays valid.
+  if (Resume(running_[i].handle)) {
+    Arm(running_[i]);
+  } else {
+    running_[i].stopped = true;
+  }
+}
+
+bool Scheduler::Resume(Coroutine::Handle handle) {
+  handle.resume();
+  auto& promise = handle.promise();
   if (promise.failure) {
     try {
       std::rethrow_exception(promise.failure);
@@ -104,7 +125,7 @@ bool Scheduler::Resume(Running& r) {
     }
     return false;
   }
-  return !r.handle.done();
+  return !handle.done();
 }
 
 void Scheduler::Arm(Running& r) {
@@ -157,17 +178,7 @@ void Scheduler::RunDue() {
       case WaitKind::EndOfFrame: due = false; break;
       case WaitKind::None: due = true; break;
     }
-    if (!due) continue;
-    Coroutine::Handle h = running_[i].handle;
-    Running copy;
-    copy.handle = h;
-    if (Resume(copy)) {
-      Arm(copy);
-      running_[i].due = copy.due;
-      running_[i].frame = copy.frame;
-    } else {
-      running_[i].stopped = true;
-    }
+    if (due) ResumeAt(i);
   }
   --depth_;
   Compact();
@@ -182,15 +193,7 @@ void Scheduler::RunEndOfFrame() {
       running_[i].stopped = true;
       continue;
     }
-    Running copy;
-    copy.handle = running_[i].handle;
-    if (Resume(copy)) {
-      Arm(copy);
-      running_[i].due = copy.due;
-      running_[i].frame = copy.frame;
-    } else {
-      running_[i].stopped = true;
-    }
+    ResumeAt(i);
   }
   --depth_;
   Compact();

@@ -55,7 +55,8 @@ class Scheduler {
   };
 
   // Resumes one coroutine up to its next wait; false when it has finished or failed.
-  bool Resume(Running& r);
+  bool Resume(Coroutine::Handle handle);
+  void ResumeAt(std::size_t index);
   void Arm(Running& r);
   void Compact();
 

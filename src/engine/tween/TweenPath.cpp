@@ -11,6 +11,13 @@ void TweenPath::Clear() {
   speeds_.clear();
 }
 
+void TweenPath::Reserve(int points, int samplesPerSegment) {
+  const std::size_t samples = static_cast<std::size_t>(std::max(points - 1, 0) * std::max(samplesPerSegment, 1) + 1);
+  points_.reserve(static_cast<std::size_t>(points));
+  table_.reserve(samples);
+  speeds_.reserve(samples);
+}
+
 float TweenPath::SpanLength(float u0, float u1) const {
   // Three-point Gauss-Legendre: exact for the straight parts, far below a frame's step on
   // the bends, where a chord would cut the corner.

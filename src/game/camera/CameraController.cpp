@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/camera/InputUtil.h"
 
 namespace cacao {
@@ -87,7 +88,6 @@ void CameraController::ClearInput() {
 void CameraController::Update() {
   Camera* view = cam.get();
   if (!view) return;
-  StepFlights();
   if (_followTarget) {
     ClearInput();
     transform().SetPosition(_followTarget->transform().position());
@@ -106,16 +106,6 @@ void CameraController::Update() {
   }
   BoundaryCheck(true);
   ClampSize();
-}
-
-void CameraController::StepFlights() {
-  const float dt = Time::deltaTime();
-  if (rigFlight_.running()) transform().SetPosition(rigFlight_.Step(dt));
-  if (sizeFlight_.running() && cam) {
-    Camera* view = cam.get();
-    const glm::vec3 size = sizeFlight_.Step(dt);
-    view->orthographicSize = size.x;
-  }
 }
 
 void CameraController::DetectTap() {
@@ -256,7 +246,15 @@ unsigned CameraController::ClickableMask() const {
 void CameraController::TweenSize(float size, float seconds, std::function<void()> onComplete) {
   Camera* view = cam.get();
   if (!view) return;
-  sizeFlight_.Start(glm::vec3(view->orthographicSize), glm::vec3(size), seconds, std::move(onComplete));
+  sizeFlight_.Kill();  // a new flight replaces the one under way
+  afterFlight_ = std::move(onComplete);
+  sizeFlight_ = Tweens::To(
+                    *view, [view] { return view->orthographicSize; }, [view](float v) { view->orthographicSize = v; },
+                    size, seconds)
+                    .SetEase(Ease::OutCubic)
+                    .OnComplete([this] {
+                      if (auto act = std::move(afterFlight_)) act();
+                    });
 }
 
 void CameraController::Focus(glm::vec3 worldPos, float orthographicSize, float offset, std::function<void()> act,
@@ -268,7 +266,8 @@ void CameraController::Focus(glm::vec3 worldPos, float orthographicSize, float o
   const glm::vec3 before = view->transform().position();
   view->transform().SetLocalPosition(m_cacheCamPos);
   transform().SetPosition(transform().position() + before - view->transform().position());
-  rigFlight_.Start(transform().position(), worldPos - transform().forward() * offset, tweenTime);
+  rigFlight_.Kill();
+  rigFlight_ = Tweens::Move(transform(), worldPos - transform().forward() * offset, tweenTime).SetEase(Ease::OutCubic);
   m_isMouseClickDown = false;
   m_isMosueDown = false;
   m_deltaPos = glm::vec3(0.0f);

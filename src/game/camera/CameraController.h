@@ -8,7 +8,7 @@
 #include "engine/physics/Ray.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
-#include "game/camera/CameraFlight.h"
+#include "engine/tween/Tween.h"
 #include "game/camera/ClickEvent.h"
 
 namespace cacao {
@@ -59,7 +59,7 @@ class CameraController : public Component {
   // Read access for tests and the tutorial.
   glm::vec3 panVelocity() const { return m_deltaPos; }
   float zoomVelocity() const { return m_deltaDis; }
-  bool flying() const { return rigFlight_.running() || sizeFlight_.running(); }
+  bool flying() const { return rigFlight_.IsActive() || sizeFlight_.IsActive(); }
   Camera* pickCamera() const { return m_pickCam.get(); }
 
  protected:
@@ -69,7 +69,6 @@ class CameraController : public Component {
   void OnDestroy() override;
 
  private:
-  void StepFlights();
   void DetectTap();
   void Pinch();
   void Drag();
@@ -99,8 +98,9 @@ class CameraController : public Component {
   glm::vec3 m_cacheCamPos{0.0f};
   Ref<GameObject> _followTarget;
   float curSize_ = 0.0f;
-  CameraFlight rigFlight_;
-  CameraFlight sizeFlight_;
+  Tween rigFlight_;
+  Tween sizeFlight_;
+  std::function<void()> afterFlight_;  // Focus's `act`, run when the size tween completes
 };
 
 }  // namespace cacao

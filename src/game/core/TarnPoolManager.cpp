@@ -124,8 +124,16 @@ void TarnPoolManager::Park(GameObject& object, std::string_view name) {
   if (object.name() != name) object.SetName(std::string(name));
 }
 
+// The pool's own object, or one it hangs under, cannot be put away inside the pool.
+bool TarnPoolManager::CanTake(const GameObject* object) const {
+  if (!object || !object->alive()) return false;
+  if (!transform().IsChildOf(object->transform())) return true;
+  Log::Error("TarnPoolManager: cannot pool ", object->name(), ", the pool hangs under it");
+  return false;
+}
+
 void TarnPoolManager::BackToPool(std::string_view name, GameObject* object) {
-  if (!object || !object->alive()) return;
+  if (!CanTake(object)) return;
   // An idle copy moved to another pool leaves its old one: it answers to its new name only.
   if (object->name() != name) {
     if (auto old = _pool.find(object->name()); old != _pool.end()) old->second.Remove(object);
@@ -136,16 +144,16 @@ void TarnPoolManager::BackToPool(std::string_view name, GameObject* object) {
 }
 
 void TarnPoolManager::BackToPool(GameObject* object) {
-  if (!object || !object->alive()) return;
-  // The name is read before parking: parking may rename, and the pool is the object's own.
-  const std::string& name = object->name();
-  PoolQueue& pool = PoolOf(name);
-  Park(*object, name);
-  if (!pool.Contains(object)) pool.PushBack(object);
+  if (object && object->alive()) BackToPool(object->name(), object);
 }
 
 void TarnPoolManager::BackToPool(GameObject* object, float delay) {
   if (!object || !object->alive()) return;
+  // The wait is this component's step sequence, and a switched-off object runs none.
+  if (!gameObject().activeInHierarchy()) {
+    Log::Error("TarnPoolManager: switched off, cannot return ", object->name(), " later");
+    return;
+  }
   StartCoroutine(ReturnLater(Ref<GameObject>(object), delay));
 }
 

@@ -64,6 +64,7 @@ class TarnPoolManager : public Component {
   void OnDestroy() override;
 
  private:
+  bool CanTake(const GameObject* object) const;
   PoolQueue& PoolOf(std::string_view name);
   // Grows the pool `name` by `size` copies of `source` unless it already holds `size`.
   void Fill(std::string_view name, const Template& source, int size);

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
@@ -212,7 +212,7 @@ void FactoryScript::DrawPlate(int n) {
   const std::string capacity = FloatText::General(GoodsCapacity(n));
   const double whole = std::trunc(static_cast<double>(boxHeapCapacity_[n - 1]));
   std::snprintf(plate_, sizeof plate_, "%.0f/%s", whole, capacity.c_str());
-  text->SetText(plate_);
+  text->text.assign(plate_);
 }
 
 // A box lands: one more model, CapacityOfForklift / 6 more goods up to the heap's capacity,

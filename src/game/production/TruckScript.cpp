@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -248,9 +248,9 @@ void TruckScript::DriveOut(float v) {
 
 namespace {
 
-std::string SaleText(float earned, int fontSize) {
+std::string SaleText(float earned, float fontSize) {
   if (GameValue::EarningsRatio > 1.0f) {
-    return NumUtil::NumToString(earned) + " <size=" + std::to_string(fontSize - 3) + ">x" +
+    return NumUtil::NumToString(earned) + " <size=" + std::to_string(static_cast<int>(fontSize) - 3) + ">x" +
            FloatText::General(GameValue::EarningsRatio) + "</size>";
   }
   return NumUtil::NumToString(GameValue::EarningsRatio * earned);
@@ -262,7 +262,7 @@ void ShowEarnings(const glm::vec3& at, float earned) {
   World& world = World::Current();
   GameObject* copy = world.Instantiate(*label);
   if (!copy) return;
-  if (TextMesh* text = copy->GetComponentInChildren<TextMesh>(true)) text->SetText(SaleText(earned, text->fontSize));
+  if (TextMesh* text = copy->GetComponentInChildren<TextMesh>(true)) text->text = SaleText(earned, text->fontSize);
   Transform& t = copy->transform();
   t.SetLocalScale(glm::vec3(0.0f));
   t.SetPosition(at + glm::vec3(0.0f, 7.0f, 0.0f));
@@ -275,7 +275,7 @@ void ShowEarnings(const glm::vec3& at, float earned) {
 
 void TruckScript::CalCashAndEffect(float v) {
   status_ = TruckStatus::OnWay;
-  if (ParticleSystem* effect = Par.get()) effect->Play();
+  if (ParticleBurst* effect = Par.get()) effect->Play();
   const float earned = GameValue::ChocolateUnitPrice * v;
   ShowEarnings(transform().position(), earned);
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();

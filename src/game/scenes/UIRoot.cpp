@@ -3,6 +3,7 @@
 #include "game/core/ObjectPoolMag.h"
 #include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
+#include "game/state/StateReport.h"
 
 namespace cacao {
 
@@ -10,6 +11,7 @@ CACAO_REGISTER_COMPONENT(UIRoot)
 
 void UIRoot::Awake() {
   GameValue::LoadValue();
+  StateReport::Register();
   ObjectPoolMag::Instance().ClearPool();
   WorldHash::Register();
 }

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace cacao {
@@ -42,7 +42,7 @@ bool KestrelShotScreen::Write(bool hasUI) {
   const std::filesystem::path folder = Engine::Current().options().dataFolder / "screenshots";
   lastFile_ = folder / FileName(now);
   lastOk_ = false;
-  Image picture;
+  Picture picture;
   std::string error;
   // The capture draws into its own target and the screen is drawn again next frame
   // whatever happens here: a failed write never leaves the camera off the screen.

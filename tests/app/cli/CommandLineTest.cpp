@@ -71,5 +71,28 @@ TEST(CommandLine, HeadlessRunPrintsProgressAndSummaryAndUnknownFlagsExitTwo) {
   EXPECT_NE(bad.find("unknown option \"--fly\""), std::string::npos);
 }
 
+TEST(CommandLine, CheckTablesPassesOnTheShippedTablesAndNamesWhatIsBroken) {
+  std::string out;
+  EXPECT_EQ(RunGame("--check-tables", out), 0) << out;
+  EXPECT_NE(out.find("sound"), std::string::npos) << out;
+
+  const std::filesystem::path shipped = std::filesystem::path(CACAO_SOURCE_DIR) / "assets" / "Doc";
+  const std::filesystem::path fixtures = std::filesystem::path(CACAO_TEST_FIXTURES) / "tables";
+  struct Case {
+    const char* fixture;
+    const char* says;
+  };
+  for (const Case& c : {Case{"missing_level", "NumberOfTrucks"}, Case{"misspelt_constant", "BasicMoveSpeed_Froklift"},
+                        Case{"truncated_file", "ChocolateUnitPrice.json: not valid JSON"}}) {
+    test::TempFolder doc;
+    std::filesystem::copy(shipped, doc.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(fixtures / c.fixture, doc.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::string broken;
+    EXPECT_EQ(RunGame("--check-tables " + doc.path().string(), broken), 1) << c.fixture << "\n" << broken;
+    EXPECT_NE(broken.find(c.says), std::string::npos) << c.fixture << "\n" << broken;
+  }
+}
+
 }  // namespace
 }  // namespace cacao

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/WavBytes.h"
 
 namespace cacao {
@@ -82,7 +84,7 @@ TEST(SilentAudioBackend, AStaleHandleNeverControlsTheVoiceThatReusedItsSlot) {
   EXPECT_EQ(audio.Volume(second), 0.5f);
 }
 
-TEST(SilentAudioBackend, KeepsVolumesInRangeAndIgnoresAbsentClips) {
+TEST(SilentAudioBackend, KeepsVolumesAndTimesInRangeAndIgnoresAbsentClips) {
   SilentAudioBackend audio;
   EXPECT_FALSE(audio.Play(nullptr, {}).IsSet());
   AudioVoice voice = audio.Play(MakeClip("a", 1.0f), {.volume = 3.0f});
@@ -91,6 +93,11 @@ TEST(SilentAudioBackend, KeepsVolumesInRangeAndIgnoresAbsentClips) {
   EXPECT_EQ(audio.Volume(voice), 0.0f);
   audio.SetMasterVolume(2.0f);
   EXPECT_EQ(audio.MasterVolume(), 1.0f);
+  // A broken frame time (negative, not a number) leaves every voice where it was.
+  audio.Update(0.25f);
+  audio.Update(-1.0f);
+  audio.Update(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_NEAR(audio.Time(voice), 0.25f, 1e-6f);
 }
 
 TEST(SilentAudioBackend, AnEmptyClipEndsOnTheNextStepEvenWhenLooping) {

@@ -119,7 +119,7 @@ TEST(NullRenderer, CountsDrawCallsInstancesAndTriangles) {
   EXPECT_EQ(renderer.stats().instances, 5u);
   EXPECT_EQ(renderer.stats().triangles, 60u);
   EXPECT_EQ(renderer.stats().overlayItems, 1u);
-  Image image;
+  Picture image;
   std::string error;
   EXPECT_FALSE(renderer.Capture(frame, true, image, error)) << "no pixels may pass as a picture";
   EXPECT_FALSE(error.empty());

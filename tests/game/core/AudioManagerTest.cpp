@@ -74,6 +74,12 @@ TEST_F(AudioManagerTest, MadeOnFirstUseAsOnePersistentManagerWithItsOwnLoopingSo
   Resources::SetRoot(Resources::DefaultRoot());
   ASSERT_TRUE(game.LoadScene(0));
   EXPECT_EQ(AudioManager::Instance(), manager) << "the manager survives scene loads";
+
+  game.world().DestroyImmediate(&manager->gameObject());
+  AudioManager* remade = AudioManager::Instance();
+  ASSERT_TRUE(remade);
+  EXPECT_EQ(remade->gameObject().name(), "[AudioManager]");
+  EXPECT_TRUE(remade->BgmAudioSource());
 }
 
 TEST_F(AudioManagerTest, AnEffectPlaysAtOnceAndGoesHalfASecondAfterItsClip) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -248,6 +249,29 @@ TEST_F(Pools, OnlyTheFirstSingletonManagerRegisters) {
   EXPECT_EQ(TarnPoolManager::Instance.get(), first);
   EXPECT_TRUE(second->alive()) << "the second one stays, unregistered";
   EXPECT_EQ(log.Count("此场景已经有一个单例了"), 1);
+}
+
+TEST_F(Pools, TheFlagIsReadFromTheScene) {
+  nlohmann::json manager = {{"name", "Pool"}, {"components", {{{"type", "TarnPoolManager"}, {"isSingleton", true}}}}};
+  nlohmann::json scene = {{"objects", {manager, manager}}};
+  LogCapture log;
+  ASSERT_TRUE(SceneBuilder::BuildScene(game.world(), scene, "test"));
+  ASSERT_TRUE(TarnPoolManager::Instance);
+  // roots()[0] is the fixture's own unregistered manager.
+  EXPECT_EQ(&TarnPoolManager::Instance->transform(), game.world().roots()[1]);
+  EXPECT_EQ(log.Count("此场景已经有一个单例了"), 1);
+}
+
+TEST_F(Pools, ThePoolsOwnObjectOrOneAboveItIsRefused) {
+  GameObject* scene = game.world().Create("Factory");
+  pool->transform().SetParent(&scene->transform());
+  LogCapture log;
+  pool->BackToPool(&pool->gameObject());
+  pool->BackToPool("GameObject", scene);
+  EXPECT_TRUE(pool->gameObject().activeInHierarchy());
+  EXPECT_FALSE(pool->Contains("TarnPoolManager"));
+  EXPECT_EQ(pool->IdleCount("GameObject"), 0u);
+  EXPECT_EQ(log.Count("the pool hangs under it"), 2);
 }
 
 TEST_F(Pools, IdleCopiesGoWithTheManagersObject) {

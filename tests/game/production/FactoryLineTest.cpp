@@ -114,7 +114,7 @@ TEST_P(HeapSetter, StoresDrawsAndSaves) {
   int shown = 0;
   for (Transform* box : w.factory().boxHeap_1->transform().children()) shown += box->gameObject().activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, c.models);
-  EXPECT_EQ(w.factory().numPlaneText_1->text(), c.plate);
+  EXPECT_EQ(w.factory().numPlaneText_1->text, c.plate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, HeapSetter,
@@ -136,7 +136,7 @@ TEST(FactoryLine, ABoxOnAnAlmostFullHeapFillsItToCapacity) {
   MessageCenter::Instance().Remove("Get_Goods_1", handler);
   EXPECT_FLOAT_EQ(w.factory().BoxHeapCapacity(1), 500);
   EXPECT_FLOAT_EQ(announced, 500);
-  EXPECT_EQ(w.factory().numPlaneText_1->text(), "500/500");
+  EXPECT_EQ(w.factory().numPlaneText_1->text, "500/500");
 }
 
 TEST(FactoryLine, HeapAmountsSurviveARestartOfTheGameScene) {

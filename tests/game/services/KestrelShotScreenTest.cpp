@@ -28,9 +28,9 @@ TEST_F(KestrelShotScreenTest, FileNameIsTheSecondsWithTheirFraction) {
 
 TEST_F(KestrelShotScreenTest, ShiftF12WritesThePictureWithTheInterface) {
   bool askedForInterface = false;
-  ScreenCapture::SetCapturer([&](bool withInterface, Image& out, std::string&) {
+  ScreenCapture::SetCapturer([&](bool withInterface, Picture& out, std::string&) {
     askedForInterface = withInterface;
-    out = Image(4, 2);
+    out = Picture(4, 2);
     out.Set(0, 0, {200, 100, 50, 255});
     return true;
   });
@@ -54,8 +54,8 @@ TEST_F(KestrelShotScreenTest, NoPictureOrNoFolderIsLoggedNeverClaimedWritten) {
   EXPECT_TRUE(log.Contains("screenshot failed"));
 
   // A file where the screenshots folder should be: the write fails and is reported.
-  ScreenCapture::SetCapturer([](bool, Image& out, std::string&) {
-    out = Image(2, 2);
+  ScreenCapture::SetCapturer([](bool, Picture& out, std::string&) {
+    out = Picture(2, 2);
     return true;
   });
   std::filesystem::create_directories(game.dataFolder());

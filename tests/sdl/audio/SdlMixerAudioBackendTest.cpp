@@ -53,6 +53,23 @@ TEST_F(SdlMixerAudioBackendTest, TheClockEndsALoopSwitchedOffOnTheDevice) {
   EXPECT_EQ(Mix_Playing(channel), 0);
 }
 
+// The device played the clip out once (simulated by halting it); the clock says the voice now
+// loops, so the next update starts it sounding again.
+TEST_F(SdlMixerAudioBackendTest, ALoopSwitchedOnAfterTheDeviceFellSilentSoundsAgain) {
+  AudioVoice voice = audio->Play(MakeClip("tune", 1.0f), {});
+  AudioVoice music = audio->Play(MakeClip("bgm", 1.0f), {.volume = 1.0f, .loop = false, .stream = true});
+  audio->SetLoop(voice, true);
+  audio->SetLoop(music, true);
+  Mix_HaltChannel(audio->ChannelOf(voice));
+  Mix_HaltMusic();
+  audio->Update(0.01f);
+  int channel = audio->ChannelOf(voice);
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(Mix_Playing(channel), 1);
+  EXPECT_TRUE(audio->OnMusicStream(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST_F(SdlMixerAudioBackendTest, OneVoiceHasTheMusicStreamAndTheNextGoesToAChannel) {
   AudioVoice music = audio->Play(MakeClip("bgm", 30.0f), {.volume = 1.0f, .loop = true, .stream = true});
   AudioVoice second = audio->Play(MakeClip("other", 30.0f), {.volume = 1.0f, .loop = true, .stream = true});

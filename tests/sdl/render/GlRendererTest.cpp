@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/ui/FontLibrary.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
 
@@ -66,7 +67,7 @@ TEST_F(GlRendererTest, RedBoxAppearsWhereItProjects) {
   RenderFrame frame = TopDownFrame(library);
   // A 2 x 2 box at world x = 5 lands a quarter of the width right of the centre.
   frame.AddMesh(library.Find("Box"), Place({5, 0, 0}, {2, 2, 2}), {1, 0, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   ASSERT_EQ(image.width, 200);
@@ -86,7 +87,7 @@ TEST_F(GlRendererTest, ManySingleDrawsOfOneMeshCostOneDrawCall) {
   frame.BeginGroup(library.Find("Ball"));
   frame.AddInstance(Place({0, 0, 3}, {2, 2, 2}), {1, 1, 0, 1});
   frame.AddInstance(Place({4, 0, 3}, {2, 2, 2}), {1, 1, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   EXPECT_EQ(renderer_->stats().drawCalls, 2u);
@@ -103,7 +104,7 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
   frame.AddMesh(library.Find("Box"), Place({0, 0, 0}, {20, 1, 10}), {1, 0, 0, 1});
   frame.AddOverlayQuad({0, 0, 40, 20}, {1, 1, 1, 1});
   frame.AddOverlayText("42", {100, 60}, 20, {0, 0, 0, 1});
-  Image withUi, worldOnly;
+  Picture withUi, worldOnly;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, withUi, error)) << error;
   ASSERT_TRUE(renderer_->Capture(frame, false, worldOnly, error)) << error;
@@ -116,16 +117,55 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
   EXPECT_GT(dark, 20) << "the text run leaves black strokes";
 }
 
+// The interface toolkit's quads count y up from the bottom; glyph quads take their
+// coverage from the font atlas, uploaded as glyphs are added.
+TEST_F(GlRendererTest, InterfaceQuadsLandRightSideUpWithGlyphCoverage) {
+  MeshLibrary library;
+  RenderFrame frame = TopDownFrame(library);
+  UIQuad solid;
+  solid.corners[0] = {0, 0};
+  solid.corners[1] = {50, 0};
+  solid.corners[2] = {50, 20};
+  solid.corners[3] = {0, 20};
+  solid.color = {1, 1, 0, 1};
+  frame.ui.quads.push_back(solid);
+  Picture first;
+  std::string error;
+  ASSERT_TRUE(renderer_->Capture(frame, true, first, error)) << error;
+  EXPECT_TRUE(Near(first.At(10, 95), 255, 255, 0)) << "bottom-left of the toolkit is bottom-left on screen";
+  EXPECT_TRUE(Near(first.At(10, 5), 0, 0, 255));
+
+  GlyphAtlas& atlas = FontLibrary::Current().atlas();
+  GlyphAtlas::Region region;
+  ASSERT_TRUE(atlas.Allocate(8, 8, region));
+  for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
+  atlas.MarkDirty(region);
+  UIQuad glyph = solid;
+  glyph.corners[0] = {100, 50};
+  glyph.corners[1] = {140, 50};
+  glyph.corners[2] = {140, 90};
+  glyph.corners[3] = {100, 90};
+  glyph.texture = UITexture::Glyphs;
+  glyph.color = {1, 0, 0, 1};
+  glyph.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
+  glyph.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
+  frame.ui.quads.push_back(glyph);
+  Picture second;
+  ASSERT_TRUE(renderer_->Capture(frame, true, second, error)) << error;
+  EXPECT_TRUE(Near(second.At(120, 30), 255, 0, 0)) << "full coverage shows the text colour";
+  EXPECT_EQ(renderer_->stats().overlayItems, 2u);
+}
+
 TEST_F(GlRendererTest, TexturedQuadShowsTheTexture) {
   MeshLibrary library;
   RenderFrame frame = TopDownFrame(library);
-  Image texture(2, 1);
+  Picture texture(2, 1);
   texture.Set(0, 0, {0, 255, 0, 255});
   texture.Set(1, 0, {255, 0, 255, 255});
   const TextureId id = renderer_->CreateTexture(texture);
   ASSERT_NE(id, kNoTexture);
   frame.AddOverlayQuad({0, 0, 200, 100}, {1, 1, 1, 1}, id);
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   EXPECT_TRUE(Near(image.At(20, 50), 0, 255, 0));
@@ -136,7 +176,7 @@ TEST_F(GlRendererTest, CapturedPictureWritesAsPng) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   RenderFrame frame = TopDownFrame(library);
   frame.AddMesh(library.Find("TreeFull"), Place({0, 0, 0}, {1, 1, 1}), {1, 1, 1, 1});
-  Image image;
+  Picture image;
   std::string error;
   ASSERT_TRUE(renderer_->Capture(frame, true, image, error)) << error;
   const auto file = std::filesystem::temp_directory_path() / "cacao_render_test.png";
@@ -151,7 +191,7 @@ TEST_F(GlRendererTest, ResizedSurfaceRedrawsAtItsNewSize) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   RenderFrame frame = TopDownFrame(library);
   frame.AddMesh(library.Find("Box"), Place({0, 0, 0}, {4, 1, 4}), {1, 0, 0, 1});
-  Image image;
+  Picture image;
   std::string error;
   for (const glm::ivec2 size : {glm::ivec2(200, 100), glm::ivec2(60, 120), glm::ivec2(200, 100)}) {
     frame.camera.viewport = {0, 0, size.x, size.y};

@@ -37,12 +37,12 @@ class GameSceneRender : public ::testing::Test {
     ASSERT_NE(Camera::main(), nullptr);
   }
   // Renders the scene now into a picture, off screen as the screenshot command does.
-  Image Render() {
+  Picture Render() {
     SdlWindow window;
     WindowOptions options;
     options.offscreen = true;
     std::string error;
-    Image image;
+    Picture image;
     if (!window.Create(options, error)) {
       ADD_FAILURE() << error;
       return image;
@@ -76,7 +76,7 @@ TEST_F(GameSceneRender, ScreenshotCommandWritesAPicture) {
 }
 
 TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
-  const Image image = Render();
+  const Picture image = Render();
   ASSERT_FALSE(image.empty());
   // Not one flat colour: count distinct colours on a coarse grid.
   std::set<std::uint32_t> colours;
@@ -99,15 +99,24 @@ TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
   }
 }
 
+// Only when pictures are kept: the whole world from high above, for a person to look at.
+TEST_F(GameSceneRender, WholeWorldOverview) {
+  if (KeepFolder().empty()) GTEST_SKIP() << "set CACAO_PICTURE_DIR to keep pictures";
+  Camera* camera = Camera::main();
+  camera->orthographicSize = 62;
+  camera->transform().SetPosition({32, 70, -52});
+  Render();
+}
+
 TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
-  const Image without = Render();
+  const Picture without = Render();
   const Template* truckTemplate = Resources::LoadTemplate("FBX/Car/truck");
   ASSERT_NE(truckTemplate, nullptr);
   GameObject* truck = game.world().Instantiate(*truckTemplate);
   truck->transform().SetPosition({20, 0, -12});
   truck->transform().SetLocalScale(glm::vec3(0.7f));
   game.Frames(1);
-  const Image with = Render();
+  const Picture with = Render();
   // The truck's pixels are those that changed; tap their middle.
   glm::dvec2 sum(0.0);
   int changed = 0;

@@ -1,15 +1,15 @@
-#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 #include <stb/stb_image_write.h>
 
 namespace cacao {
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Picture::At(int x, int y) const {
   const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 colour) {
+void Picture::Set(int x, int y, glm::u8vec4 colour) {
   const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
   pixels[i] = colour.r;
   pixels[i + 1] = colour.g;
@@ -17,7 +17,7 @@ void Image::Set(int x, int y, glm::u8vec4 colour) {
   pixels[i + 3] = colour.a;
 }
 
-bool WritePng(const Image& image, const std::filesystem::path& file, std::string& error) {
+bool WritePng(const Picture& image, const std::filesystem::path& file, std::string& error) {
   if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     error = "no picture to write to " + file.string();
     return false;

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Writes the game scene's world into assets/Scenes/Game.json and the world's object
-templates (trees, vehicles, people) under assets/FBX.
+templates (the office staff) under assets/FBX.
 
 The world objects this script owns are replaced; every other root object of the scene
 (the interface, managers added by other work) is kept as it stands. Run it again after
-changing the layout:  python3 tools/scenes/make_game_world.py
+changing the layout:  python3 tools/gen_world.py
+With --check it writes nothing and fails when the committed world or templates differ from
+what it would write (other root objects of the scene are not compared).
 """
 import json
 import os
 import random
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
 # Colours of the world: warm cocoa browns, green trees, light ground.
@@ -63,37 +66,11 @@ def points(prefix, positions):
     return [obj(f"{prefix}{i}", p) for i, p in enumerate(positions)]
 
 
-# --- the plantation: two fields of 30 trees, rows 6 apart ---------------------------------
-PLANTATION = (0, 0, 40)
-
-
-def tree_local(index):
-    field, k = divmod(index, 30)
-    r, c = divmod(k, 5)
-    return (6 * r, 0, 6 * c) if field == 0 else (30 - 6 * r + 40, 0, 6 * c)
-
-
-def plantation():
-    trees = [obj(f"TreePoint_{i:02d}", tree_local(i), children=[{"template": "FBX/Tree/tree_3", "name": "tree_3"}])
-             for i in range(60)]
-    soil = [model("Field_1", "Ground", FIELD, (15, 0.02, 12), [38, 1, 32]),
-            model("Field_2", "Ground", FIELD, (55, 0.02, 12), [38, 1, 32])]
-    return obj("Plantation", PLANTATION, layer="Clickable",
-               components=[collider([35, 2, 12], [80, 4, 34])],
-               children=soil + [obj("Trees", children=trees), obj("Target", (35, 0, 8)), obj("Par", (35, 1, 12))])
-
-
-# --- farmers and their submit points along the field edge --------------------------------
-SUBMIT = [(3, 0, 33), (10, 0, 33), (17, 0, 33), (24, 0, 33),
-          (43, 0, 33), (49, 0, 33), (55, 0, 33), (61, 0, 33), (67, 0, 33), (73, 0, 33)]
-
-
-def farmers():
-    pallets = [obj(f"SubmitPoint_{i}", p,
-                   children=[model("Pallet", "Crate", [0.85, 0.70, 0.50, 1], (0, 0, 0), [1.6, 0.25, 1.6])])
-               for i, p in enumerate(SUBMIT)]
-    return obj("FarmerParents", (PLANTATION[0], 0, PLANTATION[2] - 4),
-               children=[obj("SubmitPoints", (0, 0, -(PLANTATION[2] - 4)), children=pallets)])
+# --- the plantation, the farmers with their submit points, the forklifts with their lanes --
+# Templates under assets/World written by tools/gen_plantation_world.py (plantation at
+# (0, 0, 40), submit points along the field road at z = 33, forklift lanes to the dock).
+def plantation_part(path, name):
+    return {"template": path, "name": name}
 
 
 # --- the factory with its dock, three lines and three heaps ------------------------------
@@ -110,6 +87,14 @@ def heap(n):
     return obj(f"BoxHeap_{n}", (FACTORY[0] + 10.2, 0, LINE_Z[n - 1] - 0.6), children=boxes)
 
 
+def plate(n, z):
+    # The heap's number plate: a board with the text that the factory keeps up to date.
+    return obj(f"NumPlane_{n}", (FACTORY[0] + 11, 3.5, z), children=[
+        model("Board", "Box", CREAM, (0, 0, 0.3), [3.4, 1.2, 0.1]),
+        obj("Text", (0, 0, 0), components=[{"type": "TextMesh", "text": "", "fontSize": 20,
+                                            "colour": [0.36, 0.20, 0.11, 1]}])])
+
+
 def line(n):
     z = LINE_Z[n - 1]
     parts = [model(f"Conveyor_{n}", "Conveyor", WHITE, (FACTORY[0] - 1, 0, z), [18, 1, 1.4])]
@@ -119,10 +104,10 @@ def line(n):
                  model(f"Baler_{n}", "Box", [0.45, 0.55, 0.70, 1], (FACTORY[0] + 6, 1.5, z), [2, 2.6, 2]),
                  obj(f"HamalGObj_{n}", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
                  model(f"HamalGround_{n}", "Box", CONCRETE, (FACTORY[0] + 14, 0.05, z + 1.2), [2, 0.1, 2]),
-                 obj(f"NumPlane_{n}", (FACTORY[0] + 11, 3.5, z))]
+                 plate(n, z)]
     else:
         extra = [obj("Hamal_1", (FACTORY[0] + 9, 0, z + 1.3), components=[mesh("Person", [0.35, 0.55, 0.85, 1])]),
-                 obj("NumPlane_1", (FACTORY[0] + 11, 3.5, z))]
+                 plate(1, z)]
     return obj(f"Line_{n}", children=parts + extra)
 
 
@@ -157,14 +142,6 @@ def dock():
     return obj("FactoryWait", (11, 0, 17),
                children=slots + [obj("DockWorker", (4, 0, -3), components=[mesh("Person", [0.90, 0.50, 0.25, 1])]),
                                  model("Ramp", "Box", CONCRETE, (4, 0.15, -3.5), [6, 0.3, 3])])
-
-
-def forklift_roads():
-    unload = points("UnloadPoint_", [(13, 0, 17), (15, 0, 14), (17, 0, 17)])
-    return obj("ForkliftParents", (0, 0, 0),
-               children=[obj("UnloadPoints", children=unload),
-                         obj("MovePoint", children=[obj("Lane_1"), obj("Lane_2")]),
-                         obj("BackPoint", children=[obj("Lane_1"), obj("Lane_2")])])
 
 
 # --- the truck yard with bays, queue slots and the toll gate -----------------------------
@@ -255,7 +232,7 @@ def decoration():
 
 # --- camera rig and its boundary markers --------------------------------------------------
 def camera():
-    rig = obj("CameraRig", (15, 0, -25), components=[{
+    rig = obj("CameraRig", (15, 0, -20), components=[{
         "type": "CameraController", "cam": "Main Camera",
         "iphon6Size": 22, "iphoneXSize": 25, "ipadSize": 18, "zoomSpeed": 15, "zoomDamp": 0.2,
         "minSize": 12, "maxSize": 30, "moveDamp": 0.2,
@@ -271,33 +248,35 @@ def camera():
 
 
 def movers():
-    return [obj("TruckParents"), obj("ScreenShot", components=[{"type": "KestrelShotScreen"}])]
+    return [production("World/TruckParents", "TruckParents"), obj("ScreenShot", components=[{"type": "KestrelShotScreen"}])]
+
+
+# The production chain's objects (the pool, the factory, the dock, the truck yard with its toll
+# gate, the trucks' parent) are templates under assets/World, written by
+# tools/make_production_world.py from the layout functions above.
+def production(path, name):
+    return {"template": path, "name": name}
 
 
 def world():
-    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
+    return ([production("World/PoolManager", "TarnPoolManager")] + camera() + ground()
+            + [plantation_part("World/Plantation", "Plantation"), plantation_part("World/Farmers", "Farmers"),
+               plantation_part("World/Forklifts", "Forklifts"), production("World/Factory", "Factory"),
+               production("World/FactoryDock", "FactoryWait"), production("World/TruckYard", "TruckWait")]
             + office() + [free_coin_car()] + decoration() + movers())
 
 
 # --- templates ------------------------------------------------------------------------------
+# The truck's body; tools/make_production_world.py adds its behaviour and writes "FBX/Car/truck".
+def truck_body():
+    return obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
+               children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
+
+
+# The farmer, the forklift and the trees are tools/gen_plantation_world.py's.
 def templates():
-    clickable_truck = obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
-                          children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
-    forklift = obj("forklift", layer="Clickable", components=[mesh("Forklift", WHITE), collider([0, 1.1, 0.3], [1.8, 2.2, 3.6])],
-                   children=[obj("boxPoint", (0, 0.5, 1.8)), obj("par_1", (0, 2.5, 0), active=False)])
-    farmer = obj("farmer", components=[mesh("Person", [0.95, 0.55, 0.30, 1])],
-                 children=[obj("par", (0, 1, 0.5)), obj("par_1", (0, 2.8, 0), active=False)])
     npc = obj("npc", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])
-    tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
-    return {
-        "FBX/Car/truck": clickable_truck,
-        "FBX/Car/forklift": forklift,
-        "FBX/People/farmer": farmer,
-        "FBX/People/npc": npc,
-        "FBX/Tree/tree_3": tree("tree_3", "TreeFull"),
-        "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
-        "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty"),
-    }
+    return {"FBX/People/npc": npc}
 
 
 def write_json(path, data):
@@ -307,20 +286,41 @@ def write_json(path, data):
         f.write("\n")
 
 
+def read_json(path):
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return json.load(f)
+
+
+def check(scene, made):
+    """Names of what differs between the committed files and this generator."""
+    wrong = []
+    committed = {o.get("name"): o for o in scene.get("objects", [])}
+    wrong += [f"Scenes/Game: {o['name']}" for o in made if committed.get(o["name"]) != json.loads(json.dumps(o))]
+    for path, data in templates().items():
+        if read_json(os.path.join(ASSETS, path + ".json")) != json.loads(json.dumps(data)):
+            wrong.append(path)
+    return wrong
+
+
 def main():
     scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
-    scene = {"objects": []}
-    if os.path.exists(scene_file):
-        with open(scene_file) as f:
-            scene = json.load(f)
+    scene = read_json(scene_file) or {"objects": []}
     made = world()
+    if "--check" in sys.argv[1:]:
+        wrong = check(scene, made)
+        for name in wrong:
+            print(f"gen_world: {name} differs from tools/gen_world.py (run it to rewrite)")
+        return 1 if wrong else 0
     owned = {o["name"] for o in made} | {"Main Camera"}
     kept = [o for o in scene.get("objects", []) if o.get("name") not in owned]
     scene["objects"] = made + kept
     write_json(scene_file, scene)
     for path, data in templates().items():
         write_json(os.path.join(ASSETS, path + ".json"), data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

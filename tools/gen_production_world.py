@@ -1,20 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the production chain's objects as templates under assets/World (the factory with
-its 35 path points, heaps and plates; the unloading dock; the truck yard with its queue slots,
-bay roads and toll gate; the trucks' parent), the factory's item templates, the coin label
-"UI/GetCoinText" and the truck template, and puts them into assets/Scenes/Game.json as
-template entries in place of the world's plain placeholders of the same name.
-
-It builds on the world layout of make_game_world.py (same positions): run that first, then
-this one.  python3 tools/scenes/make_production_world.py
+"""Writes the production chain's objects as templates under assets/World (the item pool; the
+factory with its 35 path points, heaps and plates; the unloading dock; the truck yard with its
+queue slots, bay roads and toll gate; the trucks' parent), the factory's item templates, the
+coin label "UI/GetCoinText" and the truck template "FBX/Car/truck". The game scene names them
+(tools/gen_world.py writes the entries); the layout is gen_world.py's, so both stay in step.
+Run it after changing either:  python3 tools/gen_production_world.py
+With --check it writes nothing and fails when a committed template differs.
 """
-import copy
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-import make_game_world as w  # noqa: E402
+import gen_world as w  # noqa: E402
 
 ASSETS = w.ASSETS
 FX, _, FZ = w.FACTORY
@@ -74,8 +72,8 @@ def factory():
     # The liquid surface stands at liquidPos in a vat parent placed over the tank.
     vat = w.obj("Vat", (FX + 2, 2.6, FZ), children=[
         w.obj("LiquidHeight", LIQUID_POS, scale=[2.6, 0.1, 2.6], components=[w.mesh("Cylinder", DARK)])])
-    burst = lambda name, pos, colour, duration, loop=False: w.obj(name, pos, components=[
-        comp("ParticleSystem", duration=duration, loop=loop, colour=colour, count=14, radius=0.8)])
+    burst = lambda name, pos, colour, duration: w.obj(name, pos, components=[
+        comp("ParticleBurst", duration=duration, colour=colour, rate=40, lifetime=0.8, speed=2.0)])
     f["children"] += [
         w.obj("PathPoint", (0, 0, 0), children=factory_paths()),
         w.obj("CocoaBox", (15, 0.6, 13)),
@@ -88,8 +86,6 @@ def factory():
         line = find(f, f"Line_{n}")
         hamal = find(line, "Hamal_1" if n == 1 else f"HamalGObj_{n}")
         hamal.setdefault("components", []).append(porter())
-        plate = find(line, f"NumPlane_{n}")
-        plate["components"] = [comp("TextMesh", fontSize=40, pixelsPerUnit=0.5, colour=[1, 1, 1, 1], text="0/0")]
     refs = {"pathPoint": "/PathPoint", "cocoaBox": "/CocoaBox",
             "Cocoa": ["World/Items/cocoa_1", "World/Items/cocoa_2", "World/Items/cocoa_3"],
             "cocoaFruit": "World/Items/cocoa_fruit", "roastFruit": "World/Items/roast_fruit",
@@ -100,7 +96,7 @@ def factory():
             "updataPar": "/UpdataPar"}
     for n in (1, 2, 3):
         refs[f"boxHeap_{n}"] = f"/BoxHeap_{n}"
-        refs[f"numPlaneText_{n}"] = f"/Line_{n}/NumPlane_{n}"
+        refs[f"numPlaneText_{n}"] = f"/Line_{n}/NumPlane_{n}/Text"
     for n in (2, 3):
         for field, part in (("sortingl", "Sortingl"), ("baler", "Baler"), ("hamalGObj", "HamalGObj"),
                             ("hamalGround", "HamalGround"), ("numPlane", "NumPlane")):
@@ -123,7 +119,8 @@ def items():
         "World/Items/chocolate_pack": single("chocolate_pack", "Box", RED_WRAP, [0.7, 0.3, 0.5]),
         "World/Items/chocolate_box": single("chocolate_box", "ChocolateBox", w.WHITE, [1, 1, 1]),
         "UI/GetCoinText": w.obj("GetCoinText", components=[
-            comp("TextMesh", fontSize=40, pixelsPerUnit=24, colour=w.GOLD, text="")]),
+            # Drawn at the label's scale, which tweens to 0.045: about 27 pixels tall.
+            comp("TextMesh", fontSize=600, colour=w.GOLD, text="")]),
     })
     return out
 
@@ -170,16 +167,16 @@ def truck_yard():
 
 
 def truck():
-    t = copy.deepcopy(w.templates()["FBX/Car/truck"])
+    t = w.truck_body()
     t["components"] += [comp("TruckScript", Par="/Par", par_1="/par_1"),
                         comp("Animator", part="Tailgate", states=[
                             state("closed", rotation=[0, 0, 0], position=[0, 1.6, -3.5]),
                             state("open", "isOpen", rotation=[-100, 0, 0], position=[0, 3.0, -3.9]),
                             state("close", "isClose", 0.5, rotation=[0, 0, 0], position=[0, 1.6, -3.5],
                                   next_state="closed")])]
-    find(t, "Par")["components"] = [comp("ParticleSystem", duration=1.0, colour=w.GOLD, count=16, radius=1.2)]
-    find(t, "par_1")["components"] = [comp("ParticleSystem", duration=0.5, loop=True, playOnAwake=True,
-                                           colour=[0.9, 0.95, 1, 1], count=6, radius=0.6)]
+    find(t, "Par")["components"] = [comp("ParticleBurst", duration=0.6, colour=w.GOLD, rate=60, lifetime=1.0, speed=3.0)]
+    find(t, "par_1")["components"] = [comp("ParticleBurst", duration=1.0, loop=True, playOnAwake=True,
+                                           colour=[0.9, 0.95, 1, 1], rate=12, lifetime=0.5, speed=1.0)]
     t["children"].append(w.model("Tailgate", "Box", w.STEEL, (0, 1.6, -3.5), [2.6, 2.6, 0.15]))
     return t
 
@@ -193,37 +190,18 @@ def templates():
     return out
 
 
-# Which world placeholders each template replaces in the game scene.
-REPLACES = {"World/PoolManager": [], "World/Factory": ["Factory"], "World/FactoryDock": ["FactoryWait"],
-            "World/TruckYard": ["TruckWait", "Toll"], "World/TruckParents": ["TruckParents"]}
-
-
 def main():
-    for path, data in templates().items():
+    made = templates()
+    if "--check" in sys.argv[1:]:
+        wrong = [path for path, data in made.items()
+                 if w.read_json(os.path.join(ASSETS, path + ".json")) != json.loads(json.dumps(data))]
+        for path in wrong:
+            print(f"gen_production_world: {path} differs from tools/gen_production_world.py (run it to rewrite)")
+        return 1 if wrong else 0
+    for path, data in made.items():
         w.write_json(os.path.join(ASSETS, path + ".json"), data)
-    scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
-    with open(scene_file) as f:
-        scene = json.load(f)
-    replaced = {name for names in REPLACES.values() for name in names}
-    mine = set(REPLACES)
-    objects = []
-    placed = set()
-    for o in scene["objects"]:
-        if o.get("template") in mine:
-            continue
-        if o.get("name") in replaced:
-            for path, names in REPLACES.items():
-                if o["name"] in names and path not in placed:
-                    objects.append({"template": path})
-                    placed.add(path)
-            continue
-        objects.append(o)
-    for path in REPLACES:
-        if path not in placed:
-            objects.insert(0, {"template": path}) if path == "World/PoolManager" else objects.append({"template": path})
-    scene["objects"] = objects
-    w.write_json(scene_file, scene)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/World.h"
+#include "support/TestGame.h"
+
+namespace cacao {
+namespace {
+
+class DrawablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameObject* eye = game.world().Create("Main Camera");
+    eye->transform().SetPosition({0, 20, -20});
+    eye->transform().SetLocalEulerAngles({45, 0, 0});
+    eye->AddComponent<Camera>()->orthographicSize = 10;
+  }
+  RenderFrame& Build() {
+    WorldRenderer::Current().Build(frame, 540, 960);
+    return frame;
+  }
+  test::TestGame game;
+  RenderFrame frame;
+};
+
+TEST_F(DrawablesTest, MeshRenderersOfOneMeshShareARunAndUnknownMeshesAreReportedOnce) {
+  LogCapture log;
+  for (const char* mesh : {"Crate", "Crate", "Windmill"}) {
+    game.world().Create(mesh)->AddComponent<MeshRenderer>()->mesh = mesh;
+  }
+  game.Frames(1);
+  Build();
+  ASSERT_EQ(frame.groups().size(), 1u);
+  EXPECT_EQ(frame.groups()[0].count, 2u);
+  Build();
+  EXPECT_EQ(log.Count("no mesh named \"Windmill\""), 1);
+  game.world().Find("Crate")->SetActive(false);
+  Build();
+  EXPECT_EQ(frame.groups()[0].count, 1u) << "inactive objects draw nothing";
+}
+
+TEST_F(DrawablesTest, LabelsGrowWithTheirObjectAndVanishAtScaleZero) {
+  GameObject* label = game.world().Create("Coin");
+  auto* text = label->AddComponent<TextMesh>();
+  text->text = "+150";
+  text->fontSize = 30;
+  game.Frames(1);
+  ASSERT_EQ(Build().texts().size(), 1u);
+  EXPECT_EQ(frame.Text(frame.texts()[0].first, frame.texts()[0].length), "+150");
+  label->transform().SetLocalScale(glm::vec3(0.5f));
+  EXPECT_FLOAT_EQ(Build().texts()[0].height, 15.0f);
+  label->transform().SetLocalScale(glm::vec3(0.0f));
+  EXPECT_TRUE(Build().texts().empty());
+}
+
+TEST_F(DrawablesTest, BurstEmitsForItsDurationThenDiesOut) {
+  auto* burst = game.world().Create("Sparks")->AddComponent<ParticleBurst>();
+  burst->duration = 0.5f;
+  burst->lifetime = 0.4f;
+  burst->rate = 40;
+  game.Frames(1);
+  EXPECT_FALSE(burst->isPlaying());
+  burst->Play();
+  game.Seconds(0.3f);
+  EXPECT_TRUE(burst->isEmitting());
+  EXPECT_GT(Build().particles().size(), 5u);
+  EXPECT_LE(frame.particles().size(), static_cast<std::size_t>(burst->maxParticles));
+  game.Seconds(0.3f);
+  EXPECT_FALSE(burst->isEmitting());
+  EXPECT_TRUE(burst->isPlaying()) << "the last sparks are still in the air";
+  game.Seconds(0.5f);
+  EXPECT_FALSE(burst->isPlaying());
+  EXPECT_TRUE(Build().particles().empty());
+}
+
+}  // namespace
+}  // namespace cacao
