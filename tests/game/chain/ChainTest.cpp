@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
 #include "game/plantation/FarmerScript.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/TreeScript.h"
 #include "game/production/FactoryScript.h"
@@ -35,6 +36,7 @@ class ChainTest : public ::testing::Test {
     game.engine().store().SetInt("GuideCount", -1);
     game.engine().store().Save();
     ProductionReport::Reset();
+    PlantationReport::Reset();
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(1);  // the world sets itself up on its first frame
   }
@@ -77,6 +79,11 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   EXPECT_TRUE(farmerSubmitted);
   EXPECT_GE(forklift.unloadings(), 1);
   EXPECT_EQ(ProductionReport::unloadings, forklift.unloadings());
+  // Every delivery carried two hand-overs, every hand-over one finished pick.
+  EXPECT_EQ(PlantationReport::deliveries, forklift.unloadings());
+  EXPECT_GE(PlantationReport::handOvers, 2 * PlantationReport::deliveries);
+  EXPECT_LE(PlantationReport::handOvers, 2 * PlantationReport::deliveries + 2);
+  EXPECT_GE(PlantationReport::picks, PlantationReport::handOvers);
   EXPECT_GT(ProductionReport::boxesLanded, 0);
   EXPECT_GE(ProductionReport::sales, 1);
   EXPECT_GT(GameData::GameCoin(), coinsAtStart);
