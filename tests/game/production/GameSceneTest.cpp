@@ -1,5 +1,8 @@
 // The production chain in the real game scene: what stands where at start, real taps on a
 // truck and on the factory, and one load of cocoa travelling the whole road to coins.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
+#include "game/core/UpgradePageHook.h"
 #include "game/production/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
@@ -68,13 +72,18 @@ TEST_F(ProductionInGameScene, StartsWithTheTrucksOnTheQueueSlotsAndTheSavedHeaps
   EXPECT_NEAR(onSlot.z, slot.z, 1e-3f);
 }
 
-TEST_F(ProductionInGameScene, ARealTapOnATruckSpeedsItUpAndATapOnTheFactoryDoesNot) {
+TEST_F(ProductionInGameScene, ARealTapOnATruckSpeedsItUpAndATapOnTheFactoryOpensProductionOnly) {
   TruckScript* truck = FirstTruck();
   ASSERT_NE(truck, nullptr);
+  std::vector<std::string> opened;
+  UpgradePageHook::Set([&](std::string_view area) { opened.emplace_back(area); });
   TapOn(FactoryScript::Instance->target->transform().position());
   EXPECT_FLOAT_EQ(truck->addSpeedTime, 0.0f);
+  EXPECT_EQ(opened, std::vector<std::string>{"Production"});
   TapOn(truck->transform().position());
   EXPECT_GT(truck->addSpeedTime, 0.0f);
+  EXPECT_EQ(opened.size(), 1u);  // a truck is no building
+  UpgradePageHook::Clear();
 }
 
 TEST_F(ProductionInGameScene, OneLoadOfCocoaBecomesCoinsAtTheToll) {
