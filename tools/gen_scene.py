@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the whole game scene: the world (gen_world.py), then the production chain's
 templates over its placeholders (make_production_world.py), then the plantation's
-(make_plantation.py). Each step keeps what the others own, so they always run in this order.
+(gen_plantation_world.py). Each step keeps what the others own, so they always run in this order.
 
 With --check it runs the same steps on a scratch copy of assets/ and fails, naming the files,
 when the committed scene or templates differ from what the steps write.
@@ -15,7 +15,7 @@ import tempfile
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(os.path.dirname(TOOLS), "assets")
-STEPS = ["gen_world.py", "make_production_world.py", "make_plantation.py"]
+STEPS = ["gen_world.py", "make_production_world.py", "gen_plantation_world.py"]
 
 
 def run_steps(assets):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game scene's world into assets/Scenes/Game.json and the world's object
-templates (trees, vehicles, people) under assets/FBX.
+templates (the office staff) under assets/FBX.
 
 The world objects this script owns are replaced; every other root object of the scene
 (the interface, managers added by other work) is kept as it stands. Run it again after
@@ -67,37 +67,17 @@ def points(prefix, positions):
     return [obj(f"{prefix}{i}", p) for i, p in enumerate(positions)]
 
 
-# --- the plantation: two fields of 30 trees, rows 6 apart ---------------------------------
-PLANTATION = (0, 0, 40)
+# --- the plantation, the farmers with their submit points, the forklifts with their lanes --
+# Templates under assets/World written by tools/gen_plantation_world.py (plantation at
+# (0, 0, 40), submit points along the field road at z = 33, forklift lanes to the dock).
+def plantation_part(path, name):
+    return {"template": path, "name": name}
 
 
-def tree_local(index):
-    field, k = divmod(index, 30)
-    r, c = divmod(k, 5)
-    return (6 * r, 0, 6 * c) if field == 0 else (30 - 6 * r + 40, 0, 6 * c)
-
-
-def plantation():
-    trees = [obj(f"TreePoint_{i:02d}", tree_local(i), children=[{"template": "FBX/Tree/tree_3", "name": "tree_3"}])
-             for i in range(60)]
-    soil = [model("Field_1", "Ground", FIELD, (15, 0.02, 12), [38, 1, 32]),
-            model("Field_2", "Ground", FIELD, (55, 0.02, 12), [38, 1, 32])]
-    return obj("Plantation", PLANTATION, layer="Clickable",
-               components=[collider([35, 2, 12], [80, 4, 34])],
-               children=soil + [obj("Trees", children=trees), obj("Target", (35, 0, 8)), obj("Par", (35, 1, 12))])
-
-
-# --- farmers and their submit points along the field edge --------------------------------
-SUBMIT = [(3, 0, 33), (10, 0, 33), (17, 0, 33), (24, 0, 33),
-          (43, 0, 33), (49, 0, 33), (55, 0, 33), (61, 0, 33), (67, 0, 33), (73, 0, 33)]
-
-
-def farmers():
-    pallets = [obj(f"SubmitPoint_{i}", p,
-                   children=[model("Pallet", "Crate", [0.85, 0.70, 0.50, 1], (0, 0, 0), [1.6, 0.25, 1.6])])
-               for i, p in enumerate(SUBMIT)]
-    return obj("FarmerParents", (PLANTATION[0], 0, PLANTATION[2] - 4),
-               children=[obj("SubmitPoints", (0, 0, -(PLANTATION[2] - 4)), children=pallets)])
+# The production chain's objects are templates under assets/World written by
+# tools/make_production_world.py from the layout below; the scene names them.
+def production(path, name):
+    return {"template": path, "name": name}
 
 
 # --- the factory with its dock, three lines and three heaps ------------------------------
@@ -169,14 +149,6 @@ def dock():
     return obj("FactoryWait", (11, 0, 17),
                children=slots + [obj("DockWorker", (4, 0, -3), components=[mesh("Person", [0.90, 0.50, 0.25, 1])]),
                                  model("Ramp", "Box", CONCRETE, (4, 0.15, -3.5), [6, 0.3, 3])])
-
-
-def forklift_roads():
-    unload = points("UnloadPoint_", [(13, 0, 17), (15, 0, 14), (17, 0, 17)])
-    return obj("ForkliftParents", (0, 0, 0),
-               children=[obj("UnloadPoints", children=unload),
-                         obj("MovePoint", children=[obj("Lane_1"), obj("Lane_2")]),
-                         obj("BackPoint", children=[obj("Lane_1"), obj("Lane_2")])])
 
 
 # --- the truck yard with bays, queue slots and the toll gate -----------------------------
@@ -287,29 +259,24 @@ def movers():
 
 
 def world():
-    return (camera() + ground() + [plantation(), farmers(), forklift_roads(), factory(), dock(), truck_yard(), toll()]
+    return ([production("World/PoolManager", "TarnPoolManager")] + camera() + ground()
+            + [plantation_part("World/Plantation", "Plantation"), plantation_part("World/Farmers", "Farmers"),
+               plantation_part("World/Forklifts", "Forklifts"), production("World/Factory", "Factory"),
+               production("World/FactoryDock", "FactoryWait"), production("World/TruckYard", "TruckWait")]
             + office() + [free_coin_car()] + decoration() + movers())
 
 
 # --- templates ------------------------------------------------------------------------------
+# The truck's body; tools/make_production_world.py adds its behaviour and writes "FBX/Car/truck".
+def truck_body():
+    return obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
+               children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
+
+
+# The farmer, the forklift and the trees are tools/gen_plantation_world.py's.
 def templates():
-    clickable_truck = obj("truck", layer="Clickable", components=[mesh("Truck", WHITE), collider([0, 1.8, 0], [2.8, 3.6, 7.2])],
-                          children=[obj("Par", (0, 2, 0)), obj("par_1", (0, 3, -3), active=False)])
-    forklift = obj("forklift", layer="Clickable", components=[mesh("Forklift", WHITE), collider([0, 1.1, 0.3], [1.8, 2.2, 3.6])],
-                   children=[obj("boxPoint", (0, 0.5, 1.8)), obj("par_1", (0, 2.5, 0), active=False)])
-    farmer = obj("farmer", components=[mesh("Person", [0.95, 0.55, 0.30, 1])],
-                 children=[obj("par", (0, 1, 0.5)), obj("par_1", (0, 2.8, 0), active=False)])
     npc = obj("npc", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])
-    tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
-    return {
-        "FBX/Car/truck": clickable_truck,
-        "FBX/Car/forklift": forklift,
-        "FBX/People/farmer": farmer,
-        "FBX/People/npc": npc,
-        "FBX/Tree/tree_3": tree("tree_3", "TreeFull"),
-        "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
-        "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty"),
-    }
+    return {"FBX/People/npc": npc}
 
 
 def write_json(path, data):

@@ -170,7 +170,7 @@ def truck_yard():
 
 
 def truck():
-    t = copy.deepcopy(w.templates()["FBX/Car/truck"])
+    t = copy.deepcopy(w.truck_body())
     t["components"] += [comp("TruckScript", Par="/Par", par_1="/par_1"),
                         comp("Animator", part="Tailgate", states=[
                             state("closed", rotation=[0, 0, 0], position=[0, 1.6, -3.5]),

@@ -13,6 +13,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/state/TableCheck.h"
+#include "engine/audio/AudioSystem.h"
+#include "sdl/SdlApp.h"
+#include "sdl/audio/SdlMixerAudioBackend.h"
 
 namespace {
 
@@ -35,6 +38,15 @@ bool ReportTables(const cacao::TableCheckResult& result, const std::filesystem::
 int CheckTables(const cacao::Options& options) {
   const std::filesystem::path folder = options.tablesFolder.value_or(cacao::TableCheck::DefaultDocDir());
   return ReportTables(cacao::TableCheck::Run(folder), folder, std::cout) ? 0 : 1;
+}
+
+// The window with sound: the device if one opens, else the game plays silently.
+int PlayInWindow(cacao::Engine& engine) {
+  cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent());
+  const int status = cacao::RunWindowed(engine, cacao::WindowOptions{});
+  // The mixer closes before the process ends, while SDL is still there.
+  cacao::AudioSystem::Current().SetBackend(nullptr);
+  return status;
 }
 
 int Play(const cacao::Options& options) {
@@ -63,12 +75,11 @@ int Play(const cacao::Options& options) {
     return 1;
   }
   if (options.screenshot) {
-    std::cerr << "cacaoworks: this build cannot draw screenshots yet\n";
-    return 1;
+    engine.StepSeconds(options.seconds);
+    return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
   if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
-  std::cerr << "cacaoworks: this build has no window yet\n";
-  return 3;
+  return PlayInWindow(engine);
 }
 
 }  // namespace

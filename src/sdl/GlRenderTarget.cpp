@@ -71,6 +71,8 @@ bool GlRenderTarget::Read(Picture& out, std::string& error) {
     error = "no off-screen target to read";
     return false;
   }
+  while (glGetError() != GL_NO_ERROR) {
+  }  // only the resolve and the read decide whether the picture is good
   if (readFramebuffer_ != drawFramebuffer_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);

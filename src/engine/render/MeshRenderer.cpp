@@ -26,7 +26,10 @@ void MeshRenderer::Draw(RenderFrame& frame, const Camera& camera) {
     }
   }
   if (id_ == kNoMesh) return;
-  frame.AddMesh(id_, transform().localToWorldMatrix(), colour);
+  const glm::mat4 model = transform().localToWorldMatrix();
+  const MeshLibrary& library = WorldRenderer::Current().meshes();
+  if (!frame.InView(model, library.LocalCentre(id_), library.LocalExtents(id_))) return;  // off screen
+  frame.AddMesh(id_, model, colour);
 }
 
 }  // namespace cacao

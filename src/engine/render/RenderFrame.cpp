@@ -1,6 +1,7 @@
 #include "engine/render/RenderFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cacao {
 
@@ -20,6 +21,30 @@ void RenderFrame::Clear() {
 void RenderFrame::AddMesh(MeshId mesh, const glm::mat4& model, const glm::vec4& colour) {
   singles_.push_back({mesh, {model, colour}});
   finished_ = false;
+}
+
+bool RenderFrame::InView(const glm::mat4& model, glm::vec3 centre, glm::vec3 extents) const {
+  if (!camera.cull) return true;
+  // The world box around the placed box: centre moved, extents through |rotation x scale|.
+  const glm::vec3 c = glm::vec3(model * glm::vec4(centre, 1.0f));
+  glm::vec3 e(0.0f);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) e[row] += std::abs(model[col][row]) * extents[col];
+  }
+  // Out only when all eight corners lie beyond one side of the view volume.
+  glm::vec4 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+    corners[i] = camera.viewProjection * glm::vec4(c + sign * e, 1.0f);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {-1.0f, 1.0f}) {
+      bool allOut = true;
+      for (const glm::vec4& k : corners) allOut = allOut && side * k[axis] > k.w;
+      if (allOut) return false;
+    }
+  }
+  return true;
 }
 
 void RenderFrame::BeginGroup(MeshId mesh) {

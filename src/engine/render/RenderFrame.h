@@ -22,6 +22,8 @@ inline constexpr TextureId kNoTexture = -1;
 struct FrameCamera {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
+  glm::mat4 viewProjection{1.0f};  // projection * view, for culling
+  bool cull = true;                // drawables skip what lies wholly outside the view
   glm::ivec4 viewport{0, 0, 540, 960};
   glm::vec4 clearColour{0.93f, 0.89f, 0.80f, 1.0f};
   glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f};  // the way the sunlight travels: from behind the viewer
@@ -90,6 +92,8 @@ class RenderFrame {
   void Clear();
   // A single placement of a mesh.
   void AddMesh(MeshId mesh, const glm::mat4& model, const glm::vec4& colour);
+  // Whether a box (centre, half size, in the space `model` places in the world) may be seen.
+  bool InView(const glm::mat4& model, glm::vec3 centre, glm::vec3 extents) const;
   // Starts an instanced group; AddInstance appends to the group last begun.
   void BeginGroup(MeshId mesh);
   void AddInstance(const glm::mat4& model, const glm::vec4& colour);

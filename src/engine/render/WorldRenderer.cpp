@@ -29,6 +29,7 @@ void WorldRenderer::Build(RenderFrame& frame, int width, int height, const Camer
   Screen::SetSize(width, height);
   frame.camera.view = camera->viewMatrix();
   frame.camera.projection = camera->projectionMatrix();
+  frame.camera.viewProjection = frame.camera.projection * frame.camera.view;
   frame.camera.clearColour = camera->backgroundColour;
   Drawable::All().ForEach([&](Drawable& drawable) {
     if (drawable.isActiveAndEnabled()) drawable.Draw(frame, *camera);

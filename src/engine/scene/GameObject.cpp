@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 
@@ -15,6 +16,14 @@ GameObject::GameObject(World& world, std::string name, std::uint64_t id, bool re
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("layer ", layer, " of ", name_, " is not 0 to 31; it keeps layer ", layer_);
+    return;
+  }
+  layer_ = layer;
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

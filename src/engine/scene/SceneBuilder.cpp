@@ -199,6 +199,9 @@ GameObject* BuildFromTemplateNode(World& world, const nlohmann::json& node, Tran
     if (node.contains(key)) merged[key] = node[key];
   }
   for (const auto& extra : ListOf(node, "children", path)) merged["children"].push_back(extra);
+  if (node.contains("components")) {
+    Log::Error("a use of template ", path, " cannot add components; they are ignored (give the template them)");
+  }
   BuildRefs inner(world, nullptr);
   GameObject* go = BuildObject(world, merged, parent, inner, depth);
   if (go) {
@@ -248,7 +251,9 @@ GameObject* BuildObject(World& world, const nlohmann::json& node, Transform* par
     JsonFields cf = JsonFields::Reader(c, &refs);
     component->Fields(cf);
     for (const std::string& problem : cf.problems()) Log::Error(name, ".", type, ": ", problem);
-    go->AddComponent(std::move(component));
+    Component* added = go->AddComponent(std::move(component));
+    // Switched off before the batch wakes it: it gets Awake but not OnEnable, as authored.
+    if (c.contains("enabled") && c["enabled"].is_boolean() && !c["enabled"].get<bool>()) added->SetEnabled(false);
   }
   for (const auto& child : ListOf(node, "children", name)) BuildObject(world, child, &go->transform(), refs, depth + 1);
   return go;
@@ -308,6 +313,7 @@ nlohmann::json SceneBuilder::Describe(const GameObject& root) {
       JsonFields f = JsonFields::Writer(cj, &refs);
       c->Fields(f);
       cj["type"] = std::string(c->TypeName());
+      if (!c->enabled()) cj["enabled"] = false;
       components.push_back(std::move(cj));
     }
     node["components"] = std::move(components);

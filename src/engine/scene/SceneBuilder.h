@@ -15,7 +15,7 @@ class Transform;
 //     "position": [x, y, z], "rotation": [x, y, z] (degrees), "scale": [x, y, z],
 //     "rect": { "anchorMin": [..], "anchorMax": [..], "pivot": [..],
 //               "anchoredPosition": [..], "sizeDelta": [..] }      (interface objects)
-//     "components": [ { "type": "FactoryScript", "<field>": <value>, ... } ],
+//     "components": [ { "type": "FactoryScript", "enabled": false (optional), "<field>": <value>, ... } ],
 //     "children": [ <object>, ... ] }
 //
 // or { "template": "FBX/Car/truck", ...overrides of name/active/position/rotation/scale }.

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateRef.h"
@@ -17,11 +19,20 @@ struct FieldIO<Ref<T>> {
     if (!j.is_string()) return false;
     if (!f.refs()) return true;  // nothing to resolve against (plain data)
     Ref<T>* slot = &v;
-    f.refs()->Defer(j.get<std::string>(), [slot](GameObject* go) {
+    std::string path = j.get<std::string>();
+    f.refs()->Defer(path, [slot, path](GameObject* go) {
       if constexpr (std::is_same_v<T, GameObject>) {
         *slot = Ref<GameObject>(go);
       } else {
         *slot = Ref<T>(go->GetComponent<T>());
+        // A reference to the right object of the wrong kind is an authoring slip worth a line.
+        if (!*slot) {
+          if constexpr (requires { T::kTypeName; }) {
+            Log::Error("reference \"", path, "\": ", go->name(), " has no ", T::kTypeName);
+          } else {
+            Log::Error("reference \"", path, "\": ", go->name(), " has no component of the expected kind");
+          }
+        }
       }
     });
     return true;

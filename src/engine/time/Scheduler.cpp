@@ -135,9 +135,11 @@ void Scheduler::Arm(Running& r) {
   const WaitRequest& w = r.handle.promise().wait;
   const Clock& c = Time::clock();
   r.frame = c.frameCount;
+  // A wait of no number (0/0 from a speed of 0) waits nothing rather than forever.
+  const double amount = w.amount >= 0.0 ? w.amount : 0.0;
   switch (w.kind) {
-    case WaitKind::GameTime: r.due = c.time + w.amount; break;
-    case WaitKind::RealTime: r.due = c.unscaledTime + w.amount; break;
+    case WaitKind::GameTime: r.due = c.time + amount; break;
+    case WaitKind::RealTime: r.due = c.unscaledTime + amount; break;
     default: r.due = 0.0; break;
   }
 }

@@ -9,10 +9,19 @@ TweenManager& TweenManager::Current() {
   return manager;
 }
 
+namespace {
+constexpr int kPathPointsReserved = 12;
+constexpr int kPathSamplesReserved = 10;
+}  // namespace
+
 TweenState& TweenManager::Acquire(TweenKind kind) {
   TweenState* state;
   if (free_.empty()) {
     state = &storage_.emplace_back();
+    // Every pooled tween may carry a path later: room for the world's longest ones (the
+    // trucks' roads, eleven waypoints at ten samples each) from the start.
+    state->pathInput.reserve(kPathPointsReserved);
+    state->path.Reserve(kPathPointsReserved, kPathSamplesReserved);
     // The free list can hold the whole pool, so returning tweens never allocates.
     if (free_.capacity() < storage_.size()) free_.reserve(storage_.size() * 2);
   } else {

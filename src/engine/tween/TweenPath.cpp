@@ -12,6 +12,15 @@ void TweenPath::Clear() {
   speeds_.clear();
 }
 
+void TweenPath::Reserve(int points, int samplesPerSegment) {
+  const int segments = std::max(points - 1, 0);
+  const std::size_t samples = static_cast<std::size_t>(segments * std::max(samplesPerSegment, 1) + 1);
+  points_.reserve(static_cast<std::size_t>(points));
+  coefficients_.reserve(static_cast<std::size_t>(segments));
+  table_.reserve(samples);
+  speeds_.reserve(samples);
+}
+
 glm::vec3 TweenPath::Control(int index) const {
   const int last = segments();
   if (index < 0) return points_[0] * 2.0f - points_[1];

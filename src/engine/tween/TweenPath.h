@@ -19,6 +19,9 @@ class TweenPath {
   const std::vector<glm::vec3>& points() const { return points_; }
   void Build(PathType type, int resolution);
   void Clear();
+  // Room for paths up to `points` waypoints at `samplesPerSegment`, so that a pooled
+  // tween's first longer path does not grow its arrays in a warm game.
+  void Reserve(int points, int samplesPerSegment);
 
   float length() const { return table_.empty() ? 0.0f : table_.back(); }
   int waypointCount() const { return static_cast<int>(points_.size()); }

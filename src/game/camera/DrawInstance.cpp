@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@ void DrawInstance::Placement(int i) {
 void DrawInstance::BuildMatrixAndBlock() {
   if (const BoxCollider* collider = gameObject().GetComponent<BoxCollider>()) bounds = collider->bounds();
   mesh_ = WorldRenderer::Current().meshes().Find(instanceMesh);
+  if (mesh_ == kNoMesh) Log::Error("no mesh named \"", instanceMesh, "\" for the copies of ", gameObject().name());
   const int children = transform().childCount();
   matrices.assign(static_cast<std::size_t>(children), glm::mat4(1.0f));
   states.assign(static_cast<std::size_t>(children), 1.0f);

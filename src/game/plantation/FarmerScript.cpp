@@ -5,7 +5,7 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneFields.h"
@@ -17,6 +17,7 @@
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/GuideGate.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/SubmitPointScript.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
@@ -150,34 +151,32 @@ SubmitPointScript* FarmerScript::FindSubmit() {
   Transform& points = parents->submitPoint->transform();
   const int n = GameValue::NumberOfFroklifts;
   // The second field's points only exist from the fifth forklift on.
-  int begin = firstField() ? 0 : 4;
-  int end = firstField() ? std::min(4, n) : n;
-  end = std::min(end, points.childCount());
-  auto pointAt = [&points](int i) { return points.GetChild(i)->gameObject().GetComponent<SubmitPointScript>(); };
-  SubmitPointScript* hit = nullptr;
-  bool first = true;
-  for (int i = begin; i < end && !hit; ++i) {
-    SubmitPointScript* p = pointAt(i);
-    if (p && p->ishaveForklift && !p->isWait) hit = p;
-  }
-  for (int i = begin; i < end && !hit; ++i) {
-    SubmitPointScript* p = pointAt(i);
-    if (p && !p->isWait) hit = p;
-  }
-  for (int i = begin; i < end && !hit; ++i) {
-    SubmitPointScript* p = pointAt(i);
-    if (p && static_cast<int>(p->waitFarmerList.size()) < SubmitPointScript::kQueue) {
-      hit = p;
-      first = false;
+  const int begin = firstField() ? 0 : 4;
+  const int end = std::min(firstField() ? std::min(4, n) : n, points.childCount());
+  auto first = [&](auto&& fits) -> SubmitPointScript* {
+    for (int i = begin; i < end; ++i) {
+      SubmitPointScript* p = points.GetChild(i)->gameObject().GetComponent<SubmitPointScript>();
+      if (p && fits(*p)) return p;
     }
+    return nullptr;
+  };
+  // A point with a forklift and no farmer, then any point with no farmer: first in line.
+  // Else a point with room in its queue: second in line.
+  SubmitPointScript* hit = first([](SubmitPointScript& p) { return p.ishaveForklift && !p.isWait; });
+  if (!hit) hit = first([](SubmitPointScript& p) { return !p.isWait; });
+  const bool firstInLine = hit != nullptr;
+  if (!hit) {
+    hit = first([](SubmitPointScript& p) {
+      return static_cast<int>(p.waitFarmerList.size()) < SubmitPointScript::kQueue;
+    });
   }
   if (!hit) return nullptr;
   if (targetTree) targetTree->ChangeTreeState();
   isHaveCocoa = true;
   hit->isWait = true;
   hit->waitFarmerList.push_back(Ref<FarmerScript>(this));
-  isFirstWait = first;
-  offDis = first ? 0.0f : kQueueDistance;
+  isFirstWait = firstInLine;
+  offDis = firstInLine ? 0.0f : kQueueDistance;
   return hit;
 }
 
@@ -278,6 +277,7 @@ void FarmerScript::HandOver() {
   isHaveCocoa = false;
   std::erase_if(point->waitFarmerList, [this](const Ref<FarmerScript>& f) { return f.get() == this; });
   point->FarmerBack();
+  ++PlantationReport::handOvers;
   if (ForkliftScript* forklift = point->forklift.get()) forklift->GetCocoa();
   if (Animator* animator = anim.get()) animator->SetTrigger("DownAcitve");
   Invoke("FindTarget", 1.0f);
@@ -290,6 +290,7 @@ void FarmerScript::Picking() {
   if (pickCdImg) pickCdImg->fillAmount = duration > 0.0f ? pickTime / duration : 1.0f;
   // While the tutorial runs, picks never complete.
   if (pickTime < duration || !GuideGate::TutorialOver()) return;
+  ++PlantationReport::picks;
   HidePickBadge();
   pickTime = 0.0f;
   WorldEffect::Stop(par);

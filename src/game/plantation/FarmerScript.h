@@ -7,7 +7,7 @@ namespace cacao {
 
 class Animator;
 class UIImage;
-class ParticleSystem;
+class ParticleBurst;
 class SubmitPointScript;
 class TreeScript;
 
@@ -38,7 +38,7 @@ class FarmerScript : public Component {
   float basicSpeed = 0.0f;
   bool stopMove = true;
   float pickTime = 0.0f;
-  Ref<ParticleSystem> par;
+  Ref<ParticleBurst> par;
   Ref<GameObject> pickCd;
   Ref<UIImage> pickCdImg;
   Ref<GameObject> par_1;

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/state/GameValue.h"
 
 namespace cacao {
@@ -31,6 +32,7 @@ void ForkliftParents::ReadPaths() {
 }
 
 void ForkliftParents::Start() {
+  PlantationReport::Register();
   ReadPaths();
   Transform* points = nullptr;
   if (FarmerParents* farmers = FarmerParents::Instance.get(); farmers && farmers->submitPoint) {

@@ -10,6 +10,7 @@
 #include "game/core/AudioManager.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftParents.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/SubmitPointScript.h"
 #include "game/plantation/WorldEffect.h"
 #include "game/production/FactoryWaitScript.h"
@@ -239,6 +240,7 @@ void ForkliftScript::UnloadGoods() {
     self->tweens_1 = Tween();
     self->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     self->unloadings_ += 1;
+    ++PlantationReport::deliveries;
     if (FactoryWaitScript* dock = Dock()) dock->Down();
     self->DownCocoa();
   });

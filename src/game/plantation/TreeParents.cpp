@@ -1,7 +1,7 @@
 #include "game/plantation/TreeParents.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "game/camera/CameraController.h"

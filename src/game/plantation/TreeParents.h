@@ -8,7 +8,7 @@
 
 namespace cacao {
 
-class ParticleSystem;
+class ParticleBurst;
 class TreeScript;
 
 // The plantation: 60 tree points in two fields of 30, planted when it starts, and a tap
@@ -25,7 +25,7 @@ class TreeParents : public MonoSingleton<TreeParents> {
   // Every tree point below the plantation, depth first; the first 30 are the first field.
   std::vector<Ref<TreeScript>> treePointArr;
   Ref<GameObject> target;  // where the camera looks when the plantation is tapped
-  Ref<ParticleSystem> par;  // the stage-up effect the upgrade page plays
+  Ref<ParticleBurst> par;  // the stage-up effect the upgrade page plays
 
   void Fields(JsonFields& f) override;
   void OnClicked(GameObject* tapped);

@@ -18,6 +18,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
+#include "game/core/UpgradePageHook.h"
 #include "game/production/ProductionReport.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
@@ -435,7 +436,7 @@ void FactoryScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
   CameraController* camera = CameraController::Instance();
   if (camera && target) camera->Focus(target->transform().position(), 25.0f, 37.0f, nullptr, 0.3f);
-  // The "Production" upgrade page opens here once the panel stack exists.
+  UpgradePageHook::Open("Production");
 }
 
 }  // namespace cacao

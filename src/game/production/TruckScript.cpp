@@ -1,6 +1,7 @@
 #include "game/production/TruckScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -17,6 +18,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MessageCenter.h"
+#include "game/core/TarnPoolManager.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckWaitScript.h"
@@ -248,27 +250,46 @@ void TruckScript::DriveOut(float v) {
 
 namespace {
 
-std::string SaleText(float earned, int fontSize) {
+constexpr float kLabelLife = 2.0f;
+
+// "150", or "150 <size=N>x2</size>" with the multiplier a little smaller while double
+// earnings run. Written into a reused buffer, so a sale's label allocates nothing.
+void WriteSaleText(TextMesh& label, float earned) {
+  char buffer[96];
   if (GameValue::EarningsRatio > 1.0f) {
-    return NumUtil::NumToString(earned) + " <size=" + std::to_string(fontSize - 3) + ">x" +
-           FloatText::General(GameValue::EarningsRatio) + "</size>";
+    std::snprintf(buffer, sizeof buffer, "%s <size=%d>x%s</size>", NumUtil::NumToString(earned).c_str(),
+                  label.fontSize - 3, FloatText::General(GameValue::EarningsRatio).c_str());
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%s", NumUtil::NumToString(GameValue::EarningsRatio * earned).c_str());
   }
-  return NumUtil::NumToString(GameValue::EarningsRatio * earned);
+  label.SetText(buffer);
+}
+
+// The label comes from the item pool when there is one and goes back to it after its life,
+// as a copy made and destroyed would.
+GameObject* TakeLabel(const Template& label) {
+  if (TarnPoolManager* pool = TarnPoolManager::Instance.get()) return pool->Get(&label, 1);
+  return World::Current().Instantiate(label);
+}
+
+void ReturnLabel(GameObject& copy) {
+  if (TarnPoolManager* pool = TarnPoolManager::Instance.get()) pool->BackToPool(&copy, kLabelLife);
+  else World::Current().Destroy(&copy, kLabelLife);
 }
 
 void ShowEarnings(const glm::vec3& at, float earned) {
   const Template* label = Resources::LoadTemplate("UI/GetCoinText");
   if (!label) return;
-  World& world = World::Current();
-  GameObject* copy = world.Instantiate(*label);
+  GameObject* copy = TakeLabel(*label);
   if (!copy) return;
-  if (TextMesh* text = copy->GetComponentInChildren<TextMesh>(true)) text->SetText(SaleText(earned, text->fontSize));
+  if (TextMesh* text = copy->GetComponentInChildren<TextMesh>(true)) WriteSaleText(*text, earned);
   Transform& t = copy->transform();
+  Tweens::Kill(t);
   t.SetLocalScale(glm::vec3(0.0f));
   t.SetPosition(at + glm::vec3(0.0f, 7.0f, 0.0f));
   Tweens::Scale(t, 0.045f, 0.4f).SetEase(Ease::OutSine);
-  Tweens::Move(t, at + glm::vec3(0.0f, 12.0f, 0.0f), 2.0f);
-  world.Destroy(copy, 2.0f);
+  Tweens::Move(t, at + glm::vec3(0.0f, 12.0f, 0.0f), kLabelLife);
+  ReturnLabel(*copy);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +44,26 @@ TEST_F(DrawablesTest, MeshRenderersOfOneMeshShareARunAndUnknownMeshesAreReported
   game.world().Find("Crate")->SetActive(false);
   Build();
   EXPECT_EQ(frame.groups()[0].count, 1u) << "inactive objects draw nothing";
+}
+
+TEST_F(DrawablesTest, MeshesWhollyOutsideTheViewAreLeftOut) {
+  auto place = [&](const char* name, glm::vec3 at, glm::vec3 scale, float yaw) {
+    GameObject* go = game.world().Create(name);
+    go->transform().SetPosition(at);
+    go->transform().SetLocalScale(scale);
+    go->transform().SetLocalEulerAngles({0, yaw, 0});
+    go->AddComponent<MeshRenderer>()->mesh = "Box";
+  };
+  place("Far", {300, 0, 0}, glm::vec3(1), 0);
+  // Centred far to the side but long enough, once turned, to reach into the view.
+  place("LongArm", {40, 0, 0}, {1, 1, 90}, 90);
+  place("Near", {0, 0, 0}, glm::vec3(1), 0);
+  game.Frames(1);
+  Build();
+  ASSERT_EQ(frame.groups().size(), 1u);
+  EXPECT_EQ(frame.groups()[0].count, 2u);
+  frame.camera.cull = false;
+  EXPECT_TRUE(frame.InView(glm::translate(glm::mat4(1), glm::vec3(300, 0, 0)), glm::vec3(0), glm::vec3(0.5f)));
 }
 
 TEST_F(DrawablesTest, LabelsGrowWithTheirObjectAndVanishAtScaleZero) {

@@ -18,7 +18,7 @@ TEST(HeadlessDrawing, GameSceneFramesAreBuiltAndCountedWithoutAWindow) {
   // The world has a dozen kinds of model and three instanced decoration groups in view.
   EXPECT_GT(stats.drawCalls, 8u);
   EXPECT_LE(stats.drawCalls, 60u);
-  EXPECT_GT(stats.instances, 100u) << "sixty trees alone";
+  EXPECT_GT(stats.instances, 100u) << "the trees in view and the grass";
 }
 
 }  // namespace

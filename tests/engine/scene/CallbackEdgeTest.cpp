@@ -245,6 +245,30 @@ TEST_F(CallbackEdges, AnInactiveObjectSwitchedOnInsideABatchWakesWhenTheBatchClo
   EXPECT_EQ(hook->updates, 1);
 }
 
+TEST_F(CallbackEdges, ANewcomerThatTakesItsCopyOutInAwakeStopsTheRestWaking) {
+  GameObject* copy = nullptr;
+  Hook* newcomer = nullptr;
+  Hook* sibling = nullptr;
+  Hook* inChild = nullptr;
+  {
+    World::Batch batch(world());  // as a template copy is built
+    copy = world().Create("Factory");
+    newcomer = copy->AddComponent<Hook>();
+    newcomer->onAwake = [](Hook& h) { h.gameObject().world().DestroyImmediate(&h.gameObject()); };
+    sibling = copy->AddComponent<Hook>();
+    inChild = world().Create("Heap", &copy->transform())->AddComponent<Hook>();
+  }
+  EXPECT_FALSE(copy->alive());
+  EXPECT_EQ(newcomer->destroys, 1);
+  for (Hook* h : {sibling, inChild}) {
+    EXPECT_EQ(h->awakes, 0) << "the rest of a copy that is already gone never wakes";
+    EXPECT_EQ(h->destroys, 0) << "and what never woke gets no OnDestroy";
+  }
+  EXPECT_EQ(world().objectCount(), 0u);
+  game.Frames(2);
+  EXPECT_EQ(world().componentCount(), 0u);
+}
+
 TEST_F(CallbackEdges, AnInnerBatchWaitsForTheOuterOne) {
   Hook* inner = nullptr;
   {

@@ -22,8 +22,9 @@ class Linker : public Component {
  public:
   Ref<GameObject> target;
   std::vector<Ref<GameObject>> targets;
+  Ref<Linker> peer;
   bool awoken = false;
-  void Fields(JsonFields& f) override { f("target", target)("targets", targets); }
+  void Fields(JsonFields& f) override { f("target", target)("targets", targets)("peer", peer); }
 
  protected:
   void Awake() override { awoken = true; }
@@ -101,6 +102,7 @@ TEST_F(SceneEdges, ClonesKeepInactiveChildrenRectanglesAndLayers) {
   hidden->SetActive(false);
   hidden->SetLayer(27);  // a layer known by number only
   hidden->AddComponent<Linker>()->target = Ref<GameObject>(panel);
+  panel->AddComponent<Linker>()->SetEnabled(false);
 
   GameObject* copy = world().Instantiate(*panel);
   EXPECT_EQ(copy->layer(), namedLayer);
@@ -120,6 +122,10 @@ TEST_F(SceneEdges, ClonesKeepInactiveChildrenRectanglesAndLayers) {
   EXPECT_EQ(link->target.get(), copy) << "a reference to the copied root points at the copy";
   copiedHidden.SetActive(true);
   EXPECT_TRUE(link->awoken);
+  auto* switchedOff = copy->GetComponent<Linker>();
+  ASSERT_NE(switchedOff, nullptr);
+  EXPECT_FALSE(switchedOff->enabled()) << "a switched-off component is copied switched off";
+  EXPECT_TRUE(switchedOff->awoken);
 }
 
 TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
@@ -128,7 +134,9 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
     {"name": "A", "position": "here", "components": ["Linker", {"type": "Linker", "target": "@x"},
                                                      {"type": "Linker", "target": "#many"}]},
     {"name": "B", "components": {"type": "Linker"}, "children": "none"},
-    {"name": "C", "template": 7}
+    {"name": "C", "template": 7},
+    {"name": "D", "components": [{"type": "Linker", "peer": "/B"}]},
+    {"name": "E", "template": "Parts/Hubcap", "components": [{"type": "Linker"}]}
   ]})");
   bool built = false;
   EXPECT_NO_THROW(built = SceneBuilder::BuildScene(world(), scene, "Broken"));
@@ -138,6 +146,14 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   EXPECT_TRUE(log.Contains("position")) << "a misplaced member is reported";
   EXPECT_TRUE(log.Contains("unresolved reference \"@x\""));
   EXPECT_TRUE(log.Contains("unresolved reference \"#many\""));
+  EXPECT_TRUE(log.Contains("reference \"/B\": B has no Linker")) << "the right object without the component";
+  EXPECT_FALSE(world().Find("D")->GetComponent<Linker>()->peer);
+  EXPECT_TRUE(log.Contains("a use of template Parts/Hubcap cannot add components")) << "not dropped in silence";
+
+  GameObject* a = world().Find("A");
+  a->SetLayer(40);
+  EXPECT_EQ(a->layer(), 0) << "a layer is a bit of a 32-bit mask";
+  EXPECT_TRUE(log.Contains("layer 40 of A is not 0 to 31"));
 }
 
 TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {

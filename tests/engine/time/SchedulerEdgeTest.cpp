@@ -51,6 +51,10 @@ class Worker : public Component {
     co_await WaitForNextFrame{};
     ++after;
   }
+  Coroutine WaitNoNumber() {
+    co_await WaitForSeconds{std::numeric_limits<float>::quiet_NaN()};
+    ++after;
+  }
   Coroutine Child() {
     for (;;) {
       ++childSteps;
@@ -148,6 +152,11 @@ TEST(SchedulerEdges, ATimeScaleThatIsNotANumberPausesInsteadOfPoisoningTheClock)
   Time::SetTimeScale(std::numeric_limits<float>::infinity());
   game.Frames(1);
   EXPECT_TRUE(std::isfinite(Time::clock().time));
+
+  Worker* w = game.world().Create("Item")->AddComponent<Worker>();
+  w->StartCoroutine(w->WaitNoNumber());
+  game.Frames(1);
+  EXPECT_EQ(w->after, 1) << "a wait of no number does not hang its sequence";
 }
 
 }  // namespace

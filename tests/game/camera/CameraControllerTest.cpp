@@ -15,10 +15,14 @@ namespace {
 
 constexpr int kGameScene = 1;
 
-// The real game scene, a portrait phone screen, and the taps it hears.
+// The real game scene, a portrait phone screen, and the taps it hears. The interface's
+// own layout is not what these rules are about: it is taken as covering nothing.
 class CameraControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open(540, 960); }
+  void SetUp() override {
+    UiPointer::SetHitTest([](glm::vec2) { return false; });
+    Open(540, 960);
+  }
   void TearDown() override {
     UiPointer::SetHitTest({});
     Screen::SetSize(540, 960);

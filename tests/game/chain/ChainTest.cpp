@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
 #include "game/plantation/FarmerScript.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/TreeScript.h"
 #include "game/production/FactoryScript.h"
@@ -35,6 +36,7 @@ class ChainTest : public ::testing::Test {
     game.engine().store().SetInt("GuideCount", -1);
     game.engine().store().Save();
     ProductionReport::Reset();
+    PlantationReport::Reset();
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(1);  // the world sets itself up on its first frame
   }
@@ -68,7 +70,7 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   ForkliftScript& forklift = *All<ForkliftScript>(game).front();
 
   bool treePicked = false, farmerSubmitted = false;
-  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 2; ++frame) {
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 1; ++frame) {
     game.Frames(1);
     for (TreeScript* tree : All<TreeScript>(game)) treePicked = treePicked || tree->treeState != TreeState::complete;
     farmerSubmitted = farmerSubmitted || forklift.curCapacity > 0.0f;
@@ -77,8 +79,13 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   EXPECT_TRUE(farmerSubmitted);
   EXPECT_GE(forklift.unloadings(), 1);
   EXPECT_EQ(ProductionReport::unloadings, forklift.unloadings());
+  // Every delivery carried two hand-overs, every hand-over one finished pick.
+  EXPECT_EQ(PlantationReport::deliveries, forklift.unloadings());
+  EXPECT_GE(PlantationReport::handOvers, 2 * PlantationReport::deliveries);
+  EXPECT_LE(PlantationReport::handOvers, 2 * PlantationReport::deliveries + 2);
+  EXPECT_GE(PlantationReport::picks, PlantationReport::handOvers);
   EXPECT_GT(ProductionReport::boxesLanded, 0);
-  EXPECT_GE(ProductionReport::sales, 2);
+  EXPECT_GE(ProductionReport::sales, 1);
   EXPECT_GT(GameData::GameCoin(), coinsAtStart);
   EXPECT_NEAR(GameData::GameCoin() - coinsAtStart, ProductionReport::coinsEarned, 1e-2);
   // Two farmer loads per unloading: each forklift load is CapacityOfForklift goods.

@@ -3,6 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UIImage.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/plantation/ForkliftScript.h"
@@ -72,6 +73,23 @@ TEST_F(FarmerTest, APickTakesCapacityOverTwiceTheEfficiencyAndHalfThatDuringTheB
   ASSERT_TRUE(farmer.anim);
   EXPECT_TRUE(farmer.anim->GetBool("IsMove"));
   EXPECT_TRUE(farmer.anim->GetBool("IsHaveCocoa"));
+}
+
+TEST_F(FarmerTest, ThePickBadgeFillsWhileTheFarmerPicks) {
+  game.world().Create("PopCanvas", nullptr, true);
+  Start(1, 1);
+  FarmerScript& farmer = Farmer(0);
+  ASSERT_TRUE(farmer.pickCd);
+  ASSERT_TRUE(farmer.pickCdImg);
+  EXPECT_FALSE(farmer.pickCd->activeSelf());
+  ASSERT_GE(StepUntil([&] { return farmer.isPick; }, 5.0f), 0.0f);
+  game.Seconds(2.5f);
+  EXPECT_TRUE(farmer.pickCd->activeSelf());
+  EXPECT_FLOAT_EQ(farmer.pickCd->transform().localScale().x, 1.0f);
+  EXPECT_NEAR(farmer.pickCdImg->fillAmount, 0.5f, 0.02f);
+  ASSERT_GE(StepUntil([&] { return farmer.isHaveCocoa; }, 5.0f), 0.0f);
+  game.Seconds(0.3f);
+  EXPECT_FALSE(farmer.pickCd->activeSelf());  // shrunk away and hidden
 }
 
 TEST_F(FarmerTest, WhileTheTutorialRunsAPickNeverEnds) {

@@ -29,9 +29,12 @@ bool RunUntil(ProductionWorld& w, const std::function<bool()>& done, float limit
   return done();
 }
 
+// The coin label shown over a truck at its sale, while it is shown.
 GameObject* FindCoinLabel(World& world) {
-  for (Transform* root : world.roots()) {
-    if (root->gameObject().name() == "GetCoinText" && root->gameObject().alive()) return &root->gameObject();
+  std::vector<TextMesh*> labels;
+  world.FindObjectsOfType<TextMesh>(labels);
+  for (TextMesh* label : labels) {
+    if (label->gameObject().name() == "GetCoinText") return &label->gameObject();
   }
   return nullptr;
 }
@@ -57,9 +60,9 @@ TEST_P(Sale, SellsWhatItLoadedOnceAtTheTollForPriceTimesGoodsTimesRatio) {
   EXPECT_EQ(truck->status(), TruckStatus::OnWay);
   GameObject* label = FindCoinLabel(w.world());
   ASSERT_NE(label, nullptr);
-  const std::string expected =
-      GetParam() > 1 ? NumUtil::NumToString(150.0f) + " <size=37>x2</size>" : NumUtil::NumToString(150.0f);
-  EXPECT_EQ(label->GetComponent<TextMesh>()->text(), expected);
+  const TextMesh* text = label->GetComponent<TextMesh>();
+  const std::string tag = " <size=" + std::to_string(text->fontSize - 3) + ">x2</size>";
+  EXPECT_EQ(text->text(), NumUtil::NumToString(150.0f) + (GetParam() > 1 ? tag : std::string()));
   EXPECT_EQ(w.yard().toll->backOpenings(), 1);
 
   // The truck drives on, comes back and takes the 30 left: each load is paid once.

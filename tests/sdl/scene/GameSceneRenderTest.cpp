@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/UiPointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -131,10 +132,12 @@ TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
   ASSERT_GT(changed, 500) << "the truck shows";
   const glm::vec2 middle(sum / static_cast<double>(changed));
   std::vector<std::string> taps;
+  UiPointer::SetHitTest([](glm::vec2) { return false; });  // the interface's layout is not under test
   CameraController::Instance()->onClickEvent.AddListener([&](GameObject* tapped) { taps.push_back(tapped->name()); });
   ScriptedInput script;
   script.Tap({middle.x, 960 - 1 - middle.y});
   game.Frames(4);
+  UiPointer::SetHitTest({});
   ASSERT_EQ(taps.size(), 1u);
   EXPECT_EQ(taps[0], "truck");
 }

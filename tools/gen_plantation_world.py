@@ -3,17 +3,18 @@
 60 tree points (assets/World/Plantation.json), the farmers' parent with the submit points
 (assets/World/Farmers.json), the forklifts' parent with the unloading points and the lanes'
 ways to and from the dock (assets/World/Forklifts.json), and the templates of the farmer,
-the forklift, its three load models, the trees and the pick badge.
+the forklift, its three load models, the trees and the pick badge. It also puts the scene's
+entry object "UIRoot" last in assets/Scenes/Game.json, once every scene singleton of the
+world has registered.
 
-It puts the three world templates into assets/Scenes/Game.json ({"template":
-"World/Plantation"}) in place of the world's plain placeholders of the same names, and the
-scene's entry object "UIRoot" last. The layout fits the world of gen_world.py
-(plantation at (0, 0, 40), the field road at z = 29, the dock at (11, 0, 17)); run that one
-and make_production_world.py first, then this one:
-    python3 tools/make_plantation.py
+tools/gen_world.py names the three world templates in the game scene; the layout fits its
+world (plantation at (0, 0, 40), the field road at z = 29, the dock at (11, 0, 17)).
+Run again after changing it:  python3 tools/gen_plantation_world.py
+With --check it writes nothing and fails when the committed files differ from what it writes.
 """
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 # CACAO_GEN_ASSETS lets tools/gen_scene.py --check write into a scratch copy.
@@ -72,8 +73,8 @@ def sub(a, b):
 def effect(name, position, colour, loop, shown=True):
     # Bursts stay active and wait for Play; boost trails are objects shown while a boost runs.
     return obj(name, position, active=None if shown else False, components=[
-        {"type": "ParticleSystem", "duration": 1.0, "loop": loop, "count": 10, "radius": 0.7,
-         "rise": 1.2, "size": 0.2, "colour": colour}])
+        {"type": "ParticleBurst", "duration": 1.0, "loop": loop, "rate": 12, "lifetime": 0.8,
+         "speed": 1.2, "size": 0.2, "colour": colour, "maxParticles": 16}])
 
 
 def tree_point(i):
@@ -179,43 +180,52 @@ def write_json(path, data):
         f.write("\n")
 
 
-# Which world placeholders each template replaces in the game scene.
-REPLACES = {"World/Plantation": ["Plantation"], "World/Farmers": ["FarmerParents"],
-            "World/Forklifts": ["ForkliftParents"]}
 ENTRY = {"name": "UIRoot", "components": [{"type": "UIRoot"}]}
+# Earlier plain placeholders of the spawners, now inside World/Farmers and World/Forklifts.
+STALE = {"FarmerParents", "ForkliftParents"}
 
 
-def place_in_scene():
-    scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
-    with open(scene_file) as f:
-        scene = json.load(f)
-    objects = []
-    placed = set()
-    for o in scene["objects"]:
-        if o.get("template") in REPLACES:
-            continue
-        path = next((p for p, names in REPLACES.items() if o.get("name") in names), None)
-        if path is None:
-            objects.append(o)
-        elif path not in placed:
-            objects.append({"template": path})
-            placed.add(path)
-    objects += [{"template": p} for p in REPLACES if p not in placed]
-    # The scene entry comes last, once every scene singleton of the world has registered.
-    objects = [o for o in objects if o.get("name") != ENTRY["name"]] + [ENTRY]
-    scene["objects"] = objects
-    write_json(scene_file, scene)
+def files():
+    made = {"World/Plantation": plantation(), "World/Farmers": farmers(), "World/Forklifts": forklifts(),
+            "FBX/People/farmer": farmer(), "FBX/Car/forklift": forklift(), "UI/PickCD": pick_badge()}
+    made.update(loads())
+    made.update(trees())
+    return made
+
+
+def read_json(path):
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return json.load(f)
+
+
+def check():
+    """Names of what differs between the committed files and this generator."""
+    wrong = [path for path, data in files().items()
+             if read_json(os.path.join(ASSETS, path + ".json")) != json.loads(json.dumps(data))]
+    scene = read_json(os.path.join(ASSETS, "Scenes", "Game.json")) or {"objects": []}
+    if not scene["objects"] or scene["objects"][-1] != ENTRY:
+        wrong.append("Scenes/Game: UIRoot")
+    wrong += [f"Scenes/Game: {o['name']}" for o in scene["objects"] if o.get("name") in STALE and "template" not in o]
+    return wrong
 
 
 def main():
-    files = {"World/Plantation": plantation(), "World/Farmers": farmers(), "World/Forklifts": forklifts(),
-             "FBX/People/farmer": farmer(), "FBX/Car/forklift": forklift(), "UI/PickCD": pick_badge()}
-    files.update(loads())
-    files.update(trees())
-    for path, data in files.items():
+    if "--check" in sys.argv[1:]:
+        wrong = check()
+        for name in wrong:
+            print(f"gen_plantation_world: {name} differs from tools/gen_plantation_world.py (run it to rewrite)")
+        return 1 if wrong else 0
+    for path, data in files().items():
         write_json(os.path.join(ASSETS, path + ".json"), data)
-    place_in_scene()
+    scene_file = os.path.join(ASSETS, "Scenes", "Game.json")
+    scene = read_json(scene_file) or {"objects": []}
+    scene["objects"] = [o for o in scene["objects"]
+                        if o.get("name") != ENTRY["name"] and not (o.get("name") in STALE and "template" not in o)] + [ENTRY]
+    write_json(scene_file, scene)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,0 +1,104 @@
+// The production chain in the real game scene: what stands where at start, real taps on a
+// truck and on the factory, and one load of cocoa travelling the whole road to coins.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/camera/CameraController.h"
+#include "game/core/UpgradePageHook.h"
+#include "game/production/DockFeeder.h"
+#include "game/production/FactoryScript.h"
+#include "game/production/FactoryWaitScript.h"
+#include "game/production/ProductionReport.h"
+#include "game/production/TruckParents.h"
+#include "game/production/TruckScript.h"
+#include "game/production/TruckWaitScript.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "support/TestGame.h"
+
+namespace cacao::test {
+namespace {
+
+constexpr int kGameScene = 1;
+
+class ProductionInGameScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(540, 960);
+    ProductionReport::Reset();
+    GameData::DoubleTruckTime = 0.0f;
+    GameValue::LoadValue();
+    ASSERT_TRUE(game.LoadScene(kGameScene));
+    game.Frames(2);
+    camera = CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+  }
+  TruckScript* FirstTruck() {
+    Transform* first = TruckParents::Instance->transform().GetChild(0);
+    return first ? first->gameObject().GetComponent<TruckScript>() : nullptr;
+  }
+  // Flies the camera over a world point and taps the screen where it shows.
+  void TapOn(glm::vec3 world) {
+    camera->Focus(world, 20.0f, 37.0f, nullptr, 0.1f);
+    game.Seconds(0.3f);
+    ScriptedInput script;
+    script.Tap(glm::vec2(camera->cam->WorldToScreenPoint(world)));
+    while (!script.finished()) game.Frames(1);
+    game.Frames(1);
+  }
+
+  TestGame game;
+  CameraController* camera = nullptr;
+};
+
+TEST_F(ProductionInGameScene, StartsWithTheTrucksOnTheQueueSlotsAndTheSavedHeaps) {
+  ASSERT_NE(FactoryScript::Instance.get(), nullptr);
+  ASSERT_NE(FactoryWaitScript::Instance.get(), nullptr);
+  TruckWaitScript* yard = TruckWaitScript::Instance.get();
+  ASSERT_NE(yard, nullptr);
+  EXPECT_EQ(TruckParents::Instance->TruckCount(), GameValue::NumberOfTrucks);
+  EXPECT_EQ(yard->BoxPath(1).size(), 10u);
+  EXPECT_EQ(FactoryScript::Instance->cocoaPath.size(), 5u);
+  const glm::vec3 onSlot = FirstTruck()->transform().position();
+  const glm::vec3 slot = yard->Slot(0)->transform().position();
+  EXPECT_NEAR(onSlot.x, slot.x, 1e-3f);
+  EXPECT_NEAR(onSlot.z, slot.z, 1e-3f);
+}
+
+TEST_F(ProductionInGameScene, ARealTapOnATruckSpeedsItUpAndATapOnTheFactoryOpensProductionOnly) {
+  TruckScript* truck = FirstTruck();
+  ASSERT_NE(truck, nullptr);
+  std::vector<std::string> opened;
+  UpgradePageHook::Set([&](std::string_view area) { opened.emplace_back(area); });
+  TapOn(FactoryScript::Instance->target->transform().position());
+  EXPECT_FLOAT_EQ(truck->addSpeedTime, 0.0f);
+  EXPECT_EQ(opened, std::vector<std::string>{"Production"});
+  TapOn(truck->transform().position());
+  EXPECT_GT(truck->addSpeedTime, 0.0f);
+  EXPECT_EQ(opened.size(), 1u);  // a truck is no building
+  UpgradePageHook::Clear();
+}
+
+TEST_F(ProductionInGameScene, OneLoadOfCocoaBecomesCoinsAtTheToll) {
+  const float coins = GameData::GameCoin();
+  GameObject* go = game.world().Create("Forklift");
+  auto* feeder = go->AddComponent<DockFeeder>();
+  feeder->repeat = false;
+  game.Seconds(120.0f);
+  EXPECT_EQ(ProductionReport::unloadings, 1);
+  EXPECT_EQ(ProductionReport::boxesLanded, 6);
+  EXPECT_GE(ProductionReport::sales, 1);
+  const double sold = ProductionReport::goodsSold;
+  EXPECT_NEAR(sold + FirstTruck()->cargo() + FactoryScript::Instance->BoxHeapCapacity(1), GameValue::CapacityOfForklift, 1e-3);
+  EXPECT_NEAR(GameData::GameCoin() - coins, GameValue::ChocolateUnitPrice * sold * GameValue::EarningsRatio, 1e-2);
+}
+
+}  // namespace
+}  // namespace cacao::test
