@@ -1,1 +1,0 @@
-// The SDL and GL backends of the game live in this folder.
