@@ -111,7 +111,8 @@ class RenderFrame {
   const std::vector<InstanceData>& instances() const { return instances_; }
   const std::vector<WorldText>& texts() const { return texts_; }
   const std::vector<ParticlePoint>& particles() const { return particles_; }
-  // The interface toolkit's quads, drawn over everything else (see UISystem::Draw).
+  // Interface quads as the toolkit makes them (UISystem::Draw), turned ones included, drawn
+  // over everything else; an alternative to the overlay items that UIOverlay fills.
   UIDrawList ui;
 
   const std::vector<OverlayItem>& overlay() const { return overlay_; }

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UISystem.h"
 
 namespace cacao {
 
@@ -19,10 +18,10 @@ void WorldRenderer::Build(RenderFrame& frame, int width, int height, const Camer
   frame.meshes = &meshes_;
   frame.camera.viewport = {0, 0, width, height};
   if (!camera) camera = Camera::main();
+  // The interface reaches the frame through the overlay builder or UIOverlay, once: drawing
+  // it here as well would lay it twice over the world and race for the glyph atlas's
+  // changed region.
   if (overlay_) overlay_(frame, width, height);
-  // The interface is laid out for this surface and drawn over the world.
-  UISystem::Current().SetScreenSize(glm::vec2(width, height));
-  UISystem::Current().Draw(frame.ui);
   if (!camera) return;
   // Projections read the screen size; a capture at another size draws what that size sees.
   const int oldWidth = Screen::width(), oldHeight = Screen::height();
