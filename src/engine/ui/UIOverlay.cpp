@@ -49,9 +49,13 @@ void UIOverlay::Upload(Renderer& renderer) {
   }
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
   const GlyphAtlas::Region dirty = atlas.TakeDirty();
-  if (glyphTexture_ != kNoTexture && dirty.w == 0) return;
-  if (glyphImage_.width != atlas.width()) glyphImage_ = Picture(atlas.width(), atlas.height());
-  CopyGlyphs(atlas, dirty.w > 0 ? dirty : GlyphAtlas::Region{0, 0, atlas.width(), atlas.height()}, glyphImage_);
+  // A new texture needs every glyph rasterised so far, not just those added since the atlas
+  // last reported what changed (texts measured before the first draw, a second overlay).
+  const bool fresh =
+      glyphTexture_ == kNoTexture || glyphImage_.width != atlas.width() || glyphImage_.height != atlas.height();
+  if (!fresh && dirty.w == 0) return;
+  if (fresh) glyphImage_ = Picture(atlas.width(), atlas.height());
+  CopyGlyphs(atlas, fresh ? GlyphAtlas::Region{0, 0, atlas.width(), atlas.height()} : dirty, glyphImage_);
   if (glyphTexture_ == kNoTexture || !renderer.UpdateTexture(glyphTexture_, glyphImage_)) {
     glyphTexture_ = renderer.CreateTexture(glyphImage_);
   }

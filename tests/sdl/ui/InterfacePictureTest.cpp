@@ -10,6 +10,7 @@
 #include "engine/ui/UIOverlay.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/UIManager.h"
+#include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
@@ -26,7 +27,7 @@ class InterfacePicture : public ::testing::Test {
     ASSERT_TRUE(game.LoadScene(1));
     game.Frames(30);
   }
-  Picture Render() {
+  Picture Render(const char* keepAs = "interface.png") {
     SdlWindow window;
     WindowOptions options;
     options.offscreen = true;
@@ -43,7 +44,7 @@ class InterfacePicture : public ::testing::Test {
     UIOverlay overlay;
     overlay.Render(renderer, frame);
     EXPECT_TRUE(renderer.Capture(frame, true, picture, error)) << error;
-    if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / "interface.png", error);
+    if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / keepAs, error);
     return picture;
   }
   // The pixel (from the top-left) at the centre of an interface object.
@@ -79,6 +80,46 @@ TEST_F(InterfacePicture, TheCoinIconAndTheBalanceTextAreOnScreen) {
     }
   }
   EXPECT_GT(white, 10);
+}
+
+// The game's own Chinese tip ("not enough diamonds") must show as characters, not as boxes:
+// its glyphs come from the CJK font and leave many more lit pixels than the four edges of
+// a missing-glyph box would.
+TEST_F(InterfacePicture, AChineseTipShowsItsCharacters) {
+  GlobalGameTip* tip = GlobalGameTip::Show("钻石不足");
+  ASSERT_NE(tip, nullptr);
+  game.Frames(6);
+  const Picture picture = Render("chinese-tip.png");
+  ASSERT_FALSE(picture.empty());
+  const Picture before = picture;
+  int lit = 0;
+  int rows = 0;
+  for (int y = 300; y < 700; ++y) {
+    int inRow = 0;
+    for (int x = 120; x < 420; ++x) {
+      const auto c = before.At(x, y);
+      inRow += c.r > 235 && c.g > 235 && c.b > 235;
+    }
+    lit += inRow;
+    rows += inRow > 0;
+  }
+  EXPECT_GT(lit, 40) << "the tip's characters are drawn";
+  EXPECT_GT(rows, 8) << "strokes cross the characters' height";
+  // The balances were laid out (their glyphs rasterised) before this overlay existed; a
+  // new overlay must still draw them.
+  MainPage* page = UIManager::Instance().mainPage.get();
+  ASSERT_NE(page, nullptr);
+  const GameObject& text = page->coinText->gameObject();
+  const auto& rt = *text.rectTransform<RectTransform>();
+  int white = 0;
+  for (int dx = 0; dx < 60; ++dx) {
+    for (int dy = -8; dy <= 8; ++dy) {
+      const glm::ivec2 p = PixelOf(text, {-rt.size().x * 0.5f + 4.0f + static_cast<float>(dx) * 2.0f, static_cast<float>(dy)});
+      const auto c = before.At(p.x, p.y);
+      white += c.r > 220 && c.g > 220 && c.b > 220;
+    }
+  }
+  EXPECT_GT(white, 10) << "the coin balance is still drawn";
 }
 
 }  // namespace
