@@ -16,6 +16,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(__file__))
+import gen_world as w  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 # CACAO_GEN_ASSETS lets tools/gen_scene.py --check write into a scratch copy.
 ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
@@ -39,27 +42,9 @@ BACK_1 = [(8, 0, 20), (-2, 0, 22), (-6, 0, 26), (0, 0, 29), (8, 0, 29)]
 BACK_2 = [(24, 0, 20), (40, 0, 21), (48, 0, 25), (50, 0, 29)]
 
 
-def obj(name, position=None, children=None, components=None, scale=None, rotation=None, layer=None, active=None):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def mesh(name, colour=WHITE):
-    return {"type": "MeshRenderer", "mesh": name, "colour": colour}
+# Objects and meshes are written the same way as the world's.
+obj = w.obj
+mesh = w.mesh
 
 
 def model(name, mesh_name, colour, position, scale, rotation=None):

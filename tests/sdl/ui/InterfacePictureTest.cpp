@@ -53,6 +53,21 @@ class InterfacePicture : public ::testing::Test {
     const glm::vec2 s = RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center() + offset);
     return {static_cast<int>(s.x), 960 - 1 - static_cast<int>(s.y)};
   }
+  // Near-white pixels along the left part of a text's rectangle (where left-aligned
+  // characters stand).
+  static int WhiteInText(const Picture& picture, const GameObject& text) {
+    const auto& rt = *text.rectTransform<RectTransform>();
+    int white = 0;
+    for (int dx = 0; dx < 60; ++dx) {
+      for (int dy = -8; dy <= 8; ++dy) {
+        const glm::vec2 offset{-rt.size().x * 0.5f + 4.0f + static_cast<float>(dx) * 2.0f, static_cast<float>(dy)};
+        const glm::ivec2 p = PixelOf(text, offset);
+        const auto c = picture.At(p.x, p.y);
+        white += c.r > 220 && c.g > 220 && c.b > 220;
+      }
+    }
+    return white;
+  }
   TestGame game;
 };
 
@@ -69,17 +84,7 @@ TEST_F(InterfacePicture, TheCoinIconAndTheBalanceTextAreOnScreen) {
   EXPECT_GT(gold.r, 200) << coin.x << "," << coin.y;
   EXPECT_LT(gold.b, 120);
   // The balance "300" is white text on the dark box: some of its pixels are near white.
-  const GameObject& text = page->coinText->gameObject();
-  const auto& rt = *text.rectTransform<RectTransform>();
-  int white = 0;
-  for (int dx = 0; dx < 60; ++dx) {
-    for (int dy = -8; dy <= 8; ++dy) {
-      const glm::ivec2 p = PixelOf(text, {-rt.size().x * 0.5f + 4.0f + static_cast<float>(dx) * 2.0f, static_cast<float>(dy)});
-      const auto c = picture.At(p.x, p.y);
-      white += c.r > 220 && c.g > 220 && c.b > 220;
-    }
-  }
-  EXPECT_GT(white, 10);
+  EXPECT_GT(WhiteInText(picture, page->coinText->gameObject()), 10);
 }
 
 // The game's own Chinese tip ("not enough diamonds") must show as characters, not as boxes:
@@ -109,17 +114,7 @@ TEST_F(InterfacePicture, AChineseTipShowsItsCharacters) {
   // new overlay must still draw them.
   MainPage* page = UIManager::Instance().mainPage.get();
   ASSERT_NE(page, nullptr);
-  const GameObject& text = page->coinText->gameObject();
-  const auto& rt = *text.rectTransform<RectTransform>();
-  int white = 0;
-  for (int dx = 0; dx < 60; ++dx) {
-    for (int dy = -8; dy <= 8; ++dy) {
-      const glm::ivec2 p = PixelOf(text, {-rt.size().x * 0.5f + 4.0f + static_cast<float>(dx) * 2.0f, static_cast<float>(dy)});
-      const auto c = before.At(p.x, p.y);
-      white += c.r > 220 && c.g > 220 && c.b > 220;
-    }
-  }
-  EXPECT_GT(white, 10) << "the coin balance is still drawn";
+  EXPECT_GT(WhiteInText(before, page->coinText->gameObject()), 10) << "the coin balance is still drawn";
 }
 
 }  // namespace
