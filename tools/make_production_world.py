@@ -75,7 +75,7 @@ def factory():
     vat = w.obj("Vat", (FX + 2, 2.6, FZ), children=[
         w.obj("LiquidHeight", LIQUID_POS, scale=[2.6, 0.1, 2.6], components=[w.mesh("Cylinder", DARK)])])
     burst = lambda name, pos, colour, duration, loop=False: w.obj(name, pos, components=[
-        comp("ParticleSystem", duration=duration, loop=loop, colour=colour, count=14, radius=0.8)])
+        comp("ParticleBurst", duration=duration, loop=loop, colour=colour, rate=14 / duration, speed=1.6)])
     f["children"] += [
         w.obj("PathPoint", (0, 0, 0), children=factory_paths()),
         w.obj("CocoaBox", (15, 0.6, 13)),
@@ -177,9 +177,9 @@ def truck():
                             state("open", "isOpen", rotation=[-100, 0, 0], position=[0, 3.0, -3.9]),
                             state("close", "isClose", 0.5, rotation=[0, 0, 0], position=[0, 1.6, -3.5],
                                   next_state="closed")])]
-    find(t, "Par")["components"] = [comp("ParticleSystem", duration=1.0, colour=w.GOLD, count=16, radius=1.2)]
-    find(t, "par_1")["components"] = [comp("ParticleSystem", duration=0.5, loop=True, playOnAwake=True,
-                                           colour=[0.9, 0.95, 1, 1], count=6, radius=0.6)]
+    find(t, "Par")["components"] = [comp("ParticleBurst", duration=1.0, colour=w.GOLD, rate=16, speed=2.4)]
+    find(t, "par_1")["components"] = [comp("ParticleBurst", duration=0.5, loop=True, playOnAwake=True,
+                                           colour=[0.9, 0.95, 1, 1], rate=12, speed=1.2)]
     t["children"].append(w.model("Tailgate", "Box", w.STEEL, (0, 1.6, -3.5), [2.6, 2.6, 0.15]))
     return t
 

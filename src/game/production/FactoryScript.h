@@ -12,7 +12,7 @@
 namespace cacao {
 
 class Animator;
-class ParticleSystem;
+class ParticleBurst;
 class TextMesh;
 class TarnPoolManager;
 
@@ -34,11 +34,11 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   Ref<GameObject> sortingl_2, sortingl_3, baler_2, baler_3, hamalGObj_2, hamalGObj_3;
   Ref<GameObject> hamalGround_2, hamalGround_3, numPlane_2, numPlane_3;
   Ref<TextMesh> numPlaneText_1, numPlaneText_2, numPlaneText_3;
-  Ref<ParticleSystem> par;
-  Ref<ParticleSystem> LiquidPar;
+  Ref<ParticleBurst> par;
+  Ref<ParticleBurst> LiquidPar;
   Ref<GameObject> LiquidHeight;
   Ref<GameObject> target;
-  Ref<ParticleSystem> updataPar;
+  Ref<ParticleBurst> updataPar;
 
   // Filled at start from pathPoint's children.
   std::vector<glm::vec3> cocoaPath, cocoaFruitPath, roastFruitPath, chocolatePath;

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -296,7 +296,7 @@ void ShowEarnings(const glm::vec3& at, float earned) {
 
 void TruckScript::CalCashAndEffect(float v) {
   status_ = TruckStatus::OnWay;
-  if (ParticleSystem* effect = Par.get()) effect->Play();
+  if (ParticleBurst* effect = Par.get()) effect->Play();
   const float earned = GameValue::ChocolateUnitPrice * v;
   ShowEarnings(transform().position(), earned);
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();

@@ -10,7 +10,7 @@
 namespace cacao {
 
 class Animator;
-class ParticleSystem;
+class ParticleBurst;
 
 // One truck: it queues in the yard, is sent into a free loading bay, backs in, loads from
 // that line's heap (or waits in the bay for the next box), drives out past the toll gate,
@@ -24,7 +24,7 @@ class TruckScript : public Component {
   glm::vec3 offsetValue{0.0f};
   Ref<GameObject> target;
   int pathIndex = 0;
-  Ref<ParticleSystem> Par;
+  Ref<ParticleBurst> Par;
   Ref<GameObject> par_1;
   float basicSpeed = 0.0f;
   Tween tweens_1;
