@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "game/core/GameReport.h"
 #include "game/state/AreaModel.h"
+#include "game/state/FloatText.h"
 #include "game/state/GameData.h"
+#include "game/state/GameValue.h"
 #include "game/state/NumUtil.h"
 
 namespace cacao {
@@ -30,16 +32,33 @@ void Levels(GameReport::Figures& figures) {
   }
 }
 
+// The values the world runs on, as loaded from the tables at the saved levels.
+void Values(GameReport::Figures& figures) {
+  if (!Engine::Exists()) return;
+  const auto f = [](float v) { return FloatText::General(v); };
+  figures.emplace_back("values", "workers " + std::to_string(GameValue::NumberOfWorkers) + ", forklifts " +
+                                     std::to_string(GameValue::NumberOfFroklifts) + ", trucks " +
+                                     std::to_string(GameValue::NumberOfTrucks) + ", lines " +
+                                     std::to_string(GameValue::LineCount) + ", forklift load " +
+                                     f(GameValue::CapacityOfForklift) + ", truck load " +
+                                     f(GameValue::CapacityOfTrucks) + ", unit price " +
+                                     f(GameValue::ChocolateUnitPrice) + ", tree recovery " +
+                                     f(GameValue::TreeRecovery) + " s, heaps " + f(GameValue::GoodsCapacity1) +
+                                     " / " + f(GameValue::GoodsCapacity2) + " / " + f(GameValue::GoodsCapacity3));
+}
+
 }  // namespace
 
 void StateReport::Register() {
   GameReport::AddProvider("state.coins", Coins, true);
   GameReport::AddProvider("state.levels", Levels, false);
+  GameReport::AddProvider("state.values", Values, false);
 }
 
 void StateReport::Unregister() {
   GameReport::RemoveProvider("state.coins");
   GameReport::RemoveProvider("state.levels");
+  GameReport::RemoveProvider("state.values");
 }
 
 }  // namespace cacao
