@@ -20,6 +20,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
+  // An interface rectangle (the interface asks this of every node it walks, every frame).
+  virtual bool isRect() const { return false; }
 
   // Local placement.
   const glm::vec3& localPosition() const { return localPosition_; }
