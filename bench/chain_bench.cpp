@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,14 @@ namespace {
 constexpr int kGameScene = 1;
 constexpr float kWarmSeconds = 60.0f;
 constexpr float kPlaySeconds = 600.0f;
+
+// CACAO_BENCH_PLAY_SECONDS shortens the played span (for a profiler run); CACAO_BENCH_TRACE_ALLOCS
+// prints the call stack of every allocation made after warm-up.
+float PlaySeconds() {
+  const char* text = std::getenv("CACAO_BENCH_PLAY_SECONDS");
+  const float seconds = text ? std::strtof(text, nullptr) : 0.0f;
+  return seconds > 0.0f ? seconds : kPlaySeconds;
+}
 
 const char* const kSheets[] = {"TreeRecovery",   "NumberOfWorkers",  "EfficiencyOfWorkers", "NumberOfFroklifts",
                                "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2",  "GoodsCapacity3",
@@ -74,7 +83,9 @@ void PlayChain(benchmark::State& state, bool topLevels) {
     engine->scenes().LoadSceneNow(kGameScene);
     engine->StepSeconds(kWarmSeconds);
 
-    const long frames = static_cast<long>(kPlaySeconds * 60.0f);
+    const float playSeconds = PlaySeconds();
+    const long frames = static_cast<long>(playSeconds * 60.0f);
+    bench::TraceAllocations(std::getenv("CACAO_BENCH_TRACE_ALLOCS") != nullptr);
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     const double fixedBefore = Time::clock().fixedTime;
     std::size_t peakTweens = 0, peakObjects = 0;
@@ -86,12 +97,13 @@ void PlayChain(benchmark::State& state, bool topLevels) {
         peakObjects = std::max(peakObjects, engine->world().objectCount());
       }
     }
+    bench::TraceAllocations(false);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double fixedSteps = (Time::clock().fixedTime - fixedBefore) / Time::fixedDeltaTime();
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
     state.SetIterationTime(wall);
     state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);
-    state.counters["x_realtime"] = kPlaySeconds / wall;
+    state.counters["x_realtime"] = playSeconds / wall;
     state.counters["allocs_per_fixed_step"] = static_cast<double>(allocations) / fixedSteps;
     state.counters["tweens_in_flight_peak"] = static_cast<double>(peakTweens);
     state.counters["scene_objects_peak"] = static_cast<double>(peakObjects);

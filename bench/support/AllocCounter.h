@@ -5,4 +5,6 @@
 // allocations a warm frame makes (the target is zero).
 namespace cacao::bench {
 std::uint64_t AllocationCount();
+// While on, each allocation prints its call stack to stderr (to find what a warm frame allocates).
+void TraceAllocations(bool on);
 }

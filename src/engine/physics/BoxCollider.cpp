@@ -18,9 +18,9 @@ LiveList<BoxCollider>& Registry() {
 
 LiveList<BoxCollider>& BoxCollider::All() { return Registry(); }
 
-void BoxCollider::OnEnable() { Registry().Add(this); }
+void BoxCollider::OnEnable() { Registry().Add(this, &liveSlot_); }
 
-void BoxCollider::OnDisable() { Registry().Remove(this); }
+void BoxCollider::OnDisable() { Registry().Remove(this, &liveSlot_); }
 
 void BoxCollider::Fields(JsonFields& f) { f("center", center)("size", size); }
 

@@ -30,6 +30,7 @@ class BoxCollider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  std::size_t liveSlot_ = LiveList<BoxCollider>::kNoSlot;  // where this one sits in All()
 };
 
 }  // namespace cacao

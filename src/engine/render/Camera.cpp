@@ -21,9 +21,9 @@ LiveList<Camera>& Registry() {
 
 LiveList<Camera>& Camera::All() { return Registry(); }
 
-void Camera::OnEnable() { Registry().Add(this); }
+void Camera::OnEnable() { Registry().Add(this, &liveSlot_); }
 
-void Camera::OnDisable() { Registry().Remove(this); }
+void Camera::OnDisable() { Registry().Remove(this, &liveSlot_); }
 
 Camera* Camera::main() {
   return Registry().FindIf([](Camera& camera) {

@@ -54,6 +54,7 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  std::size_t liveSlot_ = LiveList<Camera>::kNoSlot;  // where this one sits in All()
 
  private:
   glm::mat4 cameraToWorld() const;

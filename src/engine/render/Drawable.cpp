@@ -13,8 +13,8 @@ LiveList<Drawable>& Registry() {
 
 LiveList<Drawable>& Drawable::All() { return Registry(); }
 
-void Drawable::OnEnable() { Registry().Add(this); }
+void Drawable::OnEnable() { Registry().Add(this, &liveSlot_); }
 
-void Drawable::OnDisable() { Registry().Remove(this); }
+void Drawable::OnDisable() { Registry().Remove(this, &liveSlot_); }
 
 }  // namespace cacao

@@ -22,6 +22,7 @@ class Drawable : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  std::size_t liveSlot_ = LiveList<Drawable>::kNoSlot;  // where this one sits in All()
 };
 
 }  // namespace cacao

@@ -51,6 +51,12 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   bool enabled() const { return enabled_; }
+  // Marked for destruction: lookups such as GetComponent pass over it.
+  bool destroyed() const { return destroyed_; }
+  // What the interface found this component to be, worked out once and kept here since a
+  // component's type never changes (-1 until then).
+  int uiKind() const { return uiKind_; }
+  void SetUiKind(int kind) const { uiKind_ = kind; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   // The registered class name ("FactoryScript"); empty for unregistered classes.
@@ -96,7 +102,8 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
-  bool destroyCalled_ = false;  // OnDestroy runs once, however the destruction is reached
+  bool destroyCalled_ = false;
+  mutable int uiKind_ = -1;  // OnDestroy runs once, however the destruction is reached
   std::size_t componentIndex_ = 0;  // slot in the World's update order
   // Set when this component schedules a call or starts a sequence, cleared when all of them
   // are cancelled: switching off a pooled item then skips the walk over everybody's waits.

@@ -29,6 +29,7 @@ struct Rect {
 class RectTransform : public Transform {
  public:
   using Transform::Transform;
+  bool isRect() const override { return true; }
 
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};

@@ -50,10 +50,34 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+// Composed from this transform up to the root, in that order, so the figures are the same
+// whether they come fresh or from the cache.
+glm::mat4 Transform::ComposeWorld() const {
   glm::mat4 m = localMatrix();
   for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
   return m;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (!worldFresh_) {
+    world_ = ComposeWorld();
+    worldFresh_ = true;
+  }
+  return world_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  if (!inverseFresh_) {
+    worldInverse_ = glm::inverse(localToWorldMatrix());
+    inverseFresh_ = true;
+  }
+  return worldInverse_;
+}
+
+void Transform::Moved() {
+  worldFresh_ = false;
+  inverseFresh_ = false;
+  for (Transform* child : children_) child->Moved();
 }
 
 glm::vec3 Transform::position() const {
@@ -67,6 +91,7 @@ void Transform::SetPosition(const glm::vec3& world) {
   } else {
     localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f));
   }
+  Moved();
   LocalPositionSet();
 }
 
@@ -79,6 +104,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
   const glm::quat n = glm::normalize(world);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+  Moved();
 }
 
 glm::vec3 Transform::lossyScale() const {

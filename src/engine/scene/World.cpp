@@ -41,6 +41,7 @@ GameObject* World::Create(std::string name, Transform* parent, bool rectTransfor
   if (parent && parent->gameObject().alive()) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_.get());
+    go->transform_->Moved();
     go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   } else {
     roots_.push_back(go->transform_.get());
@@ -235,6 +236,7 @@ void World::Detach(Transform& t) {
   auto it = std::find(siblings.begin(), siblings.end(), &t);
   if (it != siblings.end()) siblings.erase(it);
   t.parent_ = nullptr;
+  t.Moved();
 }
 
 void World::MarkDoomed(GameObject& at, std::vector<GameObject*>& doomed) {
@@ -398,6 +400,7 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
   if (newParent) {
     child.parent_ = newParent;
     newParent->children_.push_back(&child);
+    child.Moved();
   } else {
     roots_.push_back(&child);
     child.gameObject().sceneId_ = sceneId;
@@ -409,6 +412,7 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
     for (int i = 0; i < 3; ++i) {
       child.localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
     }
+    child.Moved();
   }
   RefreshActive(child.gameObject());
 }

@@ -38,14 +38,14 @@ void Scheduler::CancelInvoke(const Component& owner) {
   // Cancelled entries are only marked: the arrays are swept once per pass of due work, so a
   // pool switching many items off does not sweep them once per item.
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner) e.cancelled = true;
+    if (e.ownerKey == &owner) e.cancelled = sweepDue_ = true;
   }
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
   if (!owner.mayHaveInvokes_) return;
   for (auto& e : invokes_) {
-    if (e.ownerKey == &owner && e.name == method) e.cancelled = true;
+    if (e.ownerKey == &owner && e.name == method) e.cancelled = sweepDue_ = true;
   }
 }
 
@@ -83,7 +83,7 @@ CoroutineId Scheduler::Start(Component& owner, Coroutine coroutine) {
 }
 
 void Scheduler::End(Running& r) {
-  r.stopped = true;
+  r.stopped = sweepDue_ = true;
   // Outside due work nothing is mid-step, so the frame goes now; inside, the sweep at the
   // end of the pass frees it (the sequence may be the one running).
   if (depth_ == 0 && r.handle) {
@@ -111,7 +111,7 @@ void Scheduler::ResumeAt(std::size_t i) {
   if (Resume(running_[i].handle)) {
     Arm(running_[i]);
   } else {
-    running_[i].stopped = true;
+    running_[i].stopped = sweepDue_ = true;
   }
 }
 
@@ -155,7 +155,7 @@ void Scheduler::RunDue() {
     if (e.cancelled) continue;
     Component* owner = e.owner.get();
     if (!owner) {
-      e.cancelled = true;
+      e.cancelled = sweepDue_ = true;
       continue;
     }
     if (c.time + 1e-9 < e.due) continue;
@@ -163,7 +163,7 @@ void Scheduler::RunDue() {
     if (e.repeat > 0.0f) {
       e.due += e.repeat;
     } else {
-      e.cancelled = true;
+      e.cancelled = sweepDue_ = true;
     }
     (*call)(*owner);  // may schedule more: `invokes_` may grow, so `e` is not used after this
   }
@@ -171,7 +171,7 @@ void Scheduler::RunDue() {
   for (std::size_t i = 0; i < runCount; ++i) {
     if (running_[i].stopped) continue;
     if (!running_[i].owner || !running_[i].owner->gameObject().activeInHierarchy()) {
-      running_[i].stopped = true;
+      running_[i].stopped = sweepDue_ = true;
       continue;
     }
     const WaitKind kind = running_[i].handle.promise().wait.kind;
@@ -195,7 +195,7 @@ void Scheduler::RunEndOfFrame() {
   for (std::size_t i = 0; i < runCount; ++i) {
     if (running_[i].stopped || running_[i].handle.promise().wait.kind != WaitKind::EndOfFrame) continue;
     if (!running_[i].owner) {
-      running_[i].stopped = true;
+      running_[i].stopped = sweepDue_ = true;
       continue;
     }
     ResumeAt(i);
@@ -205,7 +205,8 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::Compact() {
-  if (depth_ > 0) return;
+  if (depth_ > 0 || !sweepDue_) return;
+  sweepDue_ = false;
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
   for (auto& r : running_) {
     if (r.stopped && r.handle) {

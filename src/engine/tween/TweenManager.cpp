@@ -89,7 +89,7 @@ void TweenManager::UpdateGameTime(float scaledDeltaSeconds) { Update(false, scal
 void TweenManager::UpdateRealTime(float realDeltaSeconds) { Update(true, realDeltaSeconds); }
 
 void TweenManager::Update(bool realTime, float delta) {
-  if (depth_ == 0) Compact();
+  if (depth_ == 0 && sweptAt_ != TweenState::Endings()) Compact();
   ++pass_;
   ++depth_;
   // Index loop: callbacks may start tweens (appended, and run in this same pass).
@@ -100,10 +100,11 @@ void TweenManager::Update(bool realTime, float delta) {
     TweenPlayback::Advance(s, step);
   }
   --depth_;
-  if (depth_ == 0) Compact();
+  if (depth_ == 0 && sweptAt_ != TweenState::Endings()) Compact();
 }
 
 void TweenManager::Compact() {
+  sweptAt_ = TweenState::Endings();
   std::size_t kept = 0;
   for (TweenState* s : active_) {
     if (s->status == TweenStatus::Free) continue;  // a child recycled with its sequence
@@ -155,7 +156,7 @@ void TweenManager::Recycle(TweenState& s) {
 
 void TweenManager::Clear() {
   for (TweenState* s : active_) {
-    if (s->running()) s->status = TweenStatus::Killed;
+    if (s->running()) s->Stop(TweenStatus::Killed);
   }
   if (depth_ == 0) Compact();
 }
@@ -168,9 +169,9 @@ void TweenManager::Kill(TweenState& state, bool complete) {
     TweenPlayback::Complete(state);
     --depth_;
   } else {
-    state.status = TweenStatus::Killed;
+    state.Stop(TweenStatus::Killed);
     for (SequenceEntry& e : state.entries) {
-      if (e.child && e.child->running()) e.child->status = TweenStatus::Killed;
+      if (e.child && e.child->running()) e.child->Stop(TweenStatus::Killed);
     }
   }
 }

@@ -54,6 +54,9 @@ class TweenManager {
   std::vector<TweenState*> buckets_;
   std::uint32_t pass_ = 0;
   int depth_ = 0;  // >0 while a pass runs: recycling waits for its end
+  // Tween endings counted at the last sweep: while none has ended since, a sweep would only
+  // drop entries that passes skip anyway (tweens moved into sequences).
+  std::uint64_t sweptAt_ = static_cast<std::uint64_t>(-1);
 };
 
 }  // namespace cacao

@@ -6,6 +6,7 @@
 namespace cacao {
 
 void TweenPath::Clear() {
+  hint_ = 0;
   points_.clear();
   coefficients_.clear();
   table_.clear();
@@ -62,6 +63,7 @@ void TweenPath::Build(PathType type, int resolution) {
   samplesPerSegment_ = type == PathType::Linear ? 1 : std::max(1, resolution);
   table_.clear();
   speeds_.clear();
+  hint_ = 0;
   if (points_.empty()) {
     coefficients_.clear();
     return;
@@ -89,9 +91,17 @@ float TweenPath::WaypointDistance(int index) const {
 
 float TweenPath::ParameterAt(float distance, int* segment) const {
   // The last sample at or before `distance`, then within its span by length.
-  const auto above = std::upper_bound(table_.begin(), table_.end(), distance);
-  std::size_t k = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, above - table_.begin()) - 1);
+  // A mover asks a little further along each frame: start from the sample found last time
+  // and step on, which lands where a search of the whole table would.
+  std::size_t k = hint_;
   const std::size_t lastSample = table_.size() - 1;
+  if (k <= lastSample && table_[k] <= distance) {
+    while (k < lastSample && table_[k + 1] <= distance) ++k;
+  } else {
+    const auto above = std::upper_bound(table_.begin(), table_.end(), distance);
+    k = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, above - table_.begin()) - 1);
+  }
+  hint_ = k;
   if (k >= lastSample) {
     *segment = segments() - 1;
     return 1.0f;

@@ -51,6 +51,7 @@ class TweenPath {
   std::vector<float> speeds_;  // |dC/dt| at each sample: how length grows with the parameter
   PathType type_ = PathType::Linear;
   int samplesPerSegment_ = 1;
+  mutable std::size_t hint_ = 0;  // the sample the last look-up ended on
 };
 
 }  // namespace cacao

@@ -22,7 +22,7 @@ double TweenPlayback::Length(const TweenState& s) {
 
 void TweenPlayback::Advance(TweenState& s, float delta) {
   if (!TargetAlive(s)) {
-    s.status = TweenStatus::Killed;  // the mover is gone: stop quietly
+    s.Stop(TweenStatus::Killed);  // the mover is gone: stop quietly
     return;
   }
   s.position += delta;
@@ -105,7 +105,7 @@ void TweenPlayback::PassWaypoints(TweenState& s, float distance) {
 }
 
 void TweenPlayback::EndRunning(TweenState& s) {
-  if (s.running()) s.status = TweenStatus::Killed;
+  if (s.running()) s.Stop(TweenStatus::Killed);
 }
 
 void TweenPlayback::Finish(TweenState& s) {
@@ -121,7 +121,7 @@ void TweenPlayback::Finish(TweenState& s) {
   }
   if (!TargetAlive(s)) return EndRunning(s);
   // Reads as finished inside its own completion, so the callback may start its successor.
-  s.status = TweenStatus::Completed;
+  s.Stop(TweenStatus::Completed);
   if (s.onComplete) s.onComplete();
 }
 
@@ -144,7 +144,7 @@ void TweenPlayback::RunSequence(TweenState& s, double elapsed) {
     if (!s.running()) return;
   }
   if (elapsed + kTimeEpsilon >= s.sequenceEnd) {
-    s.status = TweenStatus::Completed;
+    s.Stop(TweenStatus::Completed);
     if (s.onComplete) s.onComplete();
     return;
   }

@@ -126,6 +126,16 @@ struct TweenState {
   float lastAppendAt = 0.0f;
 
   bool running() const { return status == TweenStatus::Running; }
+  // Leaves Running as `how`, and counts it: the manager sweeps its list only after some
+  // tween has ended, not on every pass.
+  void Stop(TweenStatus how) {
+    status = how;
+    ++Endings();
+  }
+  static std::uint64_t& Endings() {
+    static std::uint64_t count = 0;
+    return count;
+  }
 };
 
 }  // namespace cacao

@@ -14,6 +14,9 @@
 
 namespace cacao {
 namespace {
+constexpr int kCanvasKind = 1;
+constexpr int kGroupKind = 2;
+constexpr int kGraphicKind = 4;
 
 // The first object from `from` upwards that has an enabled handler of kind H.
 template <class H>
@@ -147,13 +150,31 @@ GameObject* UISystem::Raycast(const glm::vec2& screenPoint) {
 
 void UISystem::RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint) {
   GameObject& go = t.gameObject();
-  auto* rt = dynamic_cast<RectTransform*>(&t);
-  if (!go.activeSelf() || !rt) return;
-  if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
-  if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) {
+  if (!go.activeSelf() || !t.isRect()) return;
+  auto* rt = static_cast<RectTransform*>(&t);
+  // The pointer is tested against the whole interface every frame: each component's kind is
+  // worked out once, and one look through them finds the first canvas, group and graphic.
+  const Canvas* canvas = nullptr;
+  const CanvasGroup* group = nullptr;
+  const Graphic* g = nullptr;
+  for (const auto& c : go.components()) {
+    if (c->destroyed()) continue;
+    int kind = c->uiKind();
+    if (kind < 0) {
+      kind = (dynamic_cast<const Canvas*>(c.get()) ? kCanvasKind : 0) |
+             (dynamic_cast<const CanvasGroup*>(c.get()) ? kGroupKind : 0) |
+             (dynamic_cast<const Graphic*>(c.get()) ? kGraphicKind : 0);
+      c->SetUiKind(kind);
+    }
+    if (!canvas && (kind & kCanvasKind)) canvas = static_cast<const Canvas*>(c.get());
+    if (!group && (kind & kGroupKind)) group = static_cast<const CanvasGroup*>(c.get());
+    if (!g && (kind & kGraphicKind)) g = static_cast<const Graphic*>(c.get());
+  }
+  if (canvas && !canvas->enabled()) return;
+  if (group && group->enabled() && !group->blocksRaycasts) {
     return;  // nothing below a group that lets taps through can stop one
   }
-  if (const Graphic* g = go.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget) {
+  if (g && g->enabled() && g->raycastTarget) {
     const glm::vec4 local = glm::inverse(rt->canvasMatrix()) * glm::vec4(canvasPoint, 0.0f, 1.0f);
     // Later elements lie in front, so the last one hit wins.
     if (rt->rect().Contains({local.x, local.y}) && g->IsRaycastLocationValid(screenPoint)) hit_ = &go;

@@ -193,5 +193,30 @@ TEST(PathTween, TimeScaleSpeedsUpADriveUnderWay) {
   EXPECT_NEAR(t.position().x, 12.0f, 1e-3f);
 }
 
+// Look-ups start from where the last one ended: forward, backward, far jumps, stops on the
+// curve (a repeated waypoint) and distances off either end must land exactly where a path
+// asked for the first time lands.
+TEST(PathTween, PointsDoNotDependOnWhatWasAskedBefore) {
+  const std::vector<glm::vec3> points = {{0, 0, 0}, {2, 0, 1}, {2, 0, 1}, {5, 1, 3}, {6, 0, -2}, {9, 0, 0}};
+  for (PathType type : {PathType::Linear, PathType::CatmullRom}) {
+    TweenPath walked;
+    walked.points() = points;
+    walked.Build(type, 10);
+    const float length = walked.length();
+    const std::vector<float> distances = {0.0f, 0.3f, 0.31f, 1.0f, 4.0f, 3.9f, 0.0f, length, length * 0.5f,
+                                          length + 1.0f, -1.0f, length * 0.25f, length * 0.26f, length * 0.9f};
+    for (float d : distances) {
+      TweenPath fresh;
+      fresh.points() = points;
+      fresh.Build(type, 10);
+      glm::vec3 walkedDir, freshDir;
+      const glm::vec3 a = walked.PointAt(d, &walkedDir);
+      const glm::vec3 b = fresh.PointAt(d, &freshDir);
+      EXPECT_EQ(a, b) << d;
+      EXPECT_EQ(walkedDir, freshDir) << d;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cacao
