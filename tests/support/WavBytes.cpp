@@ -17,31 +17,31 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 }  // namespace
 
-std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
+std::vector<std::uint8_t> MakeWav(const WavFormat& format) {
   std::vector<std::uint8_t> out;
   PutTag(out, "RIFF");
-  Put32(out, static_cast<std::uint32_t>(36 + spec.data.size()));
+  Put32(out, static_cast<std::uint32_t>(36 + format.data.size()));
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
   Put32(out, 16);
-  Put16(out, spec.formatTag);
-  Put16(out, spec.channels);
-  Put32(out, spec.rate);
-  Put32(out, spec.rate * spec.channels * spec.bits / 8);
-  Put16(out, static_cast<unsigned>(spec.channels * spec.bits / 8));
-  Put16(out, spec.bits);
+  Put16(out, format.formatTag);
+  Put16(out, format.channels);
+  Put32(out, format.rate);
+  Put32(out, format.rate * format.channels * format.bits / 8);
+  Put16(out, static_cast<unsigned>(format.channels * format.bits / 8));
+  Put16(out, format.bits);
   PutTag(out, "data");
-  Put32(out, static_cast<std::uint32_t>(spec.data.size()));
-  out.insert(out.end(), spec.data.begin(), spec.data.end());
+  Put32(out, static_cast<std::uint32_t>(format.data.size()));
+  out.insert(out.end(), format.data.begin(), format.data.end());
   return out;
 }
 
 std::vector<std::uint8_t> MakeWavSeconds(float seconds, std::uint32_t rate) {
-  WavSpec spec;
-  spec.rate = rate;
+  WavFormat format;
+  format.rate = rate;
   auto frames = static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)));
-  for (std::size_t i = 0; i < frames; ++i) Put16(spec.data, static_cast<unsigned>(i % 512));
-  return MakeWav(spec);
+  for (std::size_t i = 0; i < frames; ++i) Put16(format.data, static_cast<unsigned>(i % 512));
+  return MakeWav(format);
 }
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/Options.h"
+#include "support/RunGame.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -47,16 +46,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   }
 }
 
-// Runs the real game binary and returns its exit status and what it printed.
-int RunGame(const std::string& args, std::string& output) {
-  const std::string command = std::string(CACAO_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::RunGame;
 
 TEST(CommandLine, HeadlessRunPrintsProgressAndSummaryAndUnknownFlagsExitTwo) {
   test::TempFolder data;

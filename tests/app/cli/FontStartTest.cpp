@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/RunGame.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -18,14 +17,9 @@ int RunWithFonts(const std::string& fontList, std::string& output) {
   std::filesystem::copy(std::filesystem::path(CACAO_SOURCE_DIR) / "assets", assets.path(),
                         std::filesystem::copy_options::recursive);
   std::ofstream(assets / "Fonts/Fonts.json") << fontList;
-  const std::string command = "CACAO_ASSETS=" + assets.path().string() + " " + CACAO_BINARY +
-                              " --headless --seconds 1 --skip-tutorial --data-dir " + data.path().string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test::RunCommand("CACAO_ASSETS=" + assets.path().string() + " " + CACAO_BINARY +
+                              " --headless --seconds 1 --skip-tutorial --data-dir " + data.path().string(),
+                          output);
 }
 
 TEST(Fonts, TheGameStartsOnOneFontAndRefusesToStartWithNone) {

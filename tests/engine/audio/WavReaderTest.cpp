@@ -12,7 +12,7 @@ namespace cacao {
 namespace {
 
 using test::MakeWav;
-using test::WavSpec;
+using test::WavFormat;
 
 std::vector<std::uint8_t> FloatBytes(std::initializer_list<float> values) {
   std::vector<std::uint8_t> out;
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> FloatBytes(std::initializer_list<float> values) {
 TEST(WavReader, DecodesEverySampleSizeToSixteenBits) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavFormat format;
     std::vector<std::int16_t> expected;
   };
   const Case cases[] = {
@@ -40,14 +40,14 @@ TEST(WavReader, DecodesEverySampleSizeToSixteenBits) {
        {16384, 32767, -32767, 0}},
   };
   for (const auto& c : cases) {
-    auto result = WavReader::Read(MakeWav(c.spec), "x");
+    auto result = WavReader::Read(MakeWav(c.format), "x");
     ASSERT_TRUE(result.clip) << c.what << ": " << result.error;
     EXPECT_EQ(result.clip->data(), c.expected) << c.what;
   }
 }
 
 TEST(WavReader, LengthCountsFramesNotSamples) {
-  WavSpec stereo{1, 2, 4000, 16, std::vector<std::uint8_t>(4000 * 2 * 2 * 3 / 2)};  // 1.5 s
+  WavFormat stereo{1, 2, 4000, 16, std::vector<std::uint8_t>(4000 * 2 * 2 * 3 / 2)};  // 1.5 s
   auto result = WavReader::Read(MakeWav(stereo), "stereo");
   ASSERT_TRUE(result.clip);
   EXPECT_EQ(result.clip->channels(), 2);

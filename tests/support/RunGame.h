@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace cacao::test {
+
+// Runs a shell command (the real game binary with its flags, usually) and returns its exit
+// status; everything it printed, stdout and stderr, is appended to `output`.
+int RunCommand(const std::string& command, std::string& output);
+
+// The game binary of this build with `args`.
+int RunGame(const std::string& args, std::string& output);
+
+}  // namespace cacao::test
