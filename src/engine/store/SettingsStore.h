@@ -97,6 +97,7 @@ class SettingsStore {
 };
 
 // Moves an existing store aside (timestamped name next to it) for `--reset`; returns the new path or nothing.
+// Call it before the store is opened: an open store would go on writing to the renamed file.
 std::optional<std::filesystem::path> MoveStoreAside(const std::filesystem::path& file);
 
 }  // namespace cacao

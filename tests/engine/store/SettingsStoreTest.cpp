@@ -23,6 +23,12 @@ void ExecuteOnFile(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+std::string Numbered(std::string_view prefix, int i) {
+  std::string key(prefix);
+  key += std::to_string(i);
+  return key;
+}
+
 TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
   const float floats[] = {300.0f, 16777216.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
                           std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
@@ -33,20 +39,20 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
     auto store = SettingsStore::Open(file_);
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->movedAside());
-    for (int i = 0; i < 8; ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
-    for (int i = 0; i < 5; ++i) store->SetInt("i" + std::to_string(i), ints[i]);
-    for (int i = 0; i < 4; ++i) store->SetString("s" + std::to_string(i), strings[i]);
+    for (int i = 0; i < 8; ++i) store->SetFloat(Numbered("f", i), floats[i]);
+    for (int i = 0; i < 5; ++i) store->SetInt(Numbered("i", i), ints[i]);
+    for (int i = 0; i < 4; ++i) store->SetString(Numbered("s", i), strings[i]);
     ASSERT_TRUE(store->Save());
     EXPECT_FALSE(store->HasUnsavedChanges());
   }
   auto store = SettingsStore::Open(file_);
   ASSERT_NE(store, nullptr);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f" + std::to_string(i), 1.0f)),
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat(Numbered("f", i), 1.0f)),
               std::bit_cast<std::uint32_t>(floats[i])) << i;
   }
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(store->GetInt("i" + std::to_string(i), 7), ints[i]);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(store->GetString("s" + std::to_string(i), "x"), strings[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(store->GetInt(Numbered("i", i), 7), ints[i]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(store->GetString(Numbered("s", i), "x"), strings[i]);
 }
 
 TEST_F(SettingsStoreTest, UnsavedChangesAreLostAndSavedOnesKept) {
