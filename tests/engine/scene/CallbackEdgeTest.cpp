@@ -170,6 +170,30 @@ TEST_F(CallbackEdges, ASwitchOffReachesEverySiblingWhenOneLeavesInItsOnDisable) 
   }
 }
 
+TEST_F(CallbackEdges, MovingUnderASwitchedOffParentInsideOnEnableSwitchesTheObjectOff) {
+  GameObject* shown = world().Create("Shown");
+  GameObject* hidden = world().Create("Hidden");
+  hidden->SetActive(false);
+  GameObject* item = world().Create("Item", &shown->transform());
+  item->SetActive(false);
+  GameObject* child = world().Create("Child", &item->transform());
+  Hook* mover = item->AddComponent<Hook>();
+  Hook* other = item->AddComponent<Hook>();
+  Hook* inChild = child->AddComponent<Hook>();
+  mover->onEnable = [hidden](Hook& h) { h.transform().SetParent(&hidden->transform()); };
+  item->SetActive(true);
+  EXPECT_EQ(item->transform().parent(), &hidden->transform());
+  EXPECT_FALSE(item->activeInHierarchy());
+  EXPECT_FALSE(child->activeInHierarchy());
+  for (Hook* h : {mover, other, inChild}) EXPECT_EQ(h->enables - h->disables, 0);
+  EXPECT_EQ(other->awakes, 0) << "Awake waits until its object is really on";
+  game.Frames(1);
+  for (Hook* h : {mover, other, inChild}) EXPECT_EQ(h->updates, 0) << "nothing under a switched-off parent updates";
+  hidden->SetActive(true);
+  for (Hook* h : {mover, other, inChild}) EXPECT_EQ(h->enables - h->disables, 1);
+  EXPECT_EQ(other->awakes, 1);
+}
+
 TEST_F(CallbackEdges, ComponentsAddedToADeadObjectNeverRun) {
   // A newcomer singleton takes its own object out in Awake; the caller that made it still
   // holds the pointer it was given.
