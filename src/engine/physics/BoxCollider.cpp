@@ -9,18 +9,14 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(BoxCollider)
 
-namespace {
-LiveList<BoxCollider>& Registry() {
+LiveList<BoxCollider>& BoxCollider::All() {
   static LiveList<BoxCollider> all;
   return all;
 }
-}  // namespace
 
-LiveList<BoxCollider>& BoxCollider::All() { return Registry(); }
+void BoxCollider::OnEnable() { All().Add(this, &liveSlot_); }
 
-void BoxCollider::OnEnable() { Registry().Add(this, &liveSlot_); }
-
-void BoxCollider::OnDisable() { Registry().Remove(this, &liveSlot_); }
+void BoxCollider::OnDisable() { All().Remove(this, &liveSlot_); }
 
 void BoxCollider::Fields(JsonFields& f) { f("center", center)("size", size); }
 

@@ -12,21 +12,17 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(Camera)
 
-namespace {
-LiveList<Camera>& Registry() {
+LiveList<Camera>& Camera::All() {
   static LiveList<Camera> all;
   return all;
 }
-}  // namespace
 
-LiveList<Camera>& Camera::All() { return Registry(); }
+void Camera::OnEnable() { All().Add(this, &liveSlot_); }
 
-void Camera::OnEnable() { Registry().Add(this, &liveSlot_); }
-
-void Camera::OnDisable() { Registry().Remove(this, &liveSlot_); }
+void Camera::OnDisable() { All().Remove(this, &liveSlot_); }
 
 Camera* Camera::main() {
-  return Registry().FindIf([](Camera& camera) {
+  return All().FindIf([](Camera& camera) {
     const GameObject& go = camera.gameObject();
     return camera.isActiveAndEnabled() && (go.tag() == "MainCamera" || go.name() == "Main Camera");
   });

@@ -4,17 +4,13 @@
 
 namespace cacao {
 
-namespace {
-LiveList<Drawable>& Registry() {
+LiveList<Drawable>& Drawable::All() {
   static LiveList<Drawable> all;
   return all;
 }
-}  // namespace
 
-LiveList<Drawable>& Drawable::All() { return Registry(); }
+void Drawable::OnEnable() { All().Add(this, &liveSlot_); }
 
-void Drawable::OnEnable() { Registry().Add(this, &liveSlot_); }
-
-void Drawable::OnDisable() { Registry().Remove(this, &liveSlot_); }
+void Drawable::OnDisable() { All().Remove(this, &liveSlot_); }
 
 }  // namespace cacao
