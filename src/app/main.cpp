@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/localization/LanguageAtStart.h"
 #include "game/state/TableCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "sdl/SdlApp.h"
@@ -70,6 +71,7 @@ int Play(const cacao::Options& options) {
     return 1;
   }
   if (options.skipTutorial) SkipTutorial(engine);
+  if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
   if (!engine.scenes().LoadSceneNow(kGameScene)) {
     std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
     return 1;
