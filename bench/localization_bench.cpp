@@ -119,11 +119,13 @@ void LanguageSwitchFirstUseOfItsGlyphs(benchmark::State& state) {
 }
 BENCHMARK(LanguageSwitchFirstUseOfItsGlyphs)->Unit(benchmark::kMillisecond);
 
-// The frames after a switch to Japanese: laid out already, they allocate nothing.
+// The frames after a switch to Japanese: laid out already, they allocate nothing. (The tip
+// has gone by then: its end is a one-off of the tip, not of the language.)
 void FramesAfterASwitch(benchmark::State& state) {
   EveryPageOpen scene;
-  LocalizationControl::Instance().SetLanguage(LanguageCodes::Japanese);
   scene.engine->SetDrawHook([&](Engine&) { scene.Draw(); });
+  scene.engine->StepSeconds(3.0f);
+  LocalizationControl::Instance().SetLanguage(LanguageCodes::Japanese);
   scene.engine->StepFrames(3);
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) scene.engine->Step(Engine::kHeadlessFrame);
