@@ -43,9 +43,33 @@ def image(sprite="", color=WHITE, raycast=True, image_type="Simple"):
     return c
 
 
-def text(value, size, color=WHITE, alignment="MiddleCenter", wrap="Wrap"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
-            "horizontalOverflow": wrap, "raycastTarget": False}
+def text(value, size, color=WHITE, alignment="MiddleCenter", wrap="Wrap", min_size=0):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+         "horizontalOverflow": wrap, "raycastTarget": False}
+    if min_size:
+        # Longer translations (German, French, Russian) shrink to fit rather than run over.
+        t["resizeTextForBestFit"] = True
+        t["resizeTextMinSize"] = min_size
+    return t
+
+
+# The fonts that draw each language's characters: DejaVu Sans (the texts' own font) draws
+# Latin and Cyrillic; Chinese and Japanese take Droid Sans Fallback, Korean Nanum Gothic, so
+# their punctuation and spacing come from the same font as their characters.
+LANGUAGE_FONTS = {
+    "chineseSimplified": {"font": "DroidSansFallback"},
+    "chineseTraditional": {"font": "DroidSansFallback"},
+    "japanese": {"font": "DroidSansFallback"},
+    "korean": {"font": "NanumGothic"},
+}
+
+
+def localized(text_id=""):
+    # The text's localization: its id in Doc/Localization (empty: code fills the text and only
+    # the language's font is applied).
+    c = {"type": "LocalizationText", "id": text_id}
+    c.update(LANGUAGE_FONTS)
+    return c
 
 
 def button():
@@ -63,14 +87,15 @@ def balance(name, x, width, icon, text_name):
                  node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
 
 
-def boost(name, y, icon, label, active):
+def boost(name, y, icon, label_id, active):
     badge = node(name + "Box", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 0], [150, 44]),
                  [image("Main/bar", SHADE, False, "Sliced")],
                  [node(name + "Text", stretch(), [text("00 : 00", 28, wrap="Overflow")])], active=False)
     return node(name + "Btn", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [150, 150]),
                 [image("Main/button", [0.98, 0.78, 0.3, 1], True, "Sliced"), button(), effect()],
                 [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 12], [80, 80]), [image(icon, raycast=False)]),
-                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]), [text(label, 30, COCOA)]),
+                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]),
+                      [text("", 30, COCOA, min_size=18), localized(label_id)]),
                  badge], active=active)
 
 
@@ -92,20 +117,21 @@ def main_page():
                 [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
                 [node("FreeCoinIcon", stretch(25, 25, 25, 25), [image("Main/coin", raycast=False)])], active=False)
     column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, -190], [160, 700]), [], [
-        boost("WorkerSpeed", 0, "Main/bolt", "x2", False),
-        boost("ForkliftSpeed", -175, "Main/bolt", "x2", False),
-        boost("TruckSpeed", -350, "Main/bolt", "x2", False),
-        boost("Double", -525, "Main/coin", "x2", True),
+        boost("WorkerSpeed", 0, "Main/bolt", "ui_boost_x2", False),
+        boost("ForkliftSpeed", -175, "Main/bolt", "ui_boost_x2", False),
+        boost("TruckSpeed", -350, "Main/bolt", "ui_boost_x2", False),
+        boost("Double", -525, "Main/coin", "ui_boost_x2", True),
     ])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
     return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, label])
 
 
-def empty_page(panel_type, title):
+def empty_page(panel_type, title_id):
     frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [900, 1000]),
                  [image("Main/panel", CREAM, True, "Sliced")],
-                 [node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]), [text(title, 56, COCOA)]),
+                 [node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]),
+                       [text("", 56, COCOA, min_size=32), localized(title_id)]),
                   node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
                        [image("Main/close"), button(), effect()])])
     backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
@@ -117,12 +143,13 @@ def tip():
     return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
                  {"type": "GlobalGameTip", "txtInfo": "/Text"}],
-                [node("Text", stretch(left=30, right=30), [text("", 44)])])
+                [node("Text", stretch(left=30, right=30), [text("", 44, min_size=24), localized()])])
 
 
+# Each stand-in page with the localization id of its title.
 PAGES = [
-    ("UpgradePage", "Upgrade"), ("OfflinePage", "Welcome back"), ("SettingPage", "Settings"),
-    ("FreeCoinPlane", "Free coins"), ("SpeedPlane", "Speed up"), ("DoublePlane", "Double earnings"),
+    ("UpgradePage", "ui_page_upgrade"), ("OfflinePage", "ui_page_offline"), ("SettingPage", "ui_page_settings"),
+    ("FreeCoinPlane", "ui_page_freecoin"), ("SpeedPlane", "ui_speedup_title"), ("DoublePlane", "ui_page_double"),
 ]
 
 
