@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -218,6 +219,23 @@ struct FieldIO<std::vector<T>> {
       FieldIO<T>::Write(element, item, f);
       j.push_back(std::move(element));
     }
+  }
+};
+
+// A member that may be missing: absent unless the member is there (a null member counts as
+// missing); read as the inner type.
+template <class T>
+struct FieldIO<std::optional<T>> {
+  static constexpr const char* kExpected = FieldIO<T>::kExpected;
+  static bool Read(const nlohmann::json& j, std::optional<T>& v, JsonFields& f) {
+    T read{};
+    if (!FieldIO<T>::Read(j, read, f)) return false;
+    v = std::move(read);
+    return true;
+  }
+  static void Write(nlohmann::json& j, std::optional<T>& v, JsonFields& f) {
+    if (v) FieldIO<T>::Write(j, *v, f);
+    else j = nullptr;
   }
 };
 

@@ -16,9 +16,9 @@ void TipHook::Set(Shower shower) { CurrentShower() = std::move(shower); }
 
 void TipHook::Clear() { CurrentShower() = nullptr; }
 
-void TipHook::Show(std::string_view text) {
-  Log::Info("tip: ", text);
-  if (CurrentShower()) CurrentShower()(text);
+void TipHook::Show(std::string_view id) {
+  Log::Info("tip: ", id);
+  if (CurrentShower()) CurrentShower()(id);
 }
 
 }  // namespace cacao

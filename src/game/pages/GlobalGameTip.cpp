@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/localization/LocalizationControl.h"
+#include "game/localization/LocalizationIds.h"
 
 namespace cacao {
 
@@ -14,7 +16,6 @@ CACAO_REGISTER_COMPONENT(GlobalGameTip)
 
 namespace {
 constexpr const char* kTemplate = "Global/GlobalGameTip";
-constexpr const char* kNoAds = "Sorry! The video is not ready.";
 }  // namespace
 
 void GlobalGameTip::Fields(JsonFields& f) { f("txtInfo", txtInfo); }
@@ -41,9 +42,11 @@ GlobalGameTip* GlobalGameTip::Show(std::string_view info) {
   return tip;
 }
 
-GlobalGameTip* GlobalGameTip::ShowNoAdsTip() { return Show(kNoAds); }
+GlobalGameTip* GlobalGameTip::ShowNoAdsTip() {
+  return Show(LocalizationControl::Instance().GetString(LocalizationIds::tip_video_not_ready));
+}
 
-GlobalGameTip* GlobalGameTip::VideoNotReadyTip() { return Show(kNoAds); }
+GlobalGameTip* GlobalGameTip::VideoNotReadyTip() { return ShowNoAdsTip(); }
 
 void GlobalGameTip::Start() { StartCoroutine(Run()); }
 

@@ -21,6 +21,7 @@ class GlobalGameTip : public Component {
   // A new tip with the text, on the root object "Canvas"; null (logged) without a canvas
   // or the tip template "Global/GlobalGameTip".
   static GlobalGameTip* Show(std::string_view info);
+  // "Sorry! The video is not ready." in the player's language.
   static GlobalGameTip* ShowNoAdsTip();
   static GlobalGameTip* VideoNotReadyTip();
 

@@ -6,6 +6,8 @@
 #include "game/core/TipHook.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/localization/LanguageAtStart.h"
+#include "game/localization/LocalizationControl.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
 #include "game/scenes/WorldHash.h"
@@ -17,12 +19,15 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(UIRoot)
 
 void UIRoot::Awake() {
+  // Before the first page is made, so every text starts in the player's language.
+  LanguageAtStart::Apply();
   GameValue::LoadValue();
   StateReport::Register();  // coins, stages and levels in the headless report
   WorldHash::Register();     // the state hash that tells two runs apart
   uiManager = &UIManager::Instance();
-  // Game state's tips ("钻石不足") show as real tips from here on.
-  TipHook::Set([](std::string_view text) { GlobalGameTip::Show(text); });
+  // Game state's tips (not enough diamonds) show as real tips from here on, in the
+  // player's language.
+  TipHook::Set([](std::string_view id) { GlobalGameTip::Show(LocalizationControl::Instance().GetString(id)); });
   GameObject* main = uiManager->PushPanel(UIType::MainPage);
   uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
   if (!uiManager->mainPage) Log::Error("the game scene has no main page");

@@ -14,8 +14,8 @@ class DataManager : public Singleton<DataManager> {
 
   DataManager() = default;
 
-  // Changes the balance by addValue unless it would go below 0 (then the tip "钻石不足" and
-  // false); on success every "ADDDiam" listener hears of it.
+  // Changes the balance by addValue unless it would go below 0 (then the tip "钻石不足",
+  // tip_not_enough_diamonds, and false); on success every "ADDDiam" listener hears of it.
   bool ADDDiam(int addValue);
   // The same; a grant first flies diamonds from `rect` to the balance.
   bool ADDDiam(int addValue, RectTransform& rect);

@@ -110,7 +110,7 @@ TEST_F(GameDataTest, DiamondsCannotGoBelowZero) {
   AddDiamCounter counter;
   GameData::SetGameDiam(3);
   EXPECT_FALSE(DataManager::Instance().ADDDiam(-5));
-  EXPECT_EQ(tips, (std::vector<std::string>{"钻石不足"}));
+  EXPECT_EQ(tips, (std::vector<std::string>{"tip_not_enough_diamonds"}));
   EXPECT_EQ(GameData::GameDiam(), 3);
   EXPECT_EQ(counter.count, 0);
   EXPECT_TRUE(DataManager::Instance().ADDDiam(-3));

@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace cacao {
+
+// Every localization id the game's code asks for, in one place, so the table check can
+// make sure the table has them all. The value sheets' titles and descriptions are not
+// here: their ids are the sheets' own Name and Des members. Any folder may include this
+// header (it depends on nothing).
+struct LocalizationIds {
+  // The areas: their ids are their names.
+  static constexpr const char* Plantation = "Plantation";
+  static constexpr const char* Production = "Production";
+  static constexpr const char* Office = "Office";
+
+  // Upgrade rows and pages.
+  static constexpr const char* ui_maxlevel = "ui_maxlevel";
+  static constexpr const char* ui_goodscapacity_Locked = "ui_goodscapacity_Locked";  // {0}: the stage
+  static constexpr const char* ui_page_upgrade = "ui_page_upgrade";
+  static constexpr const char* ui_page_offline = "ui_page_offline";
+  static constexpr const char* ui_page_settings = "ui_page_settings";
+  static constexpr const char* ui_page_freecoin = "ui_page_freecoin";
+  static constexpr const char* ui_page_double = "ui_page_double";
+
+  // Speed boosts (the title is also the speed page's).
+  static constexpr const char* ui_speedup_title = "ui_speedup_title";
+  static constexpr const char* ui_speedup_workerefficiency = "ui_speedup_workerefficiency";
+  static constexpr const char* ui_speedup_forkliftspeed = "ui_speedup_forkliftspeed";
+  static constexpr const char* ui_speedup_truckspeed = "ui_speedup_truckspeed";
+  static constexpr const char* ui_boost_x2 = "ui_boost_x2";
+
+  // The tutorial's dialogs, in the order they appear.
+  static constexpr std::array<const char*, 8> tutorial_des = {
+      "tutorial_des_1", "tutorial_des_2", "tutorial_des_3", "tutorial_des_4",
+      "tutorial_des_5", "tutorial_des_6", "tutorial_des_7", "tutorial_des_8"};
+
+  // Tips.
+  static constexpr const char* tip_video_not_ready = "tip_video_not_ready";
+  static constexpr const char* tip_not_enough_diamonds = "tip_not_enough_diamonds";
+
+  // The launch screen.
+  static constexpr const char* ui_game_name = "ui_game_name";
+  static constexpr const char* ui_loading = "ui_loading";
+
+  // The local sponsored break that stands in for a rewarded video.
+  static constexpr const char* ad_title = "ad_title";
+  static constexpr const char* ad_reward_in = "ad_reward_in";  // {0}: seconds left
+  static constexpr const char* ad_reward_ready = "ad_reward_ready";
+  static constexpr const char* ad_close = "ad_close";
+  static constexpr const char* ad_skip = "ad_skip";
+
+  // All of the above, for the table check.
+  static constexpr auto All = std::to_array<const char*>({
+      Plantation, Production, Office,
+      ui_maxlevel, ui_goodscapacity_Locked,
+      ui_page_upgrade, ui_page_offline, ui_page_settings, ui_page_freecoin, ui_page_double,
+      ui_speedup_title, ui_speedup_workerefficiency, ui_speedup_forkliftspeed, ui_speedup_truckspeed, ui_boost_x2,
+      tutorial_des[0], tutorial_des[1], tutorial_des[2], tutorial_des[3],
+      tutorial_des[4], tutorial_des[5], tutorial_des[6], tutorial_des[7],
+      tip_video_not_ready, tip_not_enough_diamonds,
+      ui_game_name, ui_loading,
+      ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip});
+};
+
+}  // namespace cacao

@@ -1,0 +1,91 @@
+#include "game/localization/LocalizationText.h"
+
+#include "engine/core/Log.h"
+#include "game/localization/LocalizationControl.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(LocalizationText)
+
+namespace {
+
+// Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
+void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const std::string placeholder = "{" + std::to_string(i) + "}";
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + params[i].size())) {
+      text.replace(at, placeholder.size(), params[i]);
+    }
+  }
+}
+
+}  // namespace
+
+LocalizationText::~LocalizationText() { StopListening(); }
+
+void LocalizationText::Fields(JsonFields& f) {
+  f("defaultFont", defaultFont)("defaultFontSize", defaultFontSize)("replaceParams", replaceParams)("id", id);
+  f("preferredSize", preferredSize)("english", english)("chineseSimplified", chineseSimplified);
+  f("chineseTraditional", chineseTraditional)("japanese", japanese)("korean", korean)("german", german);
+  f("french", french)("russian", russian);
+}
+
+void LocalizationText::Awake() {
+  _txt = gameObject().GetComponent<Text>();
+  if (!_txt) return;
+  if (defaultFontSize < 0) defaultFontSize = _txt->fontSize;
+  else _txt->fontSize = defaultFontSize;
+  if (!defaultFont.empty()) _txt->font = defaultFont;
+  else defaultFont = _txt->font;
+}
+
+void LocalizationText::Start() {
+  if (!_txt) return;
+  if (!_refreshed) Apply(LocalizationControl::Instance().GetLanguage());
+  if (!listening_) {
+    LocalizationControl::Instance().OnLangChanged.AddListener(UIAction<int>::Of(this, &LocalizationText::Apply));
+    listening_ = true;
+  }
+}
+
+void LocalizationText::OnDestroy() { StopListening(); }
+
+void LocalizationText::StopListening() {
+  if (!listening_) return;
+  LocalizationControl::Instance().OnLangChanged.RemoveListener(UIAction<int>::Of(this, &LocalizationText::Apply));
+  listening_ = false;
+}
+
+void LocalizationText::Refresh() {
+  _refreshed = true;
+  Apply(LocalizationControl::Instance().GetLanguage());
+}
+
+const LocalizationText::LanguageSetting& LocalizationText::SettingOf(int lang) const {
+  return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german, french,
+                                  russian);
+}
+
+void LocalizationText::Apply(int lang) {
+  _currLang = &SettingOf(lang);
+  if (!_txt) return;
+  _txt->font = _currLang->font.empty() ? defaultFont : _currLang->font;
+  _txt->fontSize = _currLang->fontSize > 0 ? _currLang->fontSize : defaultFontSize;
+  if (id.empty()) return;
+  const LocalizationControl& control = LocalizationControl::Instance();
+  const std::optional<std::string_view> found = control.GetStringByLang(id, control.GetLanguage());
+  if (!found || found->empty()) {
+    // The previous text stays: an empty label would hide that the table lacks the id.
+    Log::Error("[Localization] Error: ", LanguageCodes::NameOf(lang), "  ", id);
+    return;
+  }
+  std::string s(*found);
+  ReplaceParams(s, replaceParams);
+  _txt->text = std::move(s);
+  if (preferredSize) {
+    if (RectTransform* rect = _txt->rectTransform()) rect->sizeDelta = {_txt->preferredWidth(), _txt->preferredHeight()};
+  }
+}
+
+}  // namespace cacao

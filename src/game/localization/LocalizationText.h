@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+
+namespace cacao {
+
+// Fills the text element on its object from the localization table by `id`, in the current
+// language and again on every change, with the placeholders "{0}", "{1}", … replaced by
+// `replaceParams`. Each language may draw with its own font and size (a language whose
+// characters the default font lacks names a font that has them). An empty `id` applies
+// the fonts only, for texts that code fills.
+class LocalizationText : public Component {
+  CACAO_COMPONENT(LocalizationText)
+
+ public:
+  struct LanguageSetting {
+    std::string font;   // empty: the default font
+    int fontSize = -1;  // 0 or less: the default size
+    void Fields(JsonFields& f) { f("font", font)("fontSize", fontSize); }
+  };
+
+  // A world torn down whole calls no OnDestroy: the listener on the process-wide control
+  // is taken back here too.
+  ~LocalizationText() override;
+
+  std::string defaultFont;   // empty: taken from the element
+  int defaultFontSize = -1;  // below 0: taken from the element
+  std::vector<std::string> replaceParams;
+  std::string id;
+  bool preferredSize = false;
+  LanguageSetting english, chineseSimplified, chineseTraditional, japanese, korean, german, french, russian;
+
+  void Fields(JsonFields& f) override;
+
+  // Applies the current language now (before the component starts, too).
+  void Refresh();
+  // The setting of the language last applied (english before any).
+  const LanguageSetting& currentSetting() const { return *_currLang; }
+  Text* text() const { return _txt; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Apply(int lang);
+  const LanguageSetting& SettingOf(int lang) const;
+  void StopListening();
+
+  Text* _txt = nullptr;
+  const LanguageSetting* _currLang = &english;
+  bool _refreshed = false;
+  bool listening_ = false;
+};
+
+}  // namespace cacao
