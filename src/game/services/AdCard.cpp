@@ -6,14 +6,14 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
 #include "game/services/PublisherKit.h"
-#include "game/services/ServiceTexts.h"
+#include "game/localization/LocalizationIds.h"
 
 namespace cacao {
 
 CACAO_REGISTER_COMPONENT(AdCard)
 
 void AdCard::Fields(JsonFields& f) {
-  f("titleText", titleText)("countdownText", countdownText)("bodyBtn", bodyBtn)("closeBtn", closeBtn)("skipBtn", skipBtn);
+  f("countdownText", countdownText)("bodyBtn", bodyBtn)("closeBtn", closeBtn)("skipBtn", skipBtn);
 }
 
 void AdCard::Begin(bool rewarded) {
@@ -26,7 +26,6 @@ void AdCard::Begin(bool rewarded) {
 bool AdCard::CanClose() const { return remaining_ <= 0.0f; }
 
 void AdCard::Start() {
-  if (titleText) titleText->text = ServiceTexts::Get("ad_title");
   if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnCloseClicked));
   if (skipBtn) skipBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnSkipClicked));
   if (bodyBtn) bodyBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnBodyClicked));
@@ -55,16 +54,18 @@ void AdCard::ShowState() {
   const bool done = CanClose();
   if (closeBtn) closeBtn->gameObject().SetActive(done);
   if (skipBtn) skipBtn->gameObject().SetActive(!done);
-  if (!countdownText) return;
+  LocalizationText* line = countdownText.get();
+  if (!line) return;
   if (!rewarded_) {
-    countdownText->text.clear();
+    if (line->text()) line->text()->text.clear();
     return;
   }
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (seconds == shownSeconds_) return;
   shownSeconds_ = seconds;
-  countdownText->text = done ? ServiceTexts::Get("ad_reward_ready")
-                             : ServiceTexts::Format("ad_reward_in", std::to_string(seconds));
+  line->id = done ? LocalizationIds::ad_reward_ready : LocalizationIds::ad_reward_in;
+  line->replaceParams = {std::to_string(seconds)};
+  line->Refresh();
 }
 
 void AdCard::OnCloseClicked() {

@@ -2,7 +2,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "game/localization/LocalizationText.h"
 
 namespace cacao {
 
@@ -17,8 +17,7 @@ class AdCard : public Component {
  public:
   static constexpr float kSeconds = 5.0f;
 
-  Ref<Text> titleText;
-  Ref<Text> countdownText;
+  Ref<LocalizationText> countdownText;  // "Reward in {0} s", then "Reward earned!"
   Ref<Button> bodyBtn;
   Ref<Button> closeBtn;
   Ref<Button> skipBtn;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/localization/LanguageAtStart.h"
 #include "game/services/Attribution.h"
 #include "game/services/GAUtil.h"
 #include "game/services/InternalSDK.h"
@@ -80,6 +81,9 @@ void LaunchCtr::LogUAEventAttribution(const KitEvent& event) {
   Log::Info("attribution event from the kit: ", event.name);
   Attribution::TrackEvent(event.name);
 }
+
+// Before the launch screen's texts start, so they come up in the player's language.
+void LaunchCtr::Awake() { LanguageAtStart::Apply(); }
 
 void LaunchCtr::Start() {
   _time = Time::realtimeSinceStartup();

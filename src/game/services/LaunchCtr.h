@@ -35,6 +35,7 @@ class LaunchCtr : public Component {
   static void LogUAEventAttribution(const KitEvent& event);
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
