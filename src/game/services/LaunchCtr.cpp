@@ -136,6 +136,8 @@ void LaunchCtr::LoadGameScene() {
     World::Current().Destroy(&gameObject(), kFadeDelay + kFadeSeconds);
     return;
   }
+  // The game is playable under the fading screen: taps go through to it.
+  group->blocksRaycasts = false;
   Ref<GameObject> holder(&gameObject());
   Tweens::To(
       *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kFadeSeconds)

@@ -138,7 +138,8 @@ void PublisherKit::LoadRequest(AdFormat format, std::shared_ptr<AdRequest> reque
 bool PublisherKit::IsReady(AdFormat format) const {
   if (!initialized_ || !RequestOf(format)) return false;
   if (mode_ == AdsMode::Off || mode_ == AdsMode::NeverReady) return false;
-  return !card_ || format == AdFormat::Banner;
+  // While a break is on screen, another format has to wait for it.
+  return !card_ || cardFormat_ == format || format == AdFormat::Banner;
 }
 
 void PublisherKit::Show(AdFormat format, int level) {
@@ -154,6 +155,11 @@ void PublisherKit::Show(AdFormat format, int level) {
     });
     return;
   }
+  if (card_ && format != AdFormat::Banner) {
+    // Asked again while its break is up: the one on screen goes on, its callbacks stand.
+    Log::Info("publisher kit: the ", FormatName(format), " advertisement is already on screen");
+    return;
+  }
   Log::Info("publisher kit: showing the ", FormatName(format), " advertisement for \"", request->placement,
             "\", level ", level);
   if (format == AdFormat::Banner) {
@@ -165,26 +171,33 @@ void PublisherKit::Show(AdFormat format, int level) {
     });
     return;
   }
+  if (!OpenCard(format)) {
+    // Without its card the break cannot be watched: a failed show, not a frozen game.
+    Deliver([request, id] {
+      if (request->onFailedToDisplay) request->onFailedToDisplay(id, kLocalFailureCode);
+    });
+    return;
+  }
   cardRequest_ = request;
-  OpenCard(format);
   Deliver([request, id] {
     if (request->onDisplayed) request->onDisplayed(id);
   });
 }
 
-void PublisherKit::OpenCard(AdFormat format) {
+bool PublisherKit::OpenCard(AdFormat format) {
   const Template* source = Resources::LoadTemplate(kCardTemplate);
   GameObject* made = source ? World::Current().Instantiate(*source) : nullptr;
   AdCard* card = made ? made->GetComponent<AdCard>() : nullptr;
   if (!card) {
     Log::Error("publisher kit: the sponsored-break card ", kCardTemplate, " cannot be made");
     if (made) World::Current().DestroyImmediate(made);
-    return;
+    return false;
   }
   World::Current().DontDestroyOnLoad(made);
-  card->Begin(format == AdFormat::Rewarded);
   card_ = card;
   cardFormat_ = format;
+  card->Begin(format == AdFormat::Rewarded);
+  return true;
 }
 
 void PublisherKit::CardClicked() {

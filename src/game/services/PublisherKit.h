@@ -83,7 +83,7 @@ class PublisherKit : public Component {
   AdRequest* RequestOf(AdFormat format) const;
   void Deliver(std::function<void()> callback) { outbox_.push_back(std::move(callback)); }
   void DeliverEvent(const KitEvent& event, bool userAcquisition);
-  void OpenCard(AdFormat format);
+  bool OpenCard(AdFormat format);
 
   ServiceSettings settings_;
   AdsMode mode_ = AdsMode::Off;
