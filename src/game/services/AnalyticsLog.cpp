@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <exception>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -52,6 +53,14 @@ std::string Cell(const nlohmann::json& event, const char* member) {
 AnalyticsLog& AnalyticsLog::Current() {
   static AnalyticsLog log;
   return log;
+}
+
+void AnalyticsLog::Record(const AnalyticsEvent& event) {
+  try {
+    Current().Append(event);
+  } catch (const std::exception& e) {
+    Log::Error("analytics event \"", event.id, "\" not written: ", e.what());
+  }
 }
 
 AnalyticsLog::~AnalyticsLog() { Close(); }

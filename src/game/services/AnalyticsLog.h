@@ -29,6 +29,8 @@ class AnalyticsLog {
 
   // The log of the running game's data folder.
   static AnalyticsLog& Current();
+  // Appends to it; a failure of any kind is logged, never thrown.
+  static void Record(const AnalyticsEvent& event);
 
   AnalyticsLog() = default;
   ~AnalyticsLog();

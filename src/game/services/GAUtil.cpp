@@ -43,15 +43,8 @@ nlohmann::json ToJson(const ServiceValue& value) {
   return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
 }
 
-// The other operations pass their values on as they are; a file that cannot be written is
-// the log's to report, a text JSON cannot hold is reported here.
-void Send(const AnalyticsEvent& event) {
-  try {
-    AnalyticsLog::Current().Append(event);
-  } catch (const std::exception& e) {
-    Log::Error("analytics event \"", event.id, "\" not written: ", e.what());
-  }
-}
+// The other operations pass their values on as they are; what cannot be written is logged.
+void Send(const AnalyticsEvent& event) { AnalyticsLog::Record(event); }
 
 }  // namespace
 

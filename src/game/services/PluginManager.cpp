@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/core/SelfCreating.h"
 #include "game/services/Attribution.h"
 #include "game/services/GAUtil.h"
 #include "game/services/InternalSDK.h"
@@ -38,22 +39,10 @@ std::optional<int> ReadInt(const ServiceValue& value) {
 
 Ref<PluginManager> PluginManager::m_instance;
 
-PluginManager* PluginManager::Instance() {
-  if (PluginManager* live = m_instance.get()) return live;
-  GameObject* holder = World::Current().Create("New Game Object");
-  PluginManager* made = holder->AddComponent<PluginManager>();
-  if (!m_instance) m_instance = made;
-  return made;
-}
+PluginManager* PluginManager::Instance() { return SelfCreating<PluginManager>::Instance(m_instance); }
 
 void PluginManager::Awake() {
-  if (m_instance && m_instance.get() != this) {
-    World::Current().Destroy(&gameObject());
-    return;
-  }
-  gameObject().SetName("[PluginManager]");
-  m_instance = this;
-  World::Current().DontDestroyOnLoad(&gameObject());
+  if (!SelfCreating<PluginManager>::Claim(m_instance, this, "[PluginManager]")) return;
   const ServiceSettings& settings = kit().settings();
   worldTime_ = std::make_unique<WorldTime>(WorldTime::Settings{settings.timeServers, settings.timeServerTimeoutSeconds});
   isDebug_ = InternalSDK::IsNativeDebug();

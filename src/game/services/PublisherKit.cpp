@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/core/SelfCreating.h"
 #include "game/services/AdCard.h"
 #include "game/services/InternalSDK.h"
 
@@ -29,22 +30,10 @@ const char* FormatName(AdFormat format) {
 
 Ref<PublisherKit> PublisherKit::m_instance;
 
-PublisherKit* PublisherKit::Instance() {
-  if (PublisherKit* live = m_instance.get()) return live;
-  GameObject* holder = World::Current().Create("New Game Object");
-  PublisherKit* made = holder->AddComponent<PublisherKit>();
-  if (!m_instance) m_instance = made;
-  return made;
-}
+PublisherKit* PublisherKit::Instance() { return SelfCreating<PublisherKit>::Instance(m_instance); }
 
 void PublisherKit::Awake() {
-  if (m_instance && m_instance.get() != this) {
-    World::Current().Destroy(&gameObject());
-    return;
-  }
-  gameObject().SetName("[PublisherKit]");
-  m_instance = this;
-  World::Current().DontDestroyOnLoad(&gameObject());
+  if (!SelfCreating<PublisherKit>::Claim(m_instance, this, "[PublisherKit]")) return;
   settings_ = ServiceSettings::Load(Engine::Exists() ? Engine::Current().options().dataFolder : std::filesystem::path());
   const std::optional<AdsMode> asked = ParseAdsMode(settings_.ads);
   mode_ = asked ? *asked : (InternalSDK::IsNativeDebug() ? AdsMode::Off : AdsMode::Local);

@@ -1,43 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/Picture.h"
+#include "OffscreenPicture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UIOverlay.h"
 #include "engine/ui/UISystem.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/PluginManager.h"
-#include "sdl/GlRenderer.h"
-#include "sdl/SdlWindow.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
 namespace {
-
-Picture RenderNow(const char* keepAs) {
-  SdlWindow window;
-  WindowOptions options;
-  options.offscreen = true;
-  std::string error;
-  Picture picture;
-  if (!window.Create(options, error)) {
-    ADD_FAILURE() << error;
-    return picture;
-  }
-  GlRenderer renderer;
-  EXPECT_TRUE(renderer.Init(error)) << error;
-  RenderFrame frame;
-  WorldRenderer::Current().Build(frame, 540, 960);
-  UIOverlay overlay;
-  overlay.Render(renderer, frame);
-  EXPECT_TRUE(renderer.Capture(frame, true, picture, error)) << error;
-  if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / keepAs, error);
-  return picture;
-}
 
 // Dark chocolate: red above green above blue, all low.
 bool IsChocolate(const Picture& p, int x, int y) {
@@ -55,7 +27,7 @@ TEST(AdCardPicture, TheBreakCoversTheGameWithItsCard) {
   game.Seconds(1.0f);  // the launch screen has gone
   PluginManager::Instance()->ShowRewardsAd([](bool) {});
   game.Frames(10);
-  const Picture picture = RenderNow("ad-card.png");
+  const Picture picture = RenderOffscreen("ad-card.png");
   ASSERT_FALSE(picture.empty());
   for (const auto& [x, y] : {std::pair{20, 20}, std::pair{520, 30}, std::pair{30, 930}, std::pair{270, 940}}) {
     EXPECT_TRUE(IsChocolate(picture, x, y)) << x << "," << y;
