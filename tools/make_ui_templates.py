@@ -47,13 +47,33 @@ def image(sprite="", color=WHITE, raycast=True, image_type="Simple"):
     return c
 
 
-def text(value, size, color=WHITE, alignment="MiddleCenter", wrap="Wrap"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
-            "horizontalOverflow": wrap, "raycastTarget": False}
+def text(value, size, color=WHITE, alignment="MiddleCenter", wrap="Wrap", min_size=0):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+         "horizontalOverflow": wrap, "raycastTarget": False}
+    if min_size:
+        # Longer translations (German, French, Russian) shrink to fit rather than run over.
+        t["resizeTextForBestFit"] = True
+        t["resizeTextMinSize"] = min_size
+    return t
 
 
-def localized(text_id):
-    return {"type": "LocalizationText", "id": text_id}
+# The fonts that draw each language's characters: DejaVu Sans (the texts' own font) draws
+# Latin and Cyrillic; Chinese and Japanese take Droid Sans Fallback, Korean Nanum Gothic, so
+# their punctuation and spacing come from the same font as their characters.
+LANGUAGE_FONTS = {
+    "chineseSimplified": {"font": "DroidSansFallback"},
+    "chineseTraditional": {"font": "DroidSansFallback"},
+    "japanese": {"font": "DroidSansFallback"},
+    "korean": {"font": "NanumGothic"},
+}
+
+
+def localized(text_id=""):
+    # The text's localization: its id in Doc/Localization (empty: code fills the text and only
+    # the language's font is applied).
+    c = {"type": "LocalizationText", "id": text_id}
+    c.update(LANGUAGE_FONTS)
+    return c
 
 
 def button():
@@ -71,14 +91,15 @@ def balance(name, x, width, icon, text_name):
                  node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
 
 
-def boost(name, y, icon, label, active):
+def boost(name, y, icon, label_id, active):
     badge = node(name + "Box", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 0], [150, 44]),
                  [image("Main/bar", SHADE, False, "Sliced")],
                  [node(name + "Text", stretch(), [text("00 : 00", 28, wrap="Overflow")])], active=False)
     return node(name + "Btn", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [150, 150]),
                 [image("Main/button", [0.98, 0.78, 0.3, 1], True, "Sliced"), button(), effect()],
                 [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 12], [80, 80]), [image(icon, raycast=False)]),
-                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]), [text(label, 30, COCOA)]),
+                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]),
+                      [text("", 30, COCOA, min_size=18), localized(label_id)]),
                  badge], active=active)
 
 
@@ -100,20 +121,21 @@ def main_page():
                 [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
                 [node("FreeCoinIcon", stretch(25, 25, 25, 25), [image("Main/coin", raycast=False)])], active=False)
     column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, -190], [160, 700]), [], [
-        boost("WorkerSpeed", 0, "Main/bolt", "x2", False),
-        boost("ForkliftSpeed", -175, "Main/bolt", "x2", False),
-        boost("TruckSpeed", -350, "Main/bolt", "x2", False),
-        boost("Double", -525, "Main/coin", "x2", True),
+        boost("WorkerSpeed", 0, "Main/bolt", "ui_boost_x2", False),
+        boost("ForkliftSpeed", -175, "Main/bolt", "ui_boost_x2", False),
+        boost("TruckSpeed", -350, "Main/bolt", "ui_boost_x2", False),
+        boost("Double", -525, "Main/coin", "ui_boost_x2", True),
     ])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
     return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, label])
 
 
-def empty_page(panel_type, title):
+def empty_page(panel_type, title_id):
     frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [900, 1000]),
                  [image("Main/panel", CREAM, True, "Sliced")],
-                 [node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]), [text(title, 56, COCOA)]),
+                 [node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]),
+                       [text("", 56, COCOA, min_size=32), localized(title_id)]),
                   node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
                        [image("Main/close"), button(), effect()])])
     backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
@@ -125,12 +147,12 @@ def tip():
     return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
                  {"type": "GlobalGameTip", "txtInfo": "/Text"}],
-                [node("Text", stretch(left=30, right=30), [text("", 44)])])
+                [node("Text", stretch(left=30, right=30), [text("", 44, min_size=24), localized()])])
 
 
 def labelled_button(name, r, text_id, color, active=True):
     return node(name, r, [image("Main/button", color, True, "Sliced"), button(), effect()],
-                [node(name + "Label", stretch(), [text("", 44, COCOA, wrap="Overflow"), localized(text_id)])],
+                [node(name + "Label", stretch(), [text("", 40, COCOA, min_size=22), localized(text_id)])],
                 active=active)
 
 
@@ -143,11 +165,11 @@ def ad_card():
     frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [860, 900]),
                  [image("Main/panel", CREAM, True, "Sliced")], [
                      node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -60], [-80, 100]),
-                          [text("", 64, COCOA), localized("ad_title")]),
+                          [text("", 64, COCOA, min_size=32), localized("ad_title")]),
                      node("Picture", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 90], [260, 260]),
                           [image("Main/coin", raycast=False)]),
                      node("Countdown", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, -130], [-80, 80]),
-                          [text("", 48, COCOA, wrap="Overflow"), localized("")]),
+                          [text("", 48, COCOA, min_size=26), localized()]),
                      labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_close",
                                      GOLD, active=False),
                      labelled_button("SkipBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_skip",
@@ -168,10 +190,10 @@ def launch_screen():
         {"type": "LaunchCtr", "canvasGroup": "/"}], [
         node("Background", stretch(), [image(color=CHOCOLATE)]),
         node("Name", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 120], [-80, 200]),
-             [text("", 120, CREAM, wrap="Overflow"), localized("ui_game_name")]),
+             [text("", 120, CREAM, min_size=60), localized("ui_game_name")]),
         drops,
         node("Loading", rect([0, 0], [1, 0], [0.5, 0], [0, 160], [-80, 80]),
-             [text("", 44, [1.0, 0.93, 0.8, 0.85], wrap="Overflow"), localized("ui_loading")]),
+             [text("", 44, [1.0, 0.93, 0.8, 0.85], min_size=24), localized("ui_loading")]),
     ])
 
 
@@ -182,9 +204,10 @@ def launch_scene():
     return {"objects": [camera, {"template": "UI/LaunchScreen"}]}
 
 
+# Each stand-in page with the localization id of its title.
 PAGES = [
-    ("UpgradePage", "Upgrade"), ("OfflinePage", "Welcome back"), ("SettingPage", "Settings"),
-    ("FreeCoinPlane", "Free coins"), ("SpeedPlane", "Speed up"), ("DoublePlane", "Double earnings"),
+    ("UpgradePage", "ui_page_upgrade"), ("OfflinePage", "ui_page_offline"), ("SettingPage", "ui_page_settings"),
+    ("FreeCoinPlane", "ui_page_freecoin"), ("SpeedPlane", "ui_speedup_title"), ("DoublePlane", "ui_page_double"),
 ]
 
 

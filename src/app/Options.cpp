@@ -4,8 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+<<<<<<< HEAD
 #include "game/services/AdsMode.h"
 #include "game/services/ServiceSettings.h"
+=======
+#include "game/localization/LanguageCodes.h"
+>>>>>>> l10n
 
 namespace cacao {
 namespace {
@@ -90,6 +94,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--seed needs a whole number, not \"" + *v + "\"";
         return r;
       }
+    } else if (a == "--lang") {
+      const std::string* v = value("a language code");
+      if (!v) return r;
+      const int code = LanguageCodes::FromFlag(*v);
+      if (code < 0) {
+        r.error = "--lang needs one of " + LanguageCodes::FlagList() + ", not \"" + *v + "\"";
+        return r;
+      }
+      o.language = code;
     } else if (a == "--skip-tutorial") {
       o.skipTutorial = true;
     } else if (a == "--check-tables") {
@@ -158,6 +171,9 @@ std::string HelpText() {
          "                          (default $XDG_DATA_HOME/cacaoworks or ~/.local/share/cacaoworks)\n"
          "  --reset                 start from a fresh save; the old one is kept aside, not deleted\n"
          "  --seed N                the seed of the game's random numbers (default 1)\n"
+         "  --lang CODE             play in this language from now on (kept in the save): one of\n"
+         "                          " + LanguageCodes::FlagList() + "\n"
+         "                          (without it: the language chosen before, else the system's)\n"
          "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"

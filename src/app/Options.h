@@ -21,6 +21,7 @@ struct Options {
   bool reset = false;
   std::uint64_t seed = 1;
   bool skipTutorial = false;
+  std::optional<int> language;  // --lang: the language code to switch to and keep
   bool checkTables = false;
   std::optional<std::filesystem::path> tablesFolder;
   bool skipLaunch = false;

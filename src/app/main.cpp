@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/localization/LanguageAtStart.h"
+#include "game/localization/LocalizationCheck.h"
 #include "game/state/TableCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
@@ -43,9 +45,16 @@ bool ReportTables(const cacao::TableCheckResult& result, const std::filesystem::
   return result.ok();
 }
 
+// The numbers' tables and the localization table, in one report.
+cacao::TableCheckResult CheckAllTables(const std::filesystem::path& folder) {
+  cacao::TableCheckResult result = cacao::TableCheck::Run(folder);
+  for (std::string& message : cacao::LocalizationCheck::Run(folder).messages) result.messages.push_back(std::move(message));
+  return result;
+}
+
 int CheckTables(const cacao::Options& options) {
   const std::filesystem::path folder = options.tablesFolder.value_or(cacao::TableCheck::DefaultDocDir());
-  return ReportTables(cacao::TableCheck::Run(folder), folder, std::cout) ? 0 : 1;
+  return ReportTables(CheckAllTables(folder), folder, std::cout) ? 0 : 1;
 }
 
 // The window with sound: the device if one opens, else the game plays silently.
@@ -95,7 +104,7 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
 int Play(const cacao::Options& options) {
   // A broken table would only fail when a player reaches the missing row: refuse to start.
   const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
-  if (const cacao::TableCheckResult check = cacao::TableCheck::Run(tables); !check.ok()) {
+  if (const cacao::TableCheckResult check = CheckAllTables(tables); !check.ok()) {
     ReportTables(check, tables, std::cerr);
     std::cerr << "cacaoworks: the game cannot start on these tables\n";
     return 1;
@@ -114,8 +123,14 @@ int Play(const cacao::Options& options) {
     return 1;
   }
   if (options.skipTutorial) SkipTutorial(engine);
+<<<<<<< HEAD
   if (!StartScenes(engine, options.skipLaunch)) {
     std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
+=======
+  if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
+  if (!engine.scenes().LoadSceneNow(kGameScene)) {
+    std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
+>>>>>>> l10n
     return 1;
   }
   const bool windowed = !options.headless && !options.screenshot;

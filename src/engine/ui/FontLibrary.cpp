@@ -94,6 +94,16 @@ const GlyphInfo& FontLibrary::Glyph(int primaryFace, char32_t codePoint, int pix
   return g;
 }
 
+FontLibrary::Metrics FontLibrary::MetricsOf(int primaryFace, char32_t codePoint) {
+  auto [it, added] = metrics_.try_emplace(GlyphKey(primaryFace, codePoint, 0));
+  if (added) {
+    int glyph = 0;
+    it->second.face = FaceFor(primaryFace, codePoint, glyph);
+    it->second.advance = faces_[static_cast<std::size_t>(it->second.face)]->advanceWidth(glyph);
+  }
+  return it->second;
+}
+
 void FontLibrary::Rasterise(GlyphInfo& g, int pixelSize) {
   const stbtt_fontinfo& info = faces_[static_cast<std::size_t>(g.face)]->info();
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
@@ -114,6 +124,7 @@ void FontLibrary::Rasterise(GlyphInfo& g, int pixelSize) {
 void FontLibrary::Reset() {
   faces_.clear();
   glyphs_.clear();
+  metrics_.clear();
   reportedNames_.clear();
   atlas_.Clear();
   failure_.clear();

@@ -46,6 +46,13 @@ class FontLibrary {
   // The glyph for a character in a text whose font is `primaryFace`, rasterised at
   // `pixelSize` pixels per em. Characters no face draws use the primary face's box glyph.
   const GlyphInfo& Glyph(int primaryFace, char32_t codePoint, int pixelSize);
+  // Which face draws a character and its advance in that face's units, without drawing it
+  // (for measuring a text at many sizes).
+  struct Metrics {
+    int face = 0;
+    int advance = 0;
+  };
+  Metrics MetricsOf(int primaryFace, char32_t codePoint);
   GlyphAtlas& atlas() { return atlas_; }
   std::size_t cachedGlyphCount() const { return glyphs_.size(); }
 
@@ -60,6 +67,7 @@ class FontLibrary {
 
   std::vector<std::unique_ptr<FontFace>> faces_;
   std::unordered_map<std::uint64_t, GlyphInfo> glyphs_;
+  std::unordered_map<std::uint64_t, Metrics> metrics_;
   std::vector<std::string> reportedNames_;
   GlyphAtlas atlas_;
   std::string failure_;

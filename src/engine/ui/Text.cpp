@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/ui/FontLibrary.h"
 
 namespace cacao {
@@ -9,7 +11,8 @@ CACAO_REGISTER_COMPONENT(Text)
 namespace {
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
   return a.face == b.face && a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
-         a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.pixelsPerUnit == b.pixelsPerUnit;
+         a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.pixelsPerUnit == b.pixelsPerUnit &&
+         a.minFontSize == b.minFontSize;
 }
 }  // namespace
 
@@ -17,6 +20,7 @@ void Text::Fields(JsonFields& f) {
   Graphic::Fields(f);
   f("text", text)("font", font)("fontSize", fontSize)("alignment", alignment);
   f("horizontalOverflow", horizontalOverflow)("richText", richText)("lineSpacing", lineSpacing);
+  f("resizeTextForBestFit", resizeTextForBestFit)("resizeTextMinSize", resizeTextMinSize);
 }
 
 void Text::EnsureLayout() {
@@ -34,6 +38,7 @@ void Text::EnsureLayout() {
   style.richText = richText;
   style.lineSpacing = lineSpacing;
   style.pixelsPerUnit = pixelsPerUnit_;
+  style.minFontSize = resizeTextForBestFit ? static_cast<float>(std::max(1, resizeTextMinSize)) : 0.0f;
   const RectTransform* rt = rectTransform();
   const Rect rect = rt ? rt->rect() : Rect{};
   const bool same = hasLayout_ && text == laidText_ && SameStyle(style, laidStyle_) && rect.size == laidSize_ &&
@@ -54,6 +59,12 @@ float Text::preferredWidth() {
 float Text::preferredHeight() {
   EnsureLayout();
   return layout_.preferredHeight();
+}
+
+bool Text::fitsRect() {
+  EnsureLayout();
+  const RectTransform* rt = rectTransform();
+  return layout_.FitsIn(rt ? rt->rect().size : glm::vec2(0.0f), horizontalOverflow == HorizontalWrapMode::Wrap);
 }
 
 void Text::Fill(UIDrawContext& context) {

@@ -28,6 +28,10 @@ class Text : public Graphic {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   bool richText = true;
   float lineSpacing = 1.0f;
+  // Best fit: a text that does not fit its rectangle at fontSize shrinks, down to
+  // resizeTextMinSize, until it does (fontSize is the largest size it takes).
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
 
   void Fields(JsonFields& f) override;
   void Fill(UIDrawContext& context) override;
@@ -35,6 +39,8 @@ class Text : public Graphic {
   // Width of the longest line unwrapped, height of the lines wrapped at the current width.
   float preferredWidth();
   float preferredHeight();
+  // Whether the laid-out text stays inside its rectangle, without a word broken apart.
+  bool fitsRect();
   const TextLayout& layout() { return EnsureLayout(), layout_; }
   // Screen pixels per canvas unit that glyphs are rasterised for (set by the canvas).
   void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }

@@ -40,30 +40,83 @@ std::size_t ReadSizeOpen(std::string_view text, std::size_t pos, float& size) {
 
 }  // namespace
 
-void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect& rect) {
+void TextLayout::Build(std::string_view text, const TextStyle& requested, const Rect& rect) {
   FontLibrary& fonts = FontLibrary::Current();
   items_.clear();
   lines_.clear();
   glyphs_.clear();
   preferredWidth_ = preferredHeight_ = 0.0f;
+  brokeInsideWord_ = false;
+  missingGlyphs_ = 0;
+  fontSizeUsed_ = requested.fontSize;
   if (!fonts.Load()) return;
-  const FontFace& face = fonts.face(style.face);
+  const FontFace& face = fonts.face(requested.face);
   lineHeightPerEm_ = face.lineHeightPerEm();
   ascentPerEm_ = face.ascentPerEm();
+  TextStyle style = requested;
+  float tagScale = 1.0f;  // size tags keep their share of the text's size
+  if (style.minFontSize > 0.0f && style.minFontSize < style.fontSize) {
+    const float fitted = FitFontSize(text, style, rect);
+    fontSizeUsed_ = fitted;
+    items_.clear();
+    lines_.clear();
+    brokeInsideWord_ = false;
+    tagScale = fitted / style.fontSize;
+    style.fontSize = fitted;
+  }
   generation_ = fonts.atlas().generation();
-  CollectItems(text, style);
+  CollectItems(text, style, tagScale, true);
   if (fonts.atlas().generation() != generation_) {
     // The atlas filled up and started over while this text's glyphs went in: draw them again.
     generation_ = fonts.atlas().generation();
     items_.clear();
-    CollectItems(text, style);
+    missingGlyphs_ = 0;
+    CollectItems(text, style, tagScale, true);
   }
   preferredWidth_ = MeasureUnwrapped();
   BreakLines(style.wrap, rect.size.x, style.fontSize);
   PlaceGlyphs(style, rect);
 }
 
-void TextLayout::CollectItems(std::string_view text, const TextStyle& style) {
+float TextLayout::FitFontSize(std::string_view text, const TextStyle& style, const Rect& rect) {
+  CollectItems(text, style, 1.0f, false);
+  measured_.assign(items_.begin(), items_.end());
+  const float largest = std::floor(style.fontSize);
+  for (float size = largest; size > style.minFontSize; size -= 1.0f) {
+    const float scale = size / style.fontSize;
+    items_.assign(measured_.begin(), measured_.end());
+    for (Item& item : items_) {
+      item.size *= scale;
+      item.advance *= scale;
+    }
+    lines_.clear();
+    brokeInsideWord_ = false;
+    BreakLines(style.wrap, rect.size.x, size);
+    preferredWidth_ = MeasureUnwrapped();
+    float height = 0.0f;
+    for (const Line& line : lines_) height += line.size * lineHeightPerEm_ * style.lineSpacing;
+    preferredHeight_ = height;
+    if (FitsIn(rect.size, style.wrap)) return size;
+  }
+  return style.minFontSize;
+}
+
+float TextLayout::widestLine() const {
+  float widest = 0.0f;
+  for (const Line& line : lines_) widest = std::max(widest, line.width);
+  return widest;
+}
+
+bool TextLayout::FitsIn(glm::vec2 size, bool wrap) const {
+  constexpr float kSlack = 0.5f;  // rounding of the advances
+  if (brokeInsideWord_) return false;
+  if (preferredHeight_ > size.y + kSlack) return false;
+  return (wrap ? widestLine() : preferredWidth_) <= size.x + kSlack;
+}
+
+// `tagScale` shrinks the size tags with a text that best fit shrank; `draw` false only
+// measures, from the fonts' advances, and puts nothing into the atlas.
+void TextLayout::CollectItems(std::string_view text, const TextStyle& style, float tagScale, bool draw) {
   FontLibrary& fonts = FontLibrary::Current();
   std::array<float, kMaxSizeDepth> sizes{};
   std::size_t depth = 0;
@@ -74,7 +127,7 @@ void TextLayout::CollectItems(std::string_view text, const TextStyle& style) {
       float tagged = 0.0f;
       if (std::size_t n = ReadSizeOpen(text, pos, tagged)) {
         if (depth < kMaxSizeDepth) sizes[depth++] = size;
-        size = tagged;
+        size = tagged * tagScale;
         pos += n;
         continue;
       }
@@ -90,9 +143,15 @@ void TextLayout::CollectItems(std::string_view text, const TextStyle& style) {
     item.codePoint = cp;
     item.size = size;
     if (cp != U'\n' && size > 0.0f) {
-      item.pixelSize = std::clamp(static_cast<int>(std::lround(size * style.pixelsPerUnit)), 1, kMaxPixelSize);
-      item.glyph = &fonts.Glyph(style.face, cp, item.pixelSize);
-      item.advance = static_cast<float>(item.glyph->advance) * fonts.face(item.glyph->face).EmScale(size);
+      if (draw) {
+        item.pixelSize = std::clamp(static_cast<int>(std::lround(size * style.pixelsPerUnit)), 1, kMaxPixelSize);
+        item.glyph = &fonts.Glyph(style.face, cp, item.pixelSize);
+        if (item.glyph->glyph == 0 && !IsSpace(cp) && cp != U'\t') ++missingGlyphs_;
+        item.advance = static_cast<float>(item.glyph->advance) * fonts.face(item.glyph->face).EmScale(size);
+      } else {
+        const FontLibrary::Metrics m = fonts.MetricsOf(style.face, cp);
+        item.advance = static_cast<float>(m.advance) * fonts.face(m.face).EmScale(size);
+      }
     }
     items_.push_back(item);
   }
@@ -140,7 +199,9 @@ void TextLayout::BreakLines(bool wrap, float maxWidth, float baseSize) {
     const bool space = IsSpace(item.codePoint);
     if (BreaksAnywhere(item.codePoint) && i > begin) breakAt = i;
     if (wrap && !space && i > begin && width + item.advance > maxWidth + 1e-3f) {
-      const std::size_t next = (breakAt != kNone && breakAt > begin) ? breakAt : i;
+      const bool atBreak = breakAt != kNone && breakAt > begin;
+      if (!atBreak) brokeInsideWord_ = true;
+      const std::size_t next = atBreak ? breakAt : i;
       PushLine(begin, next, baseSize);
       begin = next;
       width = 0.0f;

@@ -25,6 +25,9 @@ struct TextStyle {
   bool richText = true;   // read <size=N>...</size>
   float lineSpacing = 1.0f;
   float pixelsPerUnit = 1.0f;  // screen pixels per canvas unit: the glyphs' raster size
+  // Best fit: above 0 (and below fontSize), the text shrinks from fontSize down to this
+  // size until it fits its rectangle; every size tag shrinks with it.
+  float minFontSize = 0.0f;
 };
 
 // One glyph quad in the coordinates of the text's rectangle, with its atlas region.
@@ -36,9 +39,11 @@ struct LaidGlyph {
 };
 
 // Lays a text out in a rectangle: reads the size tag, breaks lines at spaces and between
-// Chinese, Japanese and Korean characters, aligns the lines, and places each glyph. Its
-// arrays are kept between builds, so laying out a changed text again allocates nothing
-// once its glyphs are in the atlas.
+// Chinese, Japanese and Korean characters, aligns the lines, and places each glyph. With
+// best fit it first measures the text at falling sizes (from the fonts' advances, drawing
+// nothing) and lays it out at the largest size that fits. Its arrays are kept between
+// builds, so laying out a changed text again allocates nothing once its glyphs are in the
+// atlas.
 class TextLayout {
  public:
   void Build(std::string_view text, const TextStyle& style, const Rect& rect);
@@ -48,6 +53,16 @@ class TextLayout {
   float preferredWidth() const { return preferredWidth_; }
   float preferredHeight() const { return preferredHeight_; }
   int lineCount() const { return static_cast<int>(lines_.size()); }
+  // The size the text was laid out at (below the style's size when best fit shrank it).
+  float fontSizeUsed() const { return fontSizeUsed_; }
+  // The widest laid line, without its trailing spaces.
+  float widestLine() const;
+  // A word longer than the rectangle's width was broken inside (the text does not fit).
+  bool brokeInsideWord() const { return brokeInsideWord_; }
+  // Whether the laid text stays inside a rectangle of this size.
+  bool FitsIn(glm::vec2 size, bool wrap) const;
+  // Characters that no font draws (shown as the font's box).
+  int missingGlyphCount() const { return missingGlyphs_; }
   // The glyph atlas generation the glyphs' regions belong to.
   std::uint32_t generation() const { return generation_; }
 
@@ -65,17 +80,22 @@ class TextLayout {
     float size = 0.0f;
   };
 
-  void CollectItems(std::string_view text, const TextStyle& style);
+  void CollectItems(std::string_view text, const TextStyle& style, float tagScale, bool draw);
+  float FitFontSize(std::string_view text, const TextStyle& style, const Rect& rect);
   void BreakLines(bool wrap, float maxWidth, float baseSize);
   void PushLine(std::size_t begin, std::size_t end, float baseSize);
   void PlaceGlyphs(const TextStyle& style, const Rect& rect);
   float MeasureUnwrapped() const;
 
   std::vector<Item> items_;
+  std::vector<Item> measured_;  // best fit: the text measured once at the style's size
   std::vector<Line> lines_;
   std::vector<LaidGlyph> glyphs_;
   float preferredWidth_ = 0.0f;
   float preferredHeight_ = 0.0f;
+  float fontSizeUsed_ = 0.0f;
+  bool brokeInsideWord_ = false;
+  int missingGlyphs_ = 0;
   std::uint32_t generation_ = 0;
   float lineHeightPerEm_ = 1.2f;
   float ascentPerEm_ = 0.9f;

@@ -18,6 +18,11 @@ int LanguageAtStart::FromEnvironment(const Environment& environment) {
   return LanguageCodes::English;
 }
 
+void LanguageAtStart::Keep(SettingsStore& store, int lang) {
+  store.SetInt(LocalizationControl::SAVE_KEY, lang);
+  store.Save();
+}
+
 int LanguageAtStart::Choose(const SettingsStore& store, const Environment& environment) {
   if (store.HasKey(LocalizationControl::SAVE_KEY)) {
     return store.GetInt(LocalizationControl::SAVE_KEY, LanguageCodes::English);

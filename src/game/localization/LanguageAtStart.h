@@ -17,6 +17,10 @@ class LanguageAtStart {
   // Reads one environment variable (absent when unset); tests pass their own.
   using Environment = std::function<std::optional<std::string>(const char* name)>;
 
+  // The player's own choice (--lang): kept under "_LOCALIZATION_" at once, so this start
+  // and every later one use it.
+  static void Keep(SettingsStore& store, int lang);
+
   static int Choose(const SettingsStore& store, const Environment& environment);
   // The system's language: the first of LC_ALL, LC_MESSAGES, LANG that is set and not empty.
   static int FromEnvironment(const Environment& environment);

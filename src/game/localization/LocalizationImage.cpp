@@ -7,8 +7,6 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(LocalizationImage)
 
-LocalizationImage::~LocalizationImage() { StopListening(); }
-
 void LocalizationImage::Fields(JsonFields& f) {
   f("english", english)("chineseSimplified", chineseSimplified)("chineseTraditional", chineseTraditional);
   f("japanese", japanese)("korean", korean)("german", german)("french", french)("russian", russian);
@@ -24,19 +22,10 @@ void LocalizationImage::Awake() {
 void LocalizationImage::Start() {
   if (!_img) return;
   Apply(LocalizationControl::Instance().GetLanguage());
-  if (!listening_) {
-    LocalizationControl::Instance().OnLangChanged.AddListener(UIAction<int>::Of(this, &LocalizationImage::Apply));
-    listening_ = true;
-  }
+  listener_.Listen(this, &LocalizationImage::Apply);
 }
 
-void LocalizationImage::OnDestroy() { StopListening(); }
-
-void LocalizationImage::StopListening() {
-  if (!listening_) return;
-  LocalizationControl::Instance().OnLangChanged.RemoveListener(UIAction<int>::Of(this, &LocalizationImage::Apply));
-  listening_ = false;
-}
+void LocalizationImage::OnDestroy() { listener_.Stop(); }
 
 const LocalizationImage::LanguageSetting& LocalizationImage::SettingOf(int lang) const {
   return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german, french,

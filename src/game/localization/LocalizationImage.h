@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/localization/LanguageListener.h"
 #include "engine/ui/UIImage.h"
 
 namespace cacao {
@@ -21,8 +22,6 @@ class LocalizationImage : public Component {
     void Fields(JsonFields& f) { f("sprite", sprite)("url", url)("size", size); }
   };
 
-  ~LocalizationImage() override;
-
   LanguageSetting english, chineseSimplified, chineseTraditional, japanese, korean, german, french, russian;
 
   void Fields(JsonFields& f) override;
@@ -36,13 +35,12 @@ class LocalizationImage : public Component {
  private:
   void Apply(int lang);
   const LanguageSetting& SettingOf(int lang) const;
-  void StopListening();
 
   UIImage* _img = nullptr;
   const Sprite* _defaultSprite = nullptr;
   glm::vec2 _defaultSize{0.0f};
   const LanguageSetting* _currLang = &english;
-  bool listening_ = false;
+  LanguageListener listener_;  // also taken back when a world is torn down whole
 };
 
 }  // namespace cacao

@@ -22,8 +22,6 @@ void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
 
 }  // namespace
 
-LocalizationText::~LocalizationText() { StopListening(); }
-
 void LocalizationText::Fields(JsonFields& f) {
   f("defaultFont", defaultFont)("defaultFontSize", defaultFontSize)("replaceParams", replaceParams)("id", id);
   f("preferredSize", preferredSize)("english", english)("chineseSimplified", chineseSimplified);
@@ -43,19 +41,10 @@ void LocalizationText::Awake() {
 void LocalizationText::Start() {
   if (!_txt) return;
   if (!_refreshed) Apply(LocalizationControl::Instance().GetLanguage());
-  if (!listening_) {
-    LocalizationControl::Instance().OnLangChanged.AddListener(UIAction<int>::Of(this, &LocalizationText::Apply));
-    listening_ = true;
-  }
+  listener_.Listen(this, &LocalizationText::Apply);
 }
 
-void LocalizationText::OnDestroy() { StopListening(); }
-
-void LocalizationText::StopListening() {
-  if (!listening_) return;
-  LocalizationControl::Instance().OnLangChanged.RemoveListener(UIAction<int>::Of(this, &LocalizationText::Apply));
-  listening_ = false;
-}
+void LocalizationText::OnDestroy() { listener_.Stop(); }
 
 void LocalizationText::Refresh() {
   _refreshed = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/localization/LanguageListener.h"
 #include "engine/ui/Text.h"
 
 namespace cacao {
@@ -21,10 +22,6 @@ class LocalizationText : public Component {
     int fontSize = -1;  // 0 or less: the default size
     void Fields(JsonFields& f) { f("font", font)("fontSize", fontSize); }
   };
-
-  // A world torn down whole calls no OnDestroy: the listener on the process-wide control
-  // is taken back here too.
-  ~LocalizationText() override;
 
   std::string defaultFont;   // empty: taken from the element
   int defaultFontSize = -1;  // below 0: taken from the element
@@ -49,12 +46,11 @@ class LocalizationText : public Component {
  private:
   void Apply(int lang);
   const LanguageSetting& SettingOf(int lang) const;
-  void StopListening();
 
   Text* _txt = nullptr;
   const LanguageSetting* _currLang = &english;
   bool _refreshed = false;
-  bool listening_ = false;
+  LanguageListener listener_;  // also taken back when a world is torn down whole
 };
 
 }  // namespace cacao

@@ -18,11 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kSheets[] = {"TreeRecovery",   "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
-                               "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2",  "GoodsCapacity3",
-                               "NumberOfTrucks", "CapacityOfTrucks", "ChocolateUnitPrice", "WorkerSpeed",
-                               "ForkliftSpeed",  "TruckSpeed"};
-const char* const kAreas[] = {"Plantation", "Production", "Office"};
+constexpr const auto& kSheets = TableCheck::kSheets;
+constexpr const auto& kAreas = TableCheck::kAreas;
 
 bool StartsUnbuilt(const std::string& sheet) { return sheet == "GoodsCapacity2" || sheet == "GoodsCapacity3"; }
 

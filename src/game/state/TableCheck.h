@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ class TableCheck {
   static constexpr int kMaxForklifts = 6;
   static constexpr int kMaxTrucks = 8;
   static constexpr int kLastStage = 5;
+  // The value sheets (Doc/<sheet>.json) and the areas whose pages list them.
+  static constexpr std::array<const char*, 14> kSheets = {
+      "TreeRecovery",       "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts", "CapacityOfForklift",
+      "GoodsCapacity1",     "GoodsCapacity2",  "GoodsCapacity3",      "NumberOfTrucks",    "CapacityOfTrucks",
+      "ChocolateUnitPrice", "WorkerSpeed",     "ForkliftSpeed",       "TruckSpeed"};
+  static constexpr std::array<const char*, 3> kAreas = {"Plantation", "Production", "Office"};
 
   // Checks the tables in `docDir` (the folder holding AreaMap.json, Global.json, …).
   static TableCheckResult Run(const std::filesystem::path& docDir);

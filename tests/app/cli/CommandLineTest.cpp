@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/store/SettingsStore.h"
 #include "support/RunGame.h"
 #include "support/TempFolder.h"
 
@@ -41,7 +42,7 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
 TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
-                           "--skip-tutorial", "--check-tables", "--help"}) {
+                           "--skip-tutorial", "--lang", "--check-tables", "--help"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
@@ -82,6 +83,59 @@ TEST(CommandLine, CheckTablesPassesOnTheShippedTablesAndNamesWhatIsBroken) {
     EXPECT_EQ(RunGame("--check-tables " + doc.path().string(), broken), 1) << c.fixture << "\n" << broken;
     EXPECT_NE(broken.find(c.says), std::string::npos) << c.fixture << "\n" << broken;
   }
+}
+
+TEST(CommandLine, LangTakesTheEightCodesAndKeepsTheChoice) {
+  struct Case {
+    const char* flag;
+    int code;
+  };
+  for (const Case& c : {Case{"en", 10}, Case{"zh-Hans", 40}, Case{"zh-Hant", 41}, Case{"ja", 22}, Case{"ko", 23},
+                        Case{"de", 15}, Case{"fr", 14}, Case{"ru", 30}}) {
+    const ParseResult r = ParseOptions({"--lang", c.flag});
+    ASSERT_TRUE(r.error.empty()) << c.flag << ": " << r.error;
+    EXPECT_EQ(r.options.language, c.code) << c.flag;
+  }
+  for (const char* bad : {"it", "EN", "zh", "6", ""}) {
+    EXPECT_NE(ParseOptions({"--lang", bad}).error.find("en, zh-Hans, zh-Hant, ja, ko, de, fr, ru"), std::string::npos)
+        << bad;
+  }
+
+  std::string refused;
+  EXPECT_EQ(RunGame("--lang klingon --headless", refused), 2);
+  EXPECT_NE(refused.find("--lang needs one of en, zh-Hans, zh-Hant, ja, ko, de, fr, ru, not \"klingon\""),
+            std::string::npos)
+      << refused;
+
+  test::TempFolder data;
+  std::string out;
+  // English is where a game starts anyway: the choice is kept all the same.
+  EXPECT_EQ(RunGame("--lang en --headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0) << out;
+  EXPECT_EQ(SettingsStore::Open(data.path() / "saves.sqlite")->GetInt("_LOCALIZATION_", -1), 10);
+  EXPECT_EQ(RunGame("--lang ru --headless --seconds 0 --data-dir " + data.path().string(), out), 0) << out;
+  EXPECT_EQ(RunGame("--headless --seconds 0 --data-dir " + data.path().string(), out), 0) << out;
+  EXPECT_EQ(SettingsStore::Open(data.path() / "saves.sqlite")->GetInt("_LOCALIZATION_", -1), 30);
+  EXPECT_NE(out.find("language: Russian"), std::string::npos) << out;
+}
+
+TEST(CommandLine, ABrokenLocalizationTableIsNamedAndStopsTheStart) {
+  test::TempFolder assets;
+  std::filesystem::copy(std::filesystem::path(CACAO_SOURCE_DIR) / "assets", assets.path(),
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(std::filesystem::path(CACAO_TEST_FIXTURES) / "localization/empty_column/Localization.json",
+                             assets.path() / "Doc/Localization.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::string checked;
+  EXPECT_EQ(RunGame("--check-tables " + (assets.path() / "Doc").string(), checked), 1) << checked;
+  EXPECT_NE(checked.find("id \"ui_maxlevel\": column \"French\" is empty"), std::string::npos) << checked;
+
+  test::TempFolder data;
+  std::string started;
+  EXPECT_EQ(test::RunCommand("CACAO_ASSETS=" + assets.path().string() + " " + CACAO_BINARY +
+                                 " --headless --seconds 1 --data-dir " + data.path().string(),
+                             started),
+            1);
+  EXPECT_NE(started.find("the game cannot start on these tables"), std::string::npos) << started;
 }
 
 }  // namespace

@@ -100,6 +100,40 @@ TEST_F(TextBox, TheSizeTagChangesTheSizeAndIsNotShown) {
   EXPECT_EQ(plain->layout().glyphs().size(), 18u);
 }
 
+TEST_F(TextBox, BestFitShrinksUntilTheTextFitsAndNoFurtherThanItsMinimum) {
+  // Wraps at spaces into three lines at 40: too tall for a 60-unit box, so it shrinks.
+  Text* t = Make("Doppelte Einnahmen sofort", {300, 60});
+  EXPECT_FALSE(t->fitsRect());
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 12;
+  EXPECT_TRUE(t->fitsRect());
+  const float fitted = t->layout().fontSizeUsed();
+  EXPECT_LT(fitted, 40.0f);
+  EXPECT_LE(t->layout().preferredHeight(), 60.0f);
+  EXPECT_LE(MaxX(t), 152.0f);
+  t->fontSize = static_cast<int>(fitted) + 1;  // one size larger would not have fitted
+  t->resizeTextForBestFit = false;
+  EXPECT_FALSE(t->fitsRect());
+
+  // A short text keeps its size; a word wider than the box at the minimum is cut and said so.
+  Text* shortText = Make("x2", {300, 60});
+  shortText->resizeTextForBestFit = true;
+  EXPECT_EQ(shortText->layout().fontSizeUsed(), 40.0f);
+  Text* word = Make("Geschwindigkeitsverdopplung", {100, 60});
+  word->resizeTextForBestFit = true;
+  word->resizeTextMinSize = 20;
+  EXPECT_EQ(word->layout().fontSizeUsed(), 20.0f);
+  EXPECT_TRUE(word->layout().brokeInsideWord());
+  EXPECT_FALSE(word->fitsRect());
+
+  // Size tags shrink with the text.
+  Text* tagged = Make("a<size=80>b</size> c d e f g h i j k l m n", {200, 60});
+  tagged->resizeTextForBestFit = true;
+  tagged->resizeTextMinSize = 4;
+  EXPECT_TRUE(tagged->fitsRect());
+  EXPECT_LT(tagged->layout().fontSizeUsed(), 40.0f);
+}
+
 TEST_F(TextBox, AlignmentPlacesLinesInTheRectangle) {
   Text* right = Make("99", {400, 100}, TextAnchor::MiddleRight);
   EXPECT_NEAR(MaxX(right), 200.0f, 6.0f);  // the last glyph ends at the right edge (less its side bearing)

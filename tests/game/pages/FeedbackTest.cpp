@@ -8,6 +8,8 @@
 #include "game/core/AudioManager.h"
 #include "game/pages/BtnAnim.h"
 #include "game/pages/ButtonEffect.h"
+#include "game/localization/LanguageCodes.h"
+#include "game/localization/LocalizationControl.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/state/DataManager.h"
 
@@ -43,12 +45,16 @@ TEST(GlobalGameTip, TwoTipsPopInRiseFadeAndGoTogether) {
   EXPECT_FALSE(second);
 }
 
-TEST(GlobalGameTip, SpendingDiamondsOneDoesNotHaveShowsTheShortageTip) {
+TEST(GlobalGameTip, SpendingDiamondsOneDoesNotHaveShowsTheShortageTipInThePlayersLanguage) {
   PagesTestScene scene;
+  LocalizationControl::Instance().SetLanguage(LanguageCodes::ChineseSimplified);
   EXPECT_FALSE(DataManager::Instance().ADDDiam(-5));
   GlobalGameTip* tip = scene.game.world().FindObjectOfType<GlobalGameTip>();
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->txtInfo->text, "钻石不足");
+  LocalizationControl::Instance().SetLanguage(LanguageCodes::English);
+  ASSERT_TRUE(GlobalGameTip::ShowNoAdsTip());
+  EXPECT_EQ(GlobalGameTip::ShowNoAdsTip()->txtInfo->text, "Sorry! The video is not ready.");
 }
 
 // A button with the press feedback on the game scene's canvas.
