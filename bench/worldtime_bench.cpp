@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/net/HttpHeadRequest.h"
 #include "game/services/WorldTime.h"
@@ -48,7 +49,11 @@ void BM_WorldTimePollWithAFetchInFlight(benchmark::State& state) {
   SilentServer server;
   WorldTime clock(WorldTime::Settings{{server.url(), server.url()}, 3600.0f});
   clock.UpdateWorldTime();
-  for (int i = 0; i < 100; ++i) clock.Poll();  // connected and the request sent
+  // Connected and the request sent: the name lookup and the connection take a moment.
+  for (int i = 0; i < 50; ++i) {
+    clock.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   double worst = 0.0;
   std::int64_t over20us = 0;  // a frame at 60 fps has 16 667 µs; these would still be noticed
   const std::uint64_t before = bench::AllocationCount();
