@@ -90,7 +90,7 @@ bool HttpHeadRequest::Poll() {
   if (lookup_) {
     if (!lookup_->done()) {
       if (std::chrono::steady_clock::now() < deadline_) return false;
-      Fail("Resolving timed out after " + std::to_string(timeoutMs_) + " milliseconds");
+      FailLookupTimedOut();
       lookup_.reset();  // the lookup thread finishes on its own
       return true;
     }
@@ -111,7 +111,7 @@ void HttpHeadRequest::StartTransfer() {
   const long remainingMs = static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now()).count());
   if (remainingMs <= 0) {
-    Fail("Resolving timed out after " + std::to_string(timeoutMs_) + " milliseconds");
+    FailLookupTimedOut();
     return;
   }
   // An IPv6 literal needs no pinning: curl reads a literal address without a lookup.
@@ -209,6 +209,10 @@ void HttpHeadRequest::Finish(int curlCode) {
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
   reply_.status = status;
   done_ = true;
+}
+
+void HttpHeadRequest::FailLookupTimedOut() {
+  Fail("Resolving timed out after " + std::to_string(timeoutMs_) + " milliseconds");
 }
 
 void HttpHeadRequest::Fail(std::string reason) {

@@ -52,6 +52,7 @@ class HttpHeadRequest {
   static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
   bool KeepHeaderLine(std::string_view line);
   void Finish(int curlCode);
+  void FailLookupTimedOut();
   void Fail(std::string reason);
 
   std::string url_;
