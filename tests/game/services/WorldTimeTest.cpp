@@ -101,6 +101,8 @@ TEST_F(WorldTimeTest, AServersDateBecomesTheBaseOnTheLocalClock) {
   EXPECT_FALSE(clock.fetching());
   clock.UpdateWorldTime();
   EXPECT_EQ(server.requests(), 1);
+  clock.InitWorldTime();  // nor does the local clock take its place again
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal);
 }
 
 TEST_F(WorldTimeTest, RealTimeSinceTheBaseIsAddedInWholeSeconds) {
