@@ -5,7 +5,7 @@
 
 namespace cacao {
 
-// Reads an HTTP "Date" header value in any of the three forms HTTP allows (RFC 7231 7.1.1.1):
+// Reads an HTTP "Date" header value in any of the three forms HTTP allows (RFC 7231):
 //   IMF-fixdate  "Sun, 06 Nov 1994 08:49:37 GMT"
 //   RFC 850      "Sunday, 06-Nov-94 08:49:37 GMT"
 //   asctime      "Sun Nov  6 08:49:37 1994"

@@ -1,5 +1,7 @@
 #include "engine/net/HttpHeadRequest.h"
 
+#include "engine/net/HostLookup.h"
+
 #include <curl/curl.h>
 
 #include <cmath>
@@ -28,6 +30,32 @@ long TimeoutMilliseconds(float seconds) {
   return ms > 3600000.0 ? 3600000L : static_cast<long>(ms);
 }
 
+// The host and port of an http:// or https:// address (the port filled in from the scheme);
+// false for anything else, so no other protocol is ever spoken to a configured server.
+bool SplitHttpUrl(const std::string& url, std::string& host, std::string& port) {
+  CURLU* parts = curl_url();
+  if (!parts) return false;
+  bool ok = curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  char* scheme = nullptr;
+  char* hostText = nullptr;
+  char* portText = nullptr;
+  ok = ok && curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+       (std::string_view(scheme) == "http" || std::string_view(scheme) == "https") &&
+       curl_url_get(parts, CURLUPART_HOST, &hostText, 0) == CURLUE_OK &&
+       curl_url_get(parts, CURLUPART_PORT, &portText, CURLU_DEFAULT_PORT) == CURLUE_OK;
+  if (ok) {
+    host = hostText;
+    port = portText;
+    // An IPv6 literal comes in brackets; the lookup wants the bare address.
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  }
+  curl_free(scheme);
+  curl_free(hostText);
+  curl_free(portText);
+  curl_url_cleanup(parts);
+  return ok && !host.empty();
+}
+
 }  // namespace
 
 const std::string* HttpReply::Header(std::string_view name) const {
@@ -37,31 +65,15 @@ const std::string* HttpReply::Header(std::string_view name) const {
   return nullptr;
 }
 
-HttpHeadRequest::HttpHeadRequest(const std::string& url, float timeoutSeconds) {
+HttpHeadRequest::HttpHeadRequest(const std::string& url, float timeoutSeconds)
+    : url_(url), timeoutMs_(TimeoutMilliseconds(timeoutSeconds)) {
   InitCurlOnce();
-  CURL* easy = curl_easy_init();
-  CURLM* multi = easy ? curl_multi_init() : nullptr;
-  easy_ = easy;
-  multi_ = multi;
-  if (!easy || !multi) {
-    Fail("could not start an HTTP request");
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+  if (!SplitHttpUrl(url, host_, port_)) {
+    Fail("not an http:// or https:// address: \"" + url + "\"");
     return;
   }
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // time-outs without SIGALRM: the game owns its signals
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "CacaoWorks");
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpHeadRequest::OnHeaderLine);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-  if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-    Fail("could not start an HTTP request");
-    return;
-  }
-  Poll();  // sends what can be sent at once (a loopback connect often completes here)
+  lookup_ = std::make_unique<HostLookup>(host_, port_);
 }
 
 HttpHeadRequest::~HttpHeadRequest() {
@@ -70,10 +82,75 @@ HttpHeadRequest::~HttpHeadRequest() {
   if (multi && easy) curl_multi_remove_handle(multi, easy);
   if (easy) curl_easy_cleanup(easy);
   if (multi) curl_multi_cleanup(multi);
+  curl_slist_free_all(static_cast<curl_slist*>(resolve_));
 }
 
 bool HttpHeadRequest::Poll() {
   if (done_) return true;
+  if (lookup_) {
+    if (!lookup_->done()) {
+      if (std::chrono::steady_clock::now() < deadline_) return false;
+      FailLookupTimedOut();
+      lookup_.reset();  // the lookup thread finishes on its own
+      return true;
+    }
+    StartTransfer();
+    if (done_) return true;
+  }
+  return PollTransfer();
+}
+
+// curl is handed the addresses already found, so it never runs a lookup of its own (its
+// lookups are waited for when a transfer ends early, which would stall a frame).
+void HttpHeadRequest::StartTransfer() {
+  const std::unique_ptr<HostLookup> lookup = std::move(lookup_);
+  if (lookup->addresses().empty()) {
+    Fail(lookup->error());
+    return;
+  }
+  const long remainingMs = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now()).count());
+  if (remainingMs <= 0) {
+    FailLookupTimedOut();
+    return;
+  }
+  // An IPv6 literal needs no pinning: curl reads a literal address without a lookup.
+  if (host_.find(':') == std::string::npos) {
+    std::string pinned = host_ + ":" + port_ + ":";
+    for (std::size_t i = 0; i < lookup->addresses().size(); ++i) {
+      const std::string& address = lookup->addresses()[i];
+      if (i > 0) pinned += ",";
+      pinned += address.find(':') != std::string::npos ? "[" + address + "]" : address;
+    }
+    resolve_ = curl_slist_append(nullptr, pinned.c_str());
+    if (!resolve_) {
+      Fail("could not start an HTTP request");
+      return;
+    }
+  }
+  CURL* easy = curl_easy_init();
+  CURLM* multi = easy ? curl_multi_init() : nullptr;
+  easy_ = easy;
+  multi_ = multi;
+  if (!easy || !multi) {
+    Fail("could not start an HTTP request");
+    return;
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+  if (resolve_) curl_easy_setopt(easy, CURLOPT_RESOLVE, static_cast<curl_slist*>(resolve_));
+  curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // time-outs without SIGALRM: the game owns its signals
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, remainingMs);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "CacaoWorks");
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpHeadRequest::OnHeaderLine);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("could not start an HTTP request");
+}
+
+bool HttpHeadRequest::PollTransfer() {
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -132,6 +209,10 @@ void HttpHeadRequest::Finish(int curlCode) {
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
   reply_.status = status;
   done_ = true;
+}
+
+void HttpHeadRequest::FailLookupTimedOut() {
+  Fail("Resolving timed out after " + std::to_string(timeoutMs_) + " milliseconds");
 }
 
 void HttpHeadRequest::Fail(std::string reason) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +22,14 @@ struct HttpReply {
   const std::string* Header(std::string_view name) const;
 };
 
-// One HTTP HEAD request on libcurl's multi interface, started by the constructor and moved on
-// by Poll(), which never waits: a frame that polls pays for a look at the socket, not for the
-// network. The time-out covers the whole request (connecting, sending, the reply's headers).
-// Destroying the request mid-flight closes its connection; nothing runs after that.
+class HostLookup;
+
+// One HTTP HEAD request, started by the constructor and moved on by Poll(), which never waits:
+// a frame that polls pays for a look at the socket, not for the network. The server's name is
+// looked up on a thread of its own (HostLookup), then the request runs on libcurl's multi
+// interface. The time-out covers the whole request (name lookup, connecting, sending, the
+// reply's headers). Destroying the request mid-flight closes its connection and abandons a
+// lookup still running; nothing of it reaches the game after that.
 class HttpHeadRequest {
  public:
   // A reply's headers may not exceed these; a server that sends more gets a network error.
@@ -41,13 +47,23 @@ class HttpHeadRequest {
   const HttpReply& reply() const { return reply_; }
 
  private:
+  void StartTransfer();
+  bool PollTransfer();
   static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
   bool KeepHeaderLine(std::string_view line);
   void Finish(int curlCode);
+  void FailLookupTimedOut();
   void Fail(std::string reason);
 
-  void* easy_ = nullptr;   // CURL*
-  void* multi_ = nullptr;  // CURLM*
+  std::string url_;
+  std::string host_;
+  std::string port_;
+  std::chrono::steady_clock::time_point deadline_;
+  long timeoutMs_ = 0;
+  std::unique_ptr<HostLookup> lookup_;  // while the name is being looked up
+  void* resolve_ = nullptr;  // curl_slist* pinning the looked-up addresses for curl
+  void* easy_ = nullptr;     // CURL*
+  void* multi_ = nullptr;    // CURLM*
   bool done_ = false;
   bool overflow_ = false;
   std::size_t headerBytes_ = 0;

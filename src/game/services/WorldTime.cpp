@@ -53,6 +53,7 @@ WorldTime::WorldTime(Settings settings) : settings_(std::move(settings)) {}
 WorldTime::~WorldTime() = default;
 
 void WorldTime::InitWorldTime() {
+  if (_timeIsOK) return;  // a server's time, once known, is never traded back for the local clock
   SetBase(static_cast<std::int64_t>(std::time(nullptr)), "本地时间:");
 }
 

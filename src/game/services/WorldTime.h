@@ -17,6 +17,7 @@ class HttpHeadRequest;
 // added. A failed fetch keeps the local base and makes the next fetch ask the other server.
 // Everything runs on the main thread: UpdateWorldTime starts a HEAD request, Poll() (once a
 // frame) moves it on without waiting, and the callback comes from Poll() when it ends.
+// The owner calls InitWorldTime once when it is made, before anything reads the clock.
 class WorldTime {
  public:
   struct Settings {
