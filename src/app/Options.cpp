@@ -4,12 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-<<<<<<< HEAD
+#include "game/localization/LanguageCodes.h"
 #include "game/services/AdsMode.h"
 #include "game/services/ServiceSettings.h"
-=======
-#include "game/localization/LanguageCodes.h"
->>>>>>> l10n
 
 namespace cacao {
 namespace {

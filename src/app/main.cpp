@@ -123,14 +123,9 @@ int Play(const cacao::Options& options) {
     return 1;
   }
   if (options.skipTutorial) SkipTutorial(engine);
-<<<<<<< HEAD
+  if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
   if (!StartScenes(engine, options.skipLaunch)) {
     std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
-=======
-  if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
-  if (!engine.scenes().LoadSceneNow(kGameScene)) {
-    std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
->>>>>>> l10n
     return 1;
   }
   const bool windowed = !options.headless && !options.screenshot;
