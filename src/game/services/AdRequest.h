@@ -14,7 +14,7 @@ struct AdReward {
 // One advertisement request of the publisher's kit: what it is shown for and the callbacks
 // through which the kit reports what happened, always on the main thread.
 struct AdRequest {
-  bool sendKitAnalytics = false;  // the kit reports the request's life as its own events too
+  bool sendKitAnalytics = false;  // a vendor kit would add events of its own; the local kit keeps none
   std::string placement;
   int level = 0;
   std::function<void(const std::string& adUnitId)> onDisplayed;
