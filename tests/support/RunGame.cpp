@@ -17,7 +17,7 @@ int RunCommand(const std::string& command, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunGame(const std::string& args, std::string& output) {
+int RunGame(const std::string& args, std::string& output, const std::string& environment) {
   // The run's data folder gets the offline settings too, for what reads them from the file.
   const std::size_t flag = args.find("--data-dir ");
   if (flag != std::string::npos) {
@@ -26,7 +26,8 @@ int RunGame(const std::string& args, std::string& output) {
     const std::filesystem::path folder = args.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!std::filesystem::exists(folder / "services.json")) WriteOfflineSettings(folder);
   }
-  return RunCommand(std::string(CACAO_BINARY) + " --offline " + args, output);
+  const std::string prefix = environment.empty() ? "" : environment + " ";
+  return RunCommand(prefix + CACAO_BINARY + " --offline " + args, output);
 }
 
 }  // namespace cacao::test

@@ -10,6 +10,7 @@ int RunCommand(const std::string& command, std::string& output);
 // The game binary of this build with `args`, never reaching the network: the time servers
 // point at this machine (--offline, and services.json in the --data-dir folder when there
 // is one and it has none).
-int RunGame(const std::string& args, std::string& output);
+// `environment` goes before the command ("CACAO_ASSETS=/tmp/a").
+int RunGame(const std::string& args, std::string& output, const std::string& environment = "");
 
 }  // namespace cacao::test

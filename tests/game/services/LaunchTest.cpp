@@ -79,12 +79,13 @@ TEST(Launch, ServicesStartWhenTheKitIsInitialisedAndEventsWaitForThem) {
   services.IntoTheGame();
   EXPECT_TRUE(log.Contains("attribution started: app token tk2rmbyu8vxa, environment sandbox"));
   EXPECT_TRUE(log.Contains("publisher kit debugger"));
+  PublisherKit::Instance()->LogUAEvent("ua7tok");
   services.plugins().Event_LevelComplete(15, 100);
   services.plugins().Event_LevelComplete(std::string("14"), 100);
   const auto events = AnalyticsLog::ReadLast(services.game.dataFolder(), 100);
   std::vector<std::string> ids;
   for (const auto& e : events) ids.push_back(e["id"]);
-  EXPECT_EQ(ids, (std::vector<std::string>{"start", "Custom:offline_cash_close", "Complete:World1:Level15", "m2cjro",
+  EXPECT_EQ(ids, (std::vector<std::string>{"start", "Custom:offline_cash_close", "ua7tok", "Complete:World1:Level15", "m2cjro",
                                            "Complete:World1:Level14"}));
   AnalyticsLog::Current().Close();
 }
