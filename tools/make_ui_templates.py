@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
 assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the tip
-assets/Global/GlobalGameTip.json, the sponsored-break card assets/Global/AdCard.json, and
+assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, and
 the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
     python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
@@ -171,7 +171,7 @@ def ad_card():
                      node("Countdown", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, -130], [-80, 80]),
                           [text("", 48, COCOA, min_size=26), localized()]),
                      labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_close",
-                                     GOLD, active=False),
+                                     GOLD),
                      labelled_button("SkipBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_skip",
                                      [0.85, 0.8, 0.72, 1]),
                  ])
@@ -219,7 +219,7 @@ def files():
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()
-    out["Global/AdCard.json"] = ad_card()
+    out["UI/AdCard.json"] = ad_card()
     out["UI/LaunchScreen.json"] = launch_screen()
     out["Scenes/Launch.json"] = launch_scene()
     return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}

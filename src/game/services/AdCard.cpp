@@ -16,7 +16,18 @@ void AdCard::Fields(JsonFields& f) {
   f("countdownText", countdownText)("bodyBtn", bodyBtn)("closeBtn", closeBtn)("skipBtn", skipBtn);
 }
 
+// The labels are written while every button is still shown, so the close button has its
+// text from the moment it appears.
+void AdCard::FillTexts() {
+  std::vector<LocalizationText*> texts;
+  gameObject().GetComponentsInChildren(texts, true);
+  for (LocalizationText* text : texts) {
+    if (!text->id.empty()) text->Refresh();
+  }
+}
+
 void AdCard::Begin(bool rewarded) {
+  FillTexts();
   rewarded_ = rewarded;
   remaining_ = rewarded ? kSeconds : 0.0f;
   shownSeconds_ = -1;
@@ -26,6 +37,7 @@ void AdCard::Begin(bool rewarded) {
 bool AdCard::CanClose() const { return remaining_ <= 0.0f; }
 
 void AdCard::Start() {
+  FillTexts();
   if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnCloseClicked));
   if (skipBtn) skipBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnSkipClicked));
   if (bodyBtn) bodyBtn->onClick.AddListener(UIAction<>::Of(this, &AdCard::OnBodyClicked));

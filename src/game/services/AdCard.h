@@ -40,6 +40,7 @@ class AdCard : public Component {
 
  private:
   void ShowState();
+  void FillTexts();
 
   bool rewarded_ = true;
   float remaining_ = kSeconds;

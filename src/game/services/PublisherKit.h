@@ -70,7 +70,7 @@ class PublisherKit : public Component {
   void CardClicked();
   void CardClosed(bool watchedToEnd);
 
-  static constexpr const char* kCardTemplate = "Global/AdCard";
+  static constexpr const char* kCardTemplate = "UI/AdCard";
   static std::string AdUnitId(AdFormat format);
 
  protected:

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/services/AdCard.h"
 #include "game/services/AnalyticsLog.h"
@@ -61,6 +62,7 @@ TEST_F(RewardedAdTest, TheBreakFreezesTheGameAndWatchedToTheEndGrantsTheRewardOn
   EXPECT_TRUE(log.Contains("Displayed Rewarded Ad :: Ad Unit ID = local-rewarded"));
   const double gameTime = Time::timeAsDouble();
   EXPECT_FALSE(Card()->CanClose());
+  EXPECT_EQ(Find("Frame/Countdown")->GetComponent<Text>()->text, "Reward in 5 s");
   EXPECT_TRUE(Find("Frame/SkipBtn")->activeInHierarchy());
   EXPECT_FALSE(Find("Frame/CloseBtn")->activeInHierarchy());
 
@@ -69,6 +71,8 @@ TEST_F(RewardedAdTest, TheBreakFreezesTheGameAndWatchedToTheEndGrantsTheRewardOn
   services.game.Seconds(0.15f);
   EXPECT_EQ(Time::timeAsDouble(), gameTime);  // the world stood still for the whole break
   ASSERT_TRUE(Find("Frame/CloseBtn")->activeInHierarchy());
+  EXPECT_EQ(Find("Frame/CloseBtn/CloseBtnLabel")->GetComponent<Text>()->text, "Close");
+  EXPECT_EQ(Find("Frame/Countdown")->GetComponent<Text>()->text, "Reward earned!");
   EXPECT_FALSE(Find("Frame/SkipBtn")->activeInHierarchy());
   services.TapOn(*Find("Frame/CloseBtn"));
   services.game.Frames(2);
