@@ -40,10 +40,13 @@ TEST(ServiceSettings, WithoutAFileEverySettingHasItsDefault) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(ServiceSettings, AGoodFileSetsItsKeys) {
+TEST(ServiceSettings, AGoodFileSetsItsKeysAndAMisspeltKeyIsNamed) {
   SettingsFile f(R"({"timeServer0": "http://127.0.0.1:8080/", "timeServerTimeoutSeconds": 0.25,
-                     "ads": "local", "attributionAppToken": "abc123"})");
+                     "ads": "local", "attributionAppToken": "abc123", "timeserver1": "http://x/"})");
+  LogCapture log;
   const ServiceSettings s = ServiceSettings::Load(f.folder.path());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].second.find("\"timeserver1\" = \"http://x/\""), std::string::npos);
   EXPECT_EQ(s.timeServers[0], "http://127.0.0.1:8080/");
   EXPECT_EQ(s.timeServerTimeoutSeconds, 0.25f);
   EXPECT_EQ(s.ads, "local");
