@@ -10,6 +10,7 @@
 #include "game/core/Singleton.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationVO.h"
+#include "game/state/StoreKeys.h"
 
 namespace cacao {
 
@@ -19,7 +20,7 @@ namespace cacao {
 // read again (a language change), so callers copy them into their text elements at once.
 class LocalizationControl : public Singleton<LocalizationControl> {
  public:
-  static constexpr const char* SAVE_KEY = "_LOCALIZATION_";
+  static constexpr const char* SAVE_KEY = StoreKeys::Localization;  // "_LOCALIZATION_"
 
   // Called after every language change with the new code.
   UIEvent<int> OnLangChanged;

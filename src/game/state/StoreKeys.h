@@ -18,7 +18,7 @@ struct StoreKeys {
   static constexpr const char* GuideCount = "GuideCount";                // int, 0; -1 = done
   static constexpr const char* SoundEnable = "SoundEnable";              // int, 1
   static constexpr int SoundEnableDefault = 1;
-  static constexpr const char* Localization = "_LOCALIZATION_";          // int, never read
+  static constexpr const char* Localization = "_LOCALIZATION_";          // int, absent: the system's
   static constexpr const char* SignDay = "SignDay";                      // int, 1000
   static constexpr int SignDayDefault = 1000;
   static constexpr const char* SignNum = "SignNum";                      // int, 0
