@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
-assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, and the tip
-assets/Global/GlobalGameTip.json. Layouts are for the 1080 x 1920 reference screen.
+assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the tip
+assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, and
+the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
     python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
 """
@@ -16,6 +17,9 @@ WHITE = [1, 1, 1, 1]
 CREAM = [1.0, 0.97, 0.9, 1]
 COCOA = [0.36, 0.22, 0.13, 1]
 SHADE = [0.16, 0.09, 0.05, 0.78]
+CHOCOLATE = [0.30, 0.17, 0.09, 1]
+DARK_CHOCOLATE = [0.16, 0.09, 0.05, 0.94]
+GOLD = [0.98, 0.78, 0.3, 1]
 CLICK = "Audio/ui_click"
 
 
@@ -146,6 +150,60 @@ def tip():
                 [node("Text", stretch(left=30, right=30), [text("", 44, min_size=24), localized()])])
 
 
+def labelled_button(name, r, text_id, color, active=True):
+    return node(name, r, [image("Main/button", color, True, "Sliced"), button(), effect()],
+                [node(name + "Label", stretch(), [text("", 40, COCOA, min_size=22), localized(text_id)])],
+                active=active)
+
+
+# Over everything, the game's own interface and the launch screen included.
+AD_CARD_ORDER = 200
+LAUNCH_ORDER = 100
+
+
+def ad_card():
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [860, 900]),
+                 [image("Main/panel", CREAM, True, "Sliced")], [
+                     node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -60], [-80, 100]),
+                          [text("", 64, COCOA, min_size=32), localized("ad_title")]),
+                     node("Picture", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 90], [260, 260]),
+                          [image("Main/coin", raycast=False)]),
+                     node("Countdown", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, -130], [-80, 80]),
+                          [text("", 48, COCOA, min_size=26), localized()]),
+                     labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_close",
+                                     GOLD),
+                     labelled_button("SkipBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 60], [420, 120]), "ad_skip",
+                                     [0.85, 0.8, 0.72, 1]),
+                 ])
+    backdrop = node("Backdrop", stretch(), [image(color=DARK_CHOCOLATE), button()])
+    card = {"type": "AdCard", "countdownText": "/Frame/Countdown", "bodyBtn": "/Backdrop",
+            "closeBtn": "/Frame/CloseBtn", "skipBtn": "/Frame/SkipBtn"}
+    return node("AdCard", stretch(), [{"type": "Canvas", "sortingOrder": AD_CARD_ORDER}, card], [backdrop, frame])
+
+
+def launch_screen():
+    drops = node("Drops", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -160], [360, 100]), [{"type": "LaunchAnim"}], [
+        node("Drop%d" % i, rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [(i - 1) * 120, 0], [80, 80]),
+             [image("Main/circle", color, False)]) for i, color in enumerate((GOLD, CREAM, [0.55, 0.33, 0.18, 1]))])
+    return node("LaunchScreen", stretch(), [
+        {"type": "Canvas", "sortingOrder": LAUNCH_ORDER}, {"type": "CanvasGroup"},
+        {"type": "LaunchCtr", "canvasGroup": "/"}], [
+        node("Background", stretch(), [image(color=CHOCOLATE)]),
+        node("Name", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 120], [-80, 200]),
+             [text("", 120, CREAM, min_size=60), localized("ui_game_name")]),
+        drops,
+        node("Loading", rect([0, 0], [1, 0], [0.5, 0], [0, 160], [-80, 80]),
+             [text("", 44, [1.0, 0.93, 0.8, 0.85], min_size=24), localized("ui_loading")]),
+    ])
+
+
+def launch_scene():
+    camera = {"name": "Main Camera", "position": [0, 10, 0], "rotation": [90, 0, 0],
+              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 10,
+                              "backgroundColour": CHOCOLATE}]}
+    return {"objects": [camera, {"template": "UI/LaunchScreen"}]}
+
+
 # Each stand-in page with the localization id of its title.
 PAGES = [
     ("UpgradePage", "ui_page_upgrade"), ("OfflinePage", "ui_page_offline"), ("SettingPage", "ui_page_settings"),
@@ -161,6 +219,9 @@ def files():
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()
+    out["UI/AdCard.json"] = ad_card()
+    out["UI/LaunchScreen.json"] = launch_screen()
+    out["Scenes/Launch.json"] = launch_scene()
     return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}
 
 

@@ -5,9 +5,13 @@
 #include <sstream>
 
 #include "game/localization/LanguageCodes.h"
+#include "game/services/AdsMode.h"
+#include "game/services/ServiceSettings.h"
 
 namespace cacao {
 namespace {
+
+constexpr const char* kOfflineTimeServer = "http://127.0.0.1:9/";
 
 bool ParseNumber(const std::string& text, double& out) {
   const char* begin = text.data();
@@ -101,6 +105,46 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--check-tables") {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
+    } else if (a == "--skip-launch") {
+      o.skipLaunch = true;
+    } else if (a == "--events") {
+      o.events = true;
+      std::uint64_t count = 0;
+      if (i + 1 < args.size() && ParseUnsigned(args[i + 1], count)) {
+        if (count < 1 || count > 100000) {
+          r.error = "--events takes a count from 1 to 100000, not \"" + args[i + 1] + "\"";
+          return r;
+        }
+        o.eventCount = static_cast<int>(count);
+        ++i;
+      }
+    } else if (a == "--ads") {
+      const std::string* v = value("off, local, never-ready or fail");
+      if (!v) return r;
+      if (!ParseAdsMode(*v)) {
+        r.error = "--ads needs off, local, never-ready or fail, not \"" + *v + "\"";
+        return r;
+      }
+      o.settings["ads"] = *v;
+    } else if (a == "--offline") {
+      // Nothing listens on the discard port of this machine: every time fetch fails at once.
+      o.settings["timeServer0"] = kOfflineTimeServer;
+      o.settings["timeServer1"] = kOfflineTimeServer;
+    } else if (a == "--setting") {
+      const std::string* v = value("KEY=VALUE");
+      if (!v) return r;
+      const std::size_t eq = v->find('=');
+      const std::string key = v->substr(0, eq);
+      if (eq == std::string::npos || !ServiceSettings::IsKey(key)) {
+        r.error = "--setting needs KEY=VALUE with a key of " + std::string(ServiceSettings::kFileName) + ", not \"" + *v + "\"";
+        return r;
+      }
+      ServiceSettings check;
+      if (!check.Set(key, v->substr(eq + 1))) {
+        r.error = "--setting " + key + ": \"" + v->substr(eq + 1) + "\" is not a usable value";
+        return r;
+      }
+      o.settings[key] = v->substr(eq + 1);
     } else {
       r.error = "unknown option \"" + a + "\" (see --help)";
       return r;
@@ -130,6 +174,12 @@ std::string HelpText() {
          "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"
+         "  --skip-launch           start in the game scene, without the launch screen\n"
+         "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
+         "                          without them), local (a sponsored-break card), never-ready, fail\n"
+         "  --offline               point both time servers at this machine (nothing is sent out)\n"
+         "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
+         "  --events [N]            print the last N analytics events (default 40) and exit\n"
          "  --help                  show this text\n";
   return out.str();
 }

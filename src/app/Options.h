@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct Options {
   std::optional<int> language;  // --lang: the language code to switch to and keep
   bool checkTables = false;
   std::optional<std::filesystem::path> tablesFolder;
+  bool skipLaunch = false;
+  bool events = false;      // print the last analytics events and stop
+  int eventCount = 40;
+  // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over
+  // those of the settings file.
+  std::map<std::string, std::string> settings;
 };
 
 struct ParseResult {

@@ -16,12 +16,20 @@
 #include "game/localization/LocalizationCheck.h"
 #include "game/state/TableCheck.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/time/Time.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/LaunchCtr.h"
+#include "game/services/ServiceSettings.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
 
 namespace {
 
+constexpr int kLaunchScene = 0;
 constexpr int kGameScene = 1;
+// However slow the services, a run without a window gives up on them after this long.
+constexpr float kLongestLaunch = 90.0f;
 
 // Until the tutorial exists, a new game would wait for it forever: this marks it finished.
 void SkipTutorial(cacao::Engine& engine) {
@@ -58,6 +66,41 @@ int PlayInWindow(cacao::Engine& engine) {
   return status;
 }
 
+int PrintEvents(const cacao::Options& options) {
+  const std::filesystem::path folder = options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+  const auto events = cacao::AnalyticsLog::ReadLast(folder, static_cast<std::size_t>(options.eventCount));
+  if (events.empty()) {
+    std::cout << "no analytics events in " << (folder / cacao::AnalyticsLog::kFileName).string() << "\n";
+    return 0;
+  }
+  std::cout << "the last " << events.size() << " analytics event(s) in " << folder.string() << ":\n"
+            << cacao::AnalyticsLog::Table(events);
+  return 0;
+}
+
+// Runs and screenshots play the launch screen first, frame by frame, as a player sees it.
+bool PlayThroughLaunch(cacao::Engine& engine, bool report) {
+  const float start = cacao::Time::realtimeSinceStartup();
+  while (engine.scenes().activeSceneIndex() != kGameScene) {
+    if (cacao::Time::realtimeSinceStartup() - start > kLongestLaunch) {
+      std::cerr << "cacaoworks: the services never started; the game scene was not reached\n";
+      return false;
+    }
+    engine.Step(cacao::Engine::kHeadlessFrame);
+  }
+  if (report) std::cout << "Launch screen for " << cacao::Time::realtimeSinceStartup() - start << " s, then the game\n";
+  return true;
+}
+
+// The first scene: the launch scene, or the game scene at once with the launch steps run
+// behind it.
+bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
+  cacao::LaunchCtr::OnGameStart();
+  if (!engine.scenes().LoadSceneNow(skipLaunch ? kGameScene : kLaunchScene)) return false;
+  if (skipLaunch) cacao::LaunchCtr::RunWithoutLaunchScreen();
+  return true;
+}
+
 int Play(const cacao::Options& options) {
   // A broken table would only fail when a player reaches the missing row: refuse to start.
   const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
@@ -66,6 +109,7 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: the game cannot start on these tables\n";
     return 1;
   }
+  cacao::ServiceSettings::SetOverrides(options.settings);
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
   engineOptions.seed = options.seed;
@@ -80,10 +124,12 @@ int Play(const cacao::Options& options) {
   }
   if (options.skipTutorial) SkipTutorial(engine);
   if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
-  if (!engine.scenes().LoadSceneNow(kGameScene)) {
-    std::cerr << "cacaoworks: the game scene could not be built (see the log above)\n";
+  if (!StartScenes(engine, options.skipLaunch)) {
+    std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
     return 1;
   }
+  const bool windowed = !options.headless && !options.screenshot;
+  if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
   if (options.screenshot) {
     engine.StepSeconds(options.seconds);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
@@ -107,6 +153,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (parsed.options.checkTables) return CheckTables(parsed.options);
+    if (parsed.options.events) return PrintEvents(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
     std::cerr << "cacaoworks: " << e.what() << "\n";

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Scheduler::Current().Clear();
   TweenManager::Current().Clear();
   Random::SeedAll(options_.seed);
+  Screen::ClearRequests();
   AudioSystem::Current().Reset(options_.headless);
   UISystem::Current().Reset();
   Resources::SetRoot(options_.assetFolder.empty() ? Resources::DefaultRoot() : options_.assetFolder);

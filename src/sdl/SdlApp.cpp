@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -56,6 +57,34 @@ void DrawToWindow(SdlWindow& window, GlRenderer& renderer, RenderFrame& frame, U
   window.Swap();
 }
 
+// What the game asked of the screen (a smaller drawing size, no anti-aliasing on a machine
+// short of memory) reaches the window here. The size is the drawing surface's in pixels;
+// a desktop window keeps its mode (the player chose windowed or full screen, not the game).
+class ScreenRequests {
+ public:
+  void Apply(SdlWindow& window) {
+    if (Screen::requestCount() == seen_) return;
+    seen_ = Screen::requestCount();
+    if (const std::optional<int> samples = Screen::antiAliasing()) {
+      if (*samples <= 1) glDisable(GL_MULTISAMPLE);
+      else glEnable(GL_MULTISAMPLE);
+    }
+    const std::optional<Screen::Resolution> wanted = Screen::requestedResolution();
+    if (!wanted) return;
+    int drawW = 0, drawH = 0, winW = 0, winH = 0;
+    window.DrawableSize(drawW, drawH);
+    window.WindowSize(winW, winH);
+    if (drawW <= 0 || drawH <= 0 || winW <= 0 || winH <= 0) return;
+    // High-DPI screens have more pixels than window units.
+    const int w = std::max(1, wanted->width * winW / drawW);
+    const int h = std::max(1, wanted->height * winH / drawH);
+    SDL_SetWindowSize(window.handle(), w, h);
+  }
+
+ private:
+  int seen_ = 0;
+};
+
 void PaceFrame(Uint64 frameStart, bool vsync) {
   // Without vsync the loop keeps to the target frame rate instead of spinning.
   const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
@@ -87,8 +116,10 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   UIOverlay overlay;
   CaptureHook capture(renderer, frame);
   engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
+  ScreenRequests requests;
   Uint64 last = SDL_GetPerformanceCounter();
   while (PumpEvents(window)) {
+    requests.Apply(window);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "support/OfflineSettings.h"
+
 namespace cacao::test {
 
 int RunCommand(const std::string& command, std::string& output) {
@@ -15,8 +17,17 @@ int RunCommand(const std::string& command, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunGame(const std::string& args, std::string& output) {
-  return RunCommand(std::string(CACAO_BINARY) + " " + args, output);
+int RunGame(const std::string& args, std::string& output, const std::string& environment) {
+  // The run's data folder gets the offline settings too, for what reads them from the file.
+  const std::size_t flag = args.find("--data-dir ");
+  if (flag != std::string::npos) {
+    const std::size_t start = flag + 11;
+    const std::size_t end = args.find(' ', start);
+    const std::filesystem::path folder = args.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!std::filesystem::exists(folder / "services.json")) WriteOfflineSettings(folder);
+  }
+  const std::string prefix = environment.empty() ? "" : environment + " ";
+  return RunCommand(prefix + CACAO_BINARY + " --offline " + args, output);
 }
 
 }  // namespace cacao::test

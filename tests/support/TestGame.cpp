@@ -1,10 +1,15 @@
 #include "support/TestGame.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/services/LaunchCtr.h"
+#include "support/OfflineSettings.h"
 
 namespace cacao::test {
 
-TestGame::TestGame(std::uint64_t seed) : data_("cacao-game"), seed_(seed) { Restart(); }
+TestGame::TestGame(std::uint64_t seed, const std::string& settings) : data_("cacao-game"), seed_(seed) {
+  WriteOfflineSettings(data_.path(), settings);
+  Restart();
+}
 
 TestGame::~TestGame() { engine_.reset(); }
 
@@ -18,5 +23,10 @@ void TestGame::Restart() {
 }
 
 bool TestGame::LoadScene(int index) { return engine_->scenes().LoadSceneNow(index); }
+
+bool TestGame::Launch() {
+  LaunchCtr::OnGameStart();
+  return LoadScene(0);
+}
 
 }  // namespace cacao::test

@@ -9,10 +9,12 @@
 namespace cacao::test {
 
 // The real engine on a temporary data folder, stepped headless at 1/60 s per frame.
-// Tests build objects directly or load a scene, step frames, and read the state.
+// Tests build objects directly or load a scene, step frames, and read the state. The data
+// folder's services.json points the time servers at this machine; `settings` adds JSON
+// members to it ("\"ads\": \"local\"").
 class TestGame {
  public:
-  explicit TestGame(std::uint64_t seed = 1);
+  explicit TestGame(std::uint64_t seed = 1, const std::string& settings = "");
   ~TestGame();
 
   Engine& engine() { return *engine_; }
@@ -23,6 +25,8 @@ class TestGame {
   void Seconds(float s) { engine_->StepSeconds(s); }
   // Loads a scene by build index now.
   bool LoadScene(int index);
+  // Starts as the game does: the launch scene, with the services waiting for the kit.
+  bool Launch();
 
   // Ends the engine and starts a new one on the same data folder (a restart of the game).
   void Restart();

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "engine/serialize/JsonFields.h"
+#include "game/core/SelfCreating.h"
 
 namespace cacao {
 
@@ -23,22 +24,10 @@ bool Muted() { return AudioListener::volume() < kMutedVolume; }
 
 Ref<AudioManager> AudioManager::m_instance;
 
-AudioManager* AudioManager::Instance() {
-  if (AudioManager* live = m_instance.get()) return live;
-  GameObject* holder = World::Current().Create("New Game Object");
-  AudioManager* made = holder->AddComponent<AudioManager>();
-  // Inside a scene build the creation step waits; the caller still gets its manager.
-  if (!m_instance) m_instance = made;
-  return made;
-}
+AudioManager* AudioManager::Instance() { return SelfCreating<AudioManager>::Instance(m_instance); }
 
 void AudioManager::Awake() {
-  if (m_instance && m_instance.get() != this) {
-    World::Current().Destroy(&gameObject());
-    return;
-  }
-  gameObject().SetName("[AudioManager]");
-  m_instance = this;
+  if (!SelfCreating<AudioManager>::Claim(m_instance, this, "[AudioManager]")) return;
   AudioSource* own = gameObject().GetComponent<AudioSource>();
   if (!own) {
     own = gameObject().AddComponent<AudioSource>();
@@ -47,7 +36,6 @@ void AudioManager::Awake() {
   }
   own->SetStream(true);  // the long background tune takes the device's music stream
   m_musicAS = own;
-  World::Current().DontDestroyOnLoad(&gameObject());
 }
 
 void AudioManager::Fields(JsonFields& f) {

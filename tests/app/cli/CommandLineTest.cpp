@@ -26,6 +26,17 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
   EXPECT_EQ(r.options.height, 480);
   EXPECT_TRUE(ParseOptions({"--check-tables", "assets/Doc"}).options.tablesFolder.has_value());
   EXPECT_FALSE(ParseOptions({"--check-tables"}).options.tablesFolder.has_value());
+  const Options services =
+      ParseOptions({"--skip-launch", "--ads", "never-ready", "--offline", "--setting", "timeServer1=http://127.0.0.1:5/",
+                    "--events", "12"})
+          .options;
+  EXPECT_TRUE(services.skipLaunch);
+  EXPECT_TRUE(services.events);
+  EXPECT_EQ(services.eventCount, 12);
+  EXPECT_EQ(services.settings, (std::map<std::string, std::string>{{"ads", "never-ready"},
+                                                                  {"timeServer0", "http://127.0.0.1:9/"},
+                                                                  {"timeServer1", "http://127.0.0.1:5/"}}));
+  EXPECT_EQ(ParseOptions({"--events"}).options.eventCount, 40);
 
   struct Bad {
     std::vector<std::string> args;
@@ -34,7 +45,11 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
   for (const Bad& bad : {Bad{{"--bogus"}, "unknown option \"--bogus\""}, Bad{{"--seconds"}, "--seconds needs"},
                          Bad{{"--seconds", "-3"}, "--seconds needs"}, Bad{{"--seconds", "nan"}, "--seconds needs"},
                          Bad{{"--seconds", "5s"}, "--seconds needs"}, Bad{{"--size", "0x10"}, "--size needs"},
-                         Bad{{"--seed", "x"}, "--seed needs"}, Bad{{"--data-dir", "--reset"}, "--data-dir needs"}}) {
+                         Bad{{"--seed", "x"}, "--seed needs"}, Bad{{"--data-dir", "--reset"}, "--data-dir needs"},
+                         Bad{{"--ads", "often"}, "--ads needs"}, Bad{{"--ads"}, "--ads needs"},
+                         Bad{{"--events", "0"}, "--events takes"}, Bad{{"--setting", "colour=red"}, "--setting needs"},
+                         Bad{{"--setting", "timeServer0"}, "--setting needs"},
+                         Bad{{"--setting", "timeServer0=gopher://x"}, "is not a usable value"}}) {
     EXPECT_NE(ParseOptions(bad.args).error.find(bad.says), std::string::npos) << bad.args[0];
   }
 }
@@ -42,7 +57,8 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
 TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
-                           "--skip-tutorial", "--lang", "--check-tables", "--help"}) {
+                           "--skip-tutorial", "--lang", "--check-tables", "--skip-launch", "--ads", "--offline",
+                           "--setting", "--events", "--help"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
@@ -131,9 +147,8 @@ TEST(CommandLine, ABrokenLocalizationTableIsNamedAndStopsTheStart) {
 
   test::TempFolder data;
   std::string started;
-  EXPECT_EQ(test::RunCommand("CACAO_ASSETS=" + assets.path().string() + " " + CACAO_BINARY +
-                                 " --headless --seconds 1 --data-dir " + data.path().string(),
-                             started),
+  EXPECT_EQ(RunGame("--headless --seconds 1 --data-dir " + data.path().string(), started,
+                    "CACAO_ASSETS=" + assets.path().string()),
             1);
   EXPECT_NE(started.find("the game cannot start on these tables"), std::string::npos) << started;
 }

@@ -17,9 +17,8 @@ int RunWithFonts(const std::string& fontList, std::string& output) {
   std::filesystem::copy(std::filesystem::path(CACAO_SOURCE_DIR) / "assets", assets.path(),
                         std::filesystem::copy_options::recursive);
   std::ofstream(assets / "Fonts/Fonts.json") << fontList;
-  return test::RunCommand("CACAO_ASSETS=" + assets.path().string() + " " + CACAO_BINARY +
-                              " --headless --seconds 1 --skip-tutorial --data-dir " + data.path().string(),
-                          output);
+  return test::RunGame("--headless --seconds 1 --skip-tutorial --data-dir " + data.path().string(), output,
+                       "CACAO_ASSETS=" + assets.path().string());
 }
 
 TEST(Fonts, TheGameStartsOnOneFontAndRefusesToStartWithNone) {

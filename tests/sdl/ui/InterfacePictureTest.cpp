@@ -14,6 +14,7 @@
 #include "game/pages/MainPage.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
+#include "OffscreenPicture.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
@@ -27,26 +28,7 @@ class InterfacePicture : public ::testing::Test {
     ASSERT_TRUE(game.LoadScene(1));
     game.Frames(30);
   }
-  Picture Render(const char* keepAs = "interface.png") {
-    SdlWindow window;
-    WindowOptions options;
-    options.offscreen = true;
-    std::string error;
-    Picture picture;
-    if (!window.Create(options, error)) {
-      ADD_FAILURE() << error;
-      return picture;
-    }
-    GlRenderer renderer;
-    EXPECT_TRUE(renderer.Init(error)) << error;
-    RenderFrame frame;
-    WorldRenderer::Current().Build(frame, 540, 960);
-    UIOverlay overlay;
-    overlay.Render(renderer, frame);
-    EXPECT_TRUE(renderer.Capture(frame, true, picture, error)) << error;
-    if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / keepAs, error);
-    return picture;
-  }
+  Picture Render(const char* keepAs = "interface.png") { return RenderOffscreen(keepAs); }
   // The pixel (from the top-left) at the centre of an interface object.
   static glm::ivec2 PixelOf(const GameObject& go, glm::vec2 offset = {0, 0}) {
     const auto& rt = *go.rectTransform<RectTransform>();

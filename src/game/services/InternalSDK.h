@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "game/services/VibrateType.h"
+
+namespace cacao {
+
+// The bridge to the operating system's native side. On a desktop there is no native
+// application around the game, so every question gets the desktop's fixed answer: this is
+// a debug build (advertisements are off unless asked for, rewards come without them), not
+// a tablet, not in China, and the native calls do nothing.
+class InternalSDK {
+ public:
+  static bool IsNativeDebug();
+  // A desktop has no vibration motor the game could rely on: nothing happens.
+  static void Vibrate(VibrateType type);
+  static void VersionCheck();
+  static bool IsPad();
+  static bool IsInChina();
+  static void NativeRateus();
+  static void ShareToAll(const std::string& content, const std::string& url, const std::string& imgPath);
+  static void RequetIDFA();
+};
+
+}  // namespace cacao

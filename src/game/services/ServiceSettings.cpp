@@ -1,0 +1,128 @@
+#include "game/services/ServiceSettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace cacao {
+namespace {
+
+std::map<std::string, std::string>& Overrides() {
+  static std::map<std::string, std::string> overrides;
+  return overrides;
+}
+
+bool IsToken(const std::string& text) {
+  if (text.empty() || text.size() > 64) return false;
+  for (char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// An http or https address with a host, nothing a shell or a header could be fooled by.
+bool IsServer(const std::string& text) {
+  if (text.size() > 2000) return false;
+  for (unsigned char c : text) {
+    if (c <= 0x20 || c >= 0x7f) return false;
+  }
+  for (const char* scheme : {"http://", "https://"}) {
+    const std::string_view s(scheme);
+    if (text.rfind(s, 0) == 0) return text.size() > s.size() && text[s.size()] != '/';
+  }
+  return false;
+}
+
+bool ReadSeconds(const std::string& text, float low, float high, float& out) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < low || value > high) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
+bool IsAdsMode(const std::string& text) {
+  return text.empty() || text == "off" || text == "local" || text == "never-ready" || text == "fail";
+}
+
+using Setter = std::function<bool(ServiceSettings&, const std::string&)>;
+
+const std::map<std::string, Setter>& Setters() {
+  static const std::map<std::string, Setter> setters = {
+      {"attributionAppToken",
+       [](ServiceSettings& s, const std::string& v) { return IsToken(v) && (s.attributionAppToken = v, true); }},
+      {"levelCompleteTokenIPhone",
+       [](ServiceSettings& s, const std::string& v) { return IsToken(v) && (s.levelCompleteTokenIPhone = v, true); }},
+      {"levelCompleteToken",
+       [](ServiceSettings& s, const std::string& v) { return IsToken(v) && (s.levelCompleteToken = v, true); }},
+      {"timeServer0", [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[0] = v, true); }},
+      {"timeServer1", [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[1] = v, true); }},
+      {"timeServerTimeoutSeconds",
+       [](ServiceSettings& s, const std::string& v) { return ReadSeconds(v, 0.05f, 60.0f, s.timeServerTimeoutSeconds); }},
+      {"ads", [](ServiceSettings& s, const std::string& v) { return IsAdsMode(v) && (s.ads = v, true); }},
+      {"kitStartSeconds",
+       [](ServiceSettings& s, const std::string& v) { return ReadSeconds(v, 0.0f, 60.0f, s.kitStartSeconds); }},
+  };
+  return setters;
+}
+
+// The text of a value as it stands in the file, cut short for the log.
+std::string Shown(const std::string& text) { return text.size() > 80 ? text.substr(0, 80) + "..." : text; }
+
+void ReportBad(const std::string& where, const std::string& key, const std::string& value) {
+  Log::Warning(where, ": the value \"", Shown(value), "\" of \"", key, "\" is not usable; its default stays");
+}
+
+void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;  // no file: the defaults, quietly
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Log::Warning(file.string(), ": not a JSON object of settings; the defaults are used and the file is left as it is");
+    return;
+  }
+  for (const auto& [key, value] : json.items()) {
+    const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+    if (!ServiceSettings::IsKey(key)) {
+      Log::Warning(file.string(), ": \"", key, "\" = \"", Shown(shown), "\" is not a setting of the game; ignored");
+      continue;
+    }
+    if (!(value.is_string() || value.is_number()) || !settings.Set(key, shown)) ReportBad(file.string(), key, shown);
+  }
+}
+
+}  // namespace
+
+bool ServiceSettings::IsKey(const std::string& key) { return Setters().count(key) != 0; }
+
+bool ServiceSettings::Set(const std::string& key, const std::string& value) {
+  auto setter = Setters().find(key);
+  if (setter == Setters().end()) return false;
+  ServiceSettings changed = *this;
+  if (!setter->second(changed, value)) return false;
+  *this = std::move(changed);
+  return true;
+}
+
+void ServiceSettings::SetOverrides(std::map<std::string, std::string> overrides) { Overrides() = std::move(overrides); }
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
+  ServiceSettings settings;
+  if (!dataFolder.empty()) ApplyFile(settings, dataFolder / kFileName);
+  for (const auto& [key, value] : Overrides()) {
+    if (!settings.Set(key, value)) ReportBad("the command line", key, value);
+  }
+  return settings;
+}
+
+}  // namespace cacao
