@@ -1,6 +1,7 @@
 #include "game/upgrades/UpgradeArea.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/plantation/OfficeScript.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/WorldEffect.h"
 #include "game/production/FactoryScript.h"
@@ -35,6 +36,8 @@ void UpgradeArea::PlayEffect(std::string_view area) {
     if (TreeParents* plantation = TreeParents::Instance.get()) WorldEffect::Play(plantation->par);
   } else if (area == kProduction) {
     if (FactoryScript* factory = FactoryScript::Instance.get()) WorldEffect::Play(factory->updataPar);
+  } else if (area == kOffice) {
+    if (OfficeScript* office = OfficeScript::Instance.get()) WorldEffect::Play(office->par);
   }
 }
 
@@ -47,6 +50,11 @@ bool UpgradeArea::FocusPoint(std::string_view area, glm::vec3& point) {
   } else if (area == kProduction) {
     if (FactoryScript* factory = FactoryScript::Instance.get()) {
       point = PointOf(factory->target, factory->gameObject());
+      return true;
+    }
+  } else if (area == kOffice) {
+    if (OfficeScript* office = OfficeScript::Instance.get()) {
+      point = PointOf(office->target, office->gameObject());
       return true;
     }
   }
