@@ -1,5 +1,8 @@
 #include "game/upgrades/UpgradeItem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
@@ -40,10 +43,16 @@ void Show(const Ref<Text>& text, bool shown) { Show(text ? &text->gameObject() :
 void SetText(const Ref<Text>& text, std::string_view value) {
   if (text && text->text != value) text->text = value;
 }
-// What the next level adds, to 6 significant digits: the sheets' steps are short decimals
-// ("0.025"), and the seventh digit of a float's difference is only the float's own noise
-// ("0.02499999").
-std::string StepText(float step) { return FloatText::Plain(static_cast<double>(step), 6); }
+// What the next level adds. A float carries about 7 significant digits of its value, so
+// the difference of two rows keeps only as many digits as the larger value had below its
+// sixth: 1.07 - 1 reads "0.07", not "0.0700001", and 0.175 - 0.15 reads "0.025".
+std::string StepText(float from, float to) {
+  const double step = static_cast<double>(to) - static_cast<double>(from);
+  if (step == 0.0 || !std::isfinite(step)) return "0";
+  const double larger = std::max(std::fabs(static_cast<double>(from)), std::fabs(static_cast<double>(to)));
+  const int digits = 6 - (static_cast<int>(std::floor(std::log10(larger))) - static_cast<int>(std::floor(std::log10(std::fabs(step)))));
+  return FloatText::Plain(step, std::clamp(digits, 1, 6));
+}
 std::string_view Localized(std::string_view id) { return LocalizationControl::Instance().GetString(id); }
 }  // namespace
 
@@ -147,7 +156,7 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     SetText(nextValue, "");
     SetText(disCostText, Localized(LocalizationIds::ui_maxlevel));
   } else {
-    SetText(nextValue, StepText(nextValueVO->Value - valueVO.Value));
+    SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value));
     SetText(disCostText, NumUtil::NumToString(valueVO.Cost));
   }
 
