@@ -19,6 +19,27 @@ void LocalizationText::ReplaceParams(std::string& text, const std::vector<std::s
 }
 
 
+void LocalizationText::AppendWithParams(std::string& out, std::string_view text,
+                                         std::initializer_list<std::string_view> params) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open);
+    const std::string_view inside = close == std::string_view::npos ? std::string_view{} : text.substr(open + 1, close - open - 1);
+    if (inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9' &&
+        static_cast<std::size_t>(inside[0] - '0') < params.size()) {
+      out.append(text.substr(at, open - at));
+      out.append(*(params.begin() + (inside[0] - '0')));
+      at = close + 1;
+    } else {
+      out.append(text.substr(at, open + 1 - at));
+      at = open + 1;
+    }
+  }
+  out.append(text.substr(at));
+}
+
 void LocalizationText::Fields(JsonFields& f) {
   f("defaultFont", defaultFont)("defaultFontSize", defaultFontSize)("replaceParams", replaceParams)("id", id);
   f("preferredSize", preferredSize)("english", english)("chineseSimplified", chineseSimplified);

@@ -9,13 +9,7 @@
 
 namespace cacao {
 namespace {
-std::string Localized(const char* id) { return std::string(LocalizationControl::Instance().GetString(id)); }
-
-std::string Filled(const char* id, const std::string& value) {
-  std::string text = Localized(id);
-  LocalizationText::ReplaceParams(text, {value});
-  return text;
-}
+std::string_view Localized(const char* id) { return LocalizationControl::Instance().GetString(id); }
 
 const char* NoEffectId(ChainLink slowest) {
   switch (slowest) {
@@ -26,13 +20,38 @@ const char* NoEffectId(ChainLink slowest) {
   }
   return LocalizationIds::worth_no_effect_farmers;
 }
+
+// The pattern's "{0}" with a short time, appended to `out`.
+void AppendWithTime(std::string& out, const char* id, double seconds) {
+  std::string time;
+  ShortTime::Append(time, seconds);
+  LocalizationText::AppendWithParams(out, Localized(id), {time});
+}
 }  // namespace
 
-std::string LevelWorth::Affordable(float cost, float coins, float coinsPerSecond) {
-  if (coins > cost) return Localized(LocalizationIds::worth_affordable_now);  // what the buy button asks
-  if (!(coinsPerSecond > 0.0f)) return {};
+void LevelWorth::AppendAffordable(std::string& out, float cost, float coins, float coinsPerSecond) {
+  if (coins > cost) {  // what the buy button asks
+    out.append(Localized(LocalizationIds::worth_affordable_now));
+    return;
+  }
+  if (!(coinsPerSecond > 0.0f)) return;
   const double wait = (static_cast<double>(cost) - static_cast<double>(coins)) / static_cast<double>(coinsPerSecond);
-  return Filled(LocalizationIds::worth_affordable_in, ShortTime::Text(wait));
+  // "affordable in {0}": the text before the placeholder, the time, the text after it.
+  const std::string_view pattern = Localized(LocalizationIds::worth_affordable_in);
+  const std::size_t at = pattern.find("{0}");
+  if (at == std::string_view::npos) {
+    out.append(pattern);
+    return;
+  }
+  out.append(pattern.substr(0, at));
+  ShortTime::Append(out, wait);
+  out.append(pattern.substr(at + 3));
+}
+
+std::string LevelWorth::Affordable(float cost, float coins, float coinsPerSecond) {
+  std::string text;
+  AppendAffordable(text, cost, coins, coinsPerSecond);
+  return text;
 }
 
 std::string LevelWorth::Payback(std::string_view sheet, int level, float cost) {
@@ -40,15 +59,24 @@ std::string LevelWorth::Payback(std::string_view sheet, int level, float cost) {
   const ChainThroughput before = ChainModel::Compute(now);
   const ChainThroughput after = ChainModel::Compute(now.WithLevel(sheet, level + 1));
   const double gain = static_cast<double>(after.incomePerSecond) - static_cast<double>(before.incomePerSecond);
-  if (!(gain > 0.0)) return Localized(NoEffectId(before.slowest));
-  return Filled(LocalizationIds::worth_payback, ShortTime::Text(static_cast<double>(cost) / gain));
+  if (!(gain > 0.0)) return std::string(Localized(NoEffectId(before.slowest)));
+  std::string text;
+  AppendWithTime(text, LocalizationIds::worth_payback, static_cast<double>(cost) / gain);
+  return text;
+}
+
+void LevelWorth::Compose(std::string& out, std::string_view affordable, std::string_view payback) {
+  out.clear();
+  out.append(affordable);
+  if (!affordable.empty() && !payback.empty()) out.append(Localized(LocalizationIds::worth_separator));
+  out.append(payback);
 }
 
 std::string LevelWorth::Line(std::string_view sheet, int level, float cost, float coins) {
-  std::string affordable = Affordable(cost, coins, IncomeMeter::Instance().CoinsPerSecond());
-  std::string payback = Payback(sheet, level, cost);
-  if (affordable.empty()) return payback;
-  return affordable + Localized(LocalizationIds::worth_separator) + payback;
+  const std::string affordable = Affordable(cost, coins, IncomeMeter::Instance().CoinsPerSecond());
+  std::string line;
+  Compose(line, affordable, Payback(sheet, level, cost));
+  return line;
 }
 
 }  // namespace cacao

@@ -11,10 +11,18 @@ namespace cacao {
 // without it. A level that would not raise the modelled income names the slowest link.
 class LevelWorth {
  public:
+  // The whole line at the income measured now.
   static std::string Line(std::string_view sheet, int level, float cost, float coins);
-  // Each half alone (empty when it has nothing to say).
-  static std::string Affordable(float cost, float coins, float coinsPerSecond);
+
+  // The payback half: it moves only with the game values, so a row works it out when it
+  // is set up or a level changes.
   static std::string Payback(std::string_view sheet, int level, float cost);
+  // The affordable half (empty when it has nothing to say), appended to `out`; it moves with
+  // every coin, so it makes no copies beyond `out`.
+  static void AppendAffordable(std::string& out, float cost, float coins, float coinsPerSecond);
+  static std::string Affordable(float cost, float coins, float coinsPerSecond);
+  // Both halves as one line into `out` (cleared first).
+  static void Compose(std::string& out, std::string_view affordable, std::string_view payback);
 };
 
 }  // namespace cacao

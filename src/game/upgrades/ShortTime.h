@@ -8,6 +8,8 @@ namespace cacao {
 class ShortTime {
  public:
   static std::string Text(double seconds);
+  // The same appended to `out`, making no copies beyond it (rows redraw it on every sale).
+  static void Append(std::string& out, double seconds);
 };
 
 }  // namespace cacao

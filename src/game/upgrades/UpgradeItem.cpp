@@ -18,6 +18,7 @@
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
@@ -32,6 +33,7 @@ CACAO_REGISTER_COMPONENT(UpgradeItem)
 namespace {
 constexpr const char* kUpgradeSound = "Audio/ui_upgrade";
 constexpr float kGuideDelay = 0.3f;
+constexpr std::size_t kWorthLineRoom = 256;
 constexpr float kGuideRowListY = 500.0f;  // the third tutorial area's row is in view there
 
 void Show(GameObject* object, bool shown) {
@@ -71,6 +73,9 @@ const MethodTable* UpgradeItem::Methods() const {
 }
 
 void UpgradeItem::Start() {
+  // The worth line is redrawn on every sale: room for its longest text up front.
+  for (std::string* line : {&affordable_, &worthLine_}) line->reserve(kWorthLineRoom);
+  if (worthText) worthText->text.reserve(kWorthLineRoom);
   if (UpgradeBtn) UpgradeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnUpdataClicked));
   if (freeBtn) freeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnFreeUpdataClicked));
   MessageCenter::Instance().Register(MessageName::ADD_Diam, MessageHandler::Of(this, &UpgradeItem::ChangeBtnState));
@@ -188,24 +193,26 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     Show(UpgradeBtn, false);
     result[1] = 0;
   }
+  payback_ = isMax || !isLock ? std::string() : LevelWorth::Payback(_sheetName, level, valueVO.Cost);
   ShowWorth();
   return result;
 }
 
 void UpgradeItem::ShowWorth() {
   if (!worthText) return;
-  if (isMax || !isLock) {
-    SetText(worthText, "");
-    return;
+  worthLine_.clear();
+  if (!isMax && isLock) {
+    affordable_.clear();
+    LevelWorth::AppendAffordable(affordable_, valueVO.Cost, GameData::GameCoin(), IncomeMeter::Instance().CoinsPerSecond());
+    LevelWorth::Compose(worthLine_, affordable_, payback_);
   }
-  SetText(worthText, LevelWorth::Line(_sheetName, level, valueVO.Cost, GameData::GameCoin()));
+  if (worthText->text != worthLine_) worthText->text.assign(worthLine_);
 }
 
 void UpgradeItem::ChangeBtnState(const MessageData*) {
   if (isMax || !isLock) return;
   ShowWorth();  // the balance moved: "affordable in" moves with it
-  const std::string mark = GameData::GetFreeUpGrade(areaName);
-  if (mark == _sheetName) {
+  if (GameData::IsFreeUpGrade(areaName, _sheetName)) {
     Show(UpgradeBtn, false);
     Show(DisBtn, false);
     Show(freeBtn, true);

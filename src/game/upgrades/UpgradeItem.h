@@ -81,6 +81,9 @@ class UpgradeItem : public Component {
   void Disconnect();
 
   bool connected_ = false;
+  std::string payback_;     // the worth line's payback half, set with the row
+  std::string affordable_;  // its affordable half, redrawn on every coin change
+  std::string worthLine_;
   int boughtFrame_ = -1;  // the frame of the last level bought: one per frame, whatever the taps
 };
 
