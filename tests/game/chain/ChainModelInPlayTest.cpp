@@ -2,8 +2,6 @@
 // measured output matches the model's fixed pace, and the toll gate's sales are the income.
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
@@ -11,29 +9,15 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
+#include "ChainScene.h"
 #include "support/TestGame.h"
 
 namespace cacao {
 namespace {
 
-constexpr int kGameScene = 1;
+class ChainModelInPlay : public test::ChainScene {};
 
-class ChainModelInPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
-  }
-  void StartGame(test::TestGame& game) {
-    game.engine().store().SetInt("GuideCount", -1);
-    game.engine().store().Save();
-    ProductionReport::Reset();
-    ASSERT_TRUE(game.LoadScene(kGameScene));
-    game.Frames(1);
-  }
-};
-
-class FactoryLinePace : public ChainModelInPlay, public ::testing::WithParamInterface<int> {};
+class FactoryLinePace : public test::ChainScene, public ::testing::WithParamInterface<int> {};
 
 // More cocoa than the line can take (an unloading every 4 s): whatever the line turns out is
 // its own pace.

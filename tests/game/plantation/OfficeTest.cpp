@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/input/ScriptedInput.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -24,6 +23,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "support/TestGame.h"
+#include "support/WorldTap.h"
 
 namespace cacao {
 namespace {
@@ -46,15 +46,7 @@ class OfficeTest : public ::testing::Test {
   }
   void TearDown() override { UpgradePageHook::Clear(); }
 
-  // Flies the camera over a world point and taps the screen where it shows.
-  void TapOn(glm::vec3 world) {
-    camera->Focus(world, 18.0f, 37.0f, nullptr, 0.1f);
-    game.Seconds(0.3f);
-    ScriptedInput script;
-    script.Tap(glm::vec2(camera->cam->WorldToScreenPoint(world)));
-    while (!script.finished()) game.Frames(1);
-    game.Frames(1);
-  }
+  void TapOn(glm::vec3 world) { test::TapWorldPoint(game, *camera, world, 18.0f); }
   std::vector<NpcScript*> Staff() {
     std::vector<NpcScript*> found;
     game.world().FindObjectsOfType<NpcScript>(found, true);
