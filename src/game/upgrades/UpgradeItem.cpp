@@ -40,6 +40,10 @@ void Show(const Ref<Text>& text, bool shown) { Show(text ? &text->gameObject() :
 void SetText(const Ref<Text>& text, std::string_view value) {
   if (text && text->text != value) text->text = value;
 }
+// What the next level adds, to 6 significant digits: the sheets' steps are short decimals
+// ("0.025"), and the seventh digit of a float's difference is only the float's own noise
+// ("0.02499999").
+std::string StepText(float step) { return FloatText::Plain(static_cast<double>(step), 6); }
 std::string_view Localized(std::string_view id) { return LocalizationControl::Instance().GetString(id); }
 }  // namespace
 
@@ -128,7 +132,10 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
   // Open below the stage maximum, and also at it once the area has moved on to a later stage.
   if (level < valueVO.StageMaxLevel || curStage != areaStage) {
     next = ValueModel::Instance().GetValueByLevel(_sheetName, level + 1);
-    if (!next) Log::Error("value sheet ", _sheetName, " has no row for level ", level + 1, ": the row stays at its maximum");
+    // Past the sheet's last row the row simply stays full; a gap inside a stage is a table fault.
+    if (!next && level < valueVO.StageMaxLevel) {
+      Log::Error("value sheet ", _sheetName, " has no row for level ", level + 1, ": the row stays at its maximum");
+    }
   }
   isMax = next == nullptr;
   if (next) nextValueVO = *next;
@@ -140,7 +147,7 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     SetText(nextValue, "");
     SetText(disCostText, Localized(LocalizationIds::ui_maxlevel));
   } else {
-    SetText(nextValue, FloatText::General(nextValueVO->Value - valueVO.Value));
+    SetText(nextValue, StepText(nextValueVO->Value - valueVO.Value));
     SetText(disCostText, NumUtil::NumToString(valueVO.Cost));
   }
 
