@@ -65,6 +65,12 @@ void GameData::SetLevelValue(std::string_view name, int value) {
   Store().Save();
 }
 
+bool GameData::IsFreeUpGrade(std::string_view area, std::string_view sheet) {
+  static std::string key;  // grows once to the longest key, then is reused
+  key.assign(StoreKeys::FreeUpGrade).append(area);
+  return Store().StringEquals(key, sheet, "");
+}
+
 std::string GameData::GetFreeUpGrade(std::string_view area) { return Store().GetString(FreeKey(area), ""); }
 
 void GameData::SetFreeUpGrade(std::string_view area, std::string_view sheet) {

@@ -32,6 +32,9 @@ class GameData {
   // The sheet whose row offers the area's free upgrade; empty for none.
   static std::string GetFreeUpGrade(std::string_view area);
   static void SetFreeUpGrade(std::string_view area, std::string_view sheet);
+  // Whether the sheet holds the area's mark; asked by every row on every coin change, so it
+  // makes no copies.
+  static bool IsFreeUpGrade(std::string_view area, std::string_view sheet);
   // Seconds of double earnings left; a set above DoubleOutputMaxTime stores that maximum.
   static float DoubleEarningsTime();
   static void SetDoubleEarningsTime(float value);
