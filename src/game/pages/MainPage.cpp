@@ -15,6 +15,9 @@
 #include "game/core/UIType.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/timing/GameTimer.h"
+#include "game/timing/SpeedPlane.h"
+#include "game/timing/TimeManager.h"
 
 namespace cacao {
 
@@ -28,6 +31,12 @@ void ShowIf(const Ref<GameObject>& object, bool shown) {
 }
 void ShowIf(const Ref<Button>& button, bool shown) {
   if (button) ShowIf(Ref<GameObject>(&button->gameObject()), shown);
+}
+// A badge's minutes and seconds left, the fraction cut off; rewritten only when it changes.
+void ShowTimeLeft(const Ref<Text>& text, float seconds) {
+  if (!text) return;
+  std::string shown = GameTimer::FormatTime2(static_cast<int>(seconds));
+  if (text->text != shown) text->text = std::move(shown);
 }
 }  // namespace
 
@@ -51,8 +60,10 @@ void MainPage::OnEnter() {
   const MessageData shown(true);
   UpdateText(&shown);
   AddEvent();
-  // The stored sound setting, the game's clocks and the tutorial start here too once the
-  // settings page, the timers and the guide exist.
+  // May open the offline page on top of this one.
+  TimeManager::Instance().InitTimer();
+  // The stored sound setting and the tutorial start here too once the settings page and
+  // the guide exist.
 }
 
 void MainPage::OnPause() {
@@ -139,9 +150,14 @@ void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }
 void MainPage::freeCoinClicked() { UIManager::Instance().PushPanel(UIType::FreeCoinPlane); }
-void MainPage::OnWorkedSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
-void MainPage::OnForkliftSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
-void MainPage::OnTruckSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
+void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
+void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }
+void MainPage::OnTruckSpeedClicked() { OpenSpeedPlane(SpeedType::truck); }
+
+void MainPage::OpenSpeedPlane(SpeedType type) {
+  GameObject* panel = UIManager::Instance().PushPanel(UIType::SpeedPlane);
+  if (SpeedPlane* plane = panel ? panel->GetComponent<SpeedPlane>() : nullptr) plane->Init(type);
+}
 void MainPage::OnDoubleClicked() { UIManager::Instance().PushPanel(UIType::DoublePlane); }
 
 void MainPage::Update() {
@@ -151,7 +167,12 @@ void MainPage::Update() {
   ShowIf(forkliftSpeedBox, GameData::DoubleForkliftTime > 0.0f);
   ShowIf(truckSpeedBox, GameData::DoubleTruckTime > 0.0f);
   ShowIf(workerSpeedBox, GameData::DoubleWorkTime > 0.0f);
-  ShowIf(doubleBox, GameData::DoubleEarningsTime() > 0.0f);
+  const float doubleLeft = GameData::DoubleEarningsTime();
+  ShowIf(doubleBox, doubleLeft > 0.0f);
+  ShowTimeLeft(forkliftSpeedText, GameData::DoubleForkliftTime);
+  ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);
+  ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
+  ShowTimeLeft(doubleText, doubleLeft);
 }
 
 }  // namespace cacao

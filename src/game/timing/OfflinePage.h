@@ -23,7 +23,7 @@ class OfflinePage : public UIBase {
   Ref<Button> closeBtn;
   Ref<Button> receBtn;
   Ref<Text> valueText;
-  Ref<Transform> cointran;
+  Ref<GameObject> cointran;  // set in the template; the page does not use it
   float coinValue = 0.0f;
   RectRef plane;
   Ref<LocalizationText> awayText;

@@ -16,7 +16,8 @@ struct OfflineReward {
 
   // From the game values and global constants in force now.
   static OfflineReward For(int awaySeconds);
-  static OfflineReward For(int awaySeconds, const ChainInputs& inputs, float maxTimeSeconds);
+  static OfflineReward For(int awaySeconds, const ChainInputs& inputs, const ChainConstants& constants,
+                           float maxTimeSeconds);
 };
 
 }  // namespace cacao

@@ -106,7 +106,8 @@ void TimeManager::CheckOffline() {
   if (stored < 0 || away < 0) {
     // A damaged save or a clock set back: nothing is paid, and the next time away counts
     // from now, so winding the clock back and forth never pays a stretch twice.
-    Log::Warning("Offline: the saved moment ", stored, " is after now (", now, "); nothing is paid, counting from now");
+    Log::Warning("Offline: the saved moment ", stored, " cannot be right (now ", now,
+                 "): the clock was set back or the save is damaged; nothing is paid, counting from now");
     StoreNow();
     GameData::Store().Save();
     return;
