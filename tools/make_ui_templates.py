@@ -179,7 +179,7 @@ def offline_page():
     value = node("Value", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 130]), [], [
         node("ValueIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [110, 110]), [image("Main/coin", raycast=False)]),
         node("ValueText", stretch(left=140), [text("0", 96, COCOA, alignment="MiddleLeft", wrap="Overflow")])])
-    return pop_up("OfflinePage", page, [940, 1180], [
+    return pop_up("OfflinePage", page, [940, 1100], [
         title("ui_page_offline"), value,
         line("AwayText", -300, 70, 44, text_id="ui_offline_away", min_size=24),
         line("ClockText", -370, 50, 32, FADED, "ui_offline_clock_unchecked", 18),

@@ -33,7 +33,17 @@ void Say(const Ref<LocalizationText>& line, const char* id, std::vector<std::str
   line->Refresh();
 }
 
-std::string PerSecond(float rate) { return NumUtil::NumToString(rate); }
+// Goods per second: a link carries fractions of a load per second at the start, so small
+// rates keep two decimals (the short number text shows whole goods only below 1000).
+std::string PerSecond(float rate) {
+  if (!(rate < 100.0f)) return NumUtil::NumToString(rate);
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(rate > 0.0f ? rate : 0.0f));
+  std::string out = text;
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out;
+}
 }  // namespace
 
 void OfflinePage::Fields(JsonFields& f) {
