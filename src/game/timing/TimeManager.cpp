@@ -8,6 +8,8 @@
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/plantation/GuideGate.h"
+#include "game/services/PluginManager.h"
+#include "game/services/WorldTime.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
@@ -85,7 +87,21 @@ void TimeManager::InitTimer() {
   CloseForkliftSpeed(18.0f);
   CloseWorkSpeed(10.0f);
   isBegin = true;
-  if (GuideGate::TutorialOver() && GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0) != 0) CheckOffline();
+  const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
+  if (!GuideGate::TutorialOver() || stored == 0) return;
+  // While a time server is being asked, its answer measures the time away, not the
+  // machine's clock: the check waits for the fetch to end (however it ends).
+  pendingStored_ = stored;
+  pendingSince_ = Time::realtimeSinceStartup();
+  Update();
+}
+
+void TimeManager::Update() {
+  if (!pendingStored_ || PluginManager::Instance()->worldTime().fetching()) return;
+  const std::int64_t stored = *pendingStored_;
+  pendingStored_.reset();
+  // The seconds played while waiting were paid by play; they are not paid again.
+  CheckOffline(stored, static_cast<std::int64_t>(Time::realtimeSinceStartup() - pendingSince_));
 }
 
 void TimeManager::OnApplicationPause(bool pause) {
@@ -96,13 +112,12 @@ void TimeManager::OnApplicationPause(bool pause) {
     GameData::Store().Save();
     return;
   }
-  CheckOffline();
+  CheckOffline(GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0));
 }
 
-void TimeManager::CheckOffline() {
-  const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
+void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
   const std::int64_t now = GameTimer::From1970Timestamp();
-  const std::int64_t away = now - stored;
+  const std::int64_t away = now - playedSince - stored;
   if (stored < 0 || away < 0) {
     // A damaged save or a clock set back: nothing is paid, and the next time away counts
     // from now, so winding the clock back and forth never pays a stretch twice.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/MangeSingleton.h"
@@ -38,6 +39,7 @@ class TimeManager : public MangeSingleton<TimeManager> {
 
  protected:
   void FixedUpdate() override;
+  void Update() override;
   void OnApplicationPause(bool pause) override;
 
  private:
@@ -50,11 +52,17 @@ class TimeManager : public MangeSingleton<TimeManager> {
   void ShowTruckSpeed();
   void ShowDoubleSpeed();
 
-  // Measures the time away since the stored moment and opens the offline page when it is
-  // long enough; a stored moment that cannot be right is mended and pays nothing.
-  void CheckOffline();
+  // Measures the time away from the stored moment to now (less `playedSince`, seconds
+  // already played since the moment was read) and opens the offline page when it is long
+  // enough; a stored moment that cannot be right is mended and pays nothing.
+  void CheckOffline(std::int64_t stored, std::int64_t playedSince = 0);
   // The free-coin car's drive in; the car comes with its own issue.
   void SendFreeCoinCar();
+
+  // The start's check, waiting for the world-time fetch: the stored moment as read then,
+  // and the real time it was read at.
+  std::optional<std::int64_t> pendingStored_;
+  float pendingSince_ = 0.0f;
 };
 
 }  // namespace cacao

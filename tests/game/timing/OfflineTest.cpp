@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -12,6 +16,9 @@
 #include "game/state/GloBalModel.h"
 #include "game/pages/MainPage.h"
 #include "game/timing/OfflineReward.h"
+#include "engine/scene/SceneManager.h"
+#include "game/services/PluginManager.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace cacao::test {
 namespace {
@@ -179,6 +186,40 @@ TEST(OfflineCheck, ADamagedMomentPaysNothingAndTenHoursCountTwo) {
   EXPECT_EQ(page->coinValue, FormulaAmount(36000));
   EXPECT_NE(page->awayText->text()->text.find("10"), std::string::npos);  // "10 h away, 2 h counted"
   EXPECT_NE(page->awayText->text()->text.find("2"), std::string::npos);
+}
+
+// The machine's clock is years off; a time server answers during the launch: the server's
+// time measures the time away, and the page does not doubt the clock.
+TEST(OfflineCheck, AnsweringTimeServerMeasuresTheTimeAway) {
+  setenv("NO_PROXY", "*", 1);  // loopback never goes through a proxy
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  constexpr int kServerNow = 784152000;  // Sun, 06 Nov 1994 20:00:00 GMT
+  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 20:00:00 GMT"}));
+  {
+    TimingGame timing(true, "\"timeServer0\": \"" + server.url() + "\"");
+    timing.game.engine().store().SetInt("GameOnlineTime", kServerNow - 1000);
+    ASSERT_TRUE(timing.game.Launch());
+    for (int frame = 0; frame < 900 && timing.game.engine().scenes().activeSceneIndex() != 1; ++frame) {
+      timing.game.Frames(1);
+    }
+    ASSERT_EQ(timing.game.engine().scenes().activeSceneIndex(), 1);
+    // The answer comes in real time, whatever the frames say.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PluginManager::Instance()->worldTime().fetching() && std::chrono::steady_clock::now() < give_up) {
+      timing.game.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    timing.game.Frames(2);
+    EXPECT_TRUE(PluginManager::Instance()->worldTime().timeIsOK());
+    OfflinePage* page = timing.offlinePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GE(page->reward().awaySeconds, 1000);
+    EXPECT_LE(page->reward().awaySeconds, 1010);  // the launch's few seconds
+    EXPECT_FALSE(page->clockText->gameObject().activeSelf());
+  }
+  unsetenv("TZ");
+  tzset();
 }
 
 TEST(Background, TheTimeAwayIsPaidByThePageWhenTheWindowComesBack) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
@@ -16,7 +17,8 @@ namespace cacao::test {
 // move the clock, start again.
 class TimingGame {
  public:
-  explicit TimingGame(bool tutorialOver = true) {
+  // `settings`: more members of services.json, as TestGame takes them.
+  explicit TimingGame(bool tutorialOver = true, const std::string& settings = "") : game(1, settings) {
     SystemClock::SetWallSource([this] { return wall; });
     UISystem::Current().SetScreenSize({1080, 1920});
     if (tutorialOver) game.engine().store().SetInt("GuideCount", -1);
