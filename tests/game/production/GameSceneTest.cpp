@@ -22,6 +22,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "support/TestGame.h"
+#include "support/WorldTap.h"
 
 namespace cacao::test {
 namespace {
@@ -44,15 +45,7 @@ class ProductionInGameScene : public ::testing::Test {
     Transform* first = TruckParents::Instance->transform().GetChild(0);
     return first ? first->gameObject().GetComponent<TruckScript>() : nullptr;
   }
-  // Flies the camera over a world point and taps the screen where it shows.
-  void TapOn(glm::vec3 world) {
-    camera->Focus(world, 20.0f, 37.0f, nullptr, 0.1f);
-    game.Seconds(0.3f);
-    ScriptedInput script;
-    script.Tap(glm::vec2(camera->cam->WorldToScreenPoint(world)));
-    while (!script.finished()) game.Frames(1);
-    game.Frames(1);
-  }
+  void TapOn(glm::vec3 world) { TapWorldPoint(game, *camera, world); }
 
   TestGame game;
   CameraController* camera = nullptr;
