@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/UIManager.h"
@@ -91,18 +92,12 @@ void MainPage::OnDestroy() { RemoveEvent(); }
 MainPage::~MainPage() { MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &MainPage::UpdateText)); }
 
 void MainPage::ConnectButtons(bool connect) {
-  const auto wire = [&](const Ref<Button>& button, void (MainPage::*handler)()) {
-    if (!button) return;
-    const auto action = UIAction<>::Of(this, handler);
-    if (connect) button->onClick.AddListener(action);
-    else button->onClick.RemoveListener(action);
-  };
-  wire(setBtn, &MainPage::SetClicked);
-  wire(freeCoinPop, &MainPage::freeCoinClicked);
-  wire(truckSpeedBtn, &MainPage::OnTruckSpeedClicked);
-  wire(workerSpeedBtn, &MainPage::OnWorkedSpeedClicked);
-  wire(forkliftSpeedBtn, &MainPage::OnForkliftSpeedClicked);
-  wire(doubleBtn, &MainPage::OnDoubleClicked);
+  WireButton(setBtn, this, &MainPage::SetClicked, connect);
+  WireButton(freeCoinPop, this, &MainPage::freeCoinClicked, connect);
+  WireButton(truckSpeedBtn, this, &MainPage::OnTruckSpeedClicked, connect);
+  WireButton(workerSpeedBtn, this, &MainPage::OnWorkedSpeedClicked, connect);
+  WireButton(forkliftSpeedBtn, this, &MainPage::OnForkliftSpeedClicked, connect);
+  WireButton(doubleBtn, this, &MainPage::OnDoubleClicked, connect);
 }
 
 void MainPage::UpdateText(const MessageData*) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneFields.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
 #include "game/localization/LocalizationText.h"
@@ -62,14 +63,13 @@ void DoublePage::OnExit() {
   PlaneTween::OutAndDestroy(plane, gameObject());
 }
 
-void DoublePage::AddEvent() {
-  if (yesBtn) yesBtn->onClick.AddListener(UIAction<>::Of(this, &DoublePage::OnYesClicked));
-  if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &DoublePage::OnCloseClicked));
-}
+void DoublePage::AddEvent() { ConnectButtons(true); }
 
-void DoublePage::RemoveEvent() {
-  if (yesBtn) yesBtn->onClick.RemoveListener(UIAction<>::Of(this, &DoublePage::OnYesClicked));
-  if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &DoublePage::OnCloseClicked));
+void DoublePage::RemoveEvent() { ConnectButtons(false); }
+
+void DoublePage::ConnectButtons(bool connect) {
+  WireButton(yesBtn, this, &DoublePage::OnYesClicked, connect);
+  WireButton(closeBtn, this, &DoublePage::OnCloseClicked, connect);
 }
 
 void DoublePage::OnYesClicked() { PluginManager::Instance()->ShowRewardsAd(&OnDoubleGranted); }

@@ -42,6 +42,9 @@ class DoublePage : public UIBase {
 
  protected:
   void Update() override;
+
+ private:
+  void ConnectButtons(bool connect);
 };
 
 }  // namespace cacao

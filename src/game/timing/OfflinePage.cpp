@@ -15,6 +15,7 @@
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/timing/TimeText.h"
 
@@ -106,14 +107,13 @@ void OfflinePage::OnExit() {
 void OfflinePage::OnPause() { Log::Info("暂停"); }
 void OfflinePage::OnResume() { Log::Info("恢复"); }
 
-void OfflinePage::AddEvent() {
-  if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &OfflinePage::OnCloseClicked));
-  if (receBtn) receBtn->onClick.AddListener(UIAction<>::Of(this, &OfflinePage::OnReceClicked));
-}
+void OfflinePage::AddEvent() { ConnectButtons(true); }
 
-void OfflinePage::RemoveEvent() {
-  if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &OfflinePage::OnCloseClicked));
-  if (receBtn) receBtn->onClick.RemoveListener(UIAction<>::Of(this, &OfflinePage::OnReceClicked));
+void OfflinePage::RemoveEvent() { ConnectButtons(false); }
+
+void OfflinePage::ConnectButtons(bool connect) {
+  WireButton(closeBtn, this, &OfflinePage::OnCloseClicked, connect);
+  WireButton(receBtn, this, &OfflinePage::OnReceClicked, connect);
 }
 
 void OfflinePage::OnCloseClicked() {

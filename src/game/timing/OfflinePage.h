@@ -48,6 +48,7 @@ class OfflinePage : public UIBase {
   void OnReceClicked();
 
  private:
+  void ConnectButtons(bool connect);
   void ShowBreakdown();
   void Pay(float coins);
 

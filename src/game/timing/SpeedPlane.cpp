@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
 #include "game/localization/LocalizationIds.h"
@@ -71,14 +72,13 @@ void SpeedPlane::OnExit() {
   PlaneTween::OutAndDestroy(plane, gameObject());
 }
 
-void SpeedPlane::AddEvent() {
-  if (yesBtn) yesBtn->onClick.AddListener(UIAction<>::Of(this, &SpeedPlane::OnYesClicked));
-  if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &SpeedPlane::OnCloseClicked));
-}
+void SpeedPlane::AddEvent() { ConnectButtons(true); }
 
-void SpeedPlane::RemoveEvent() {
-  if (yesBtn) yesBtn->onClick.RemoveListener(UIAction<>::Of(this, &SpeedPlane::OnYesClicked));
-  if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &SpeedPlane::OnCloseClicked));
+void SpeedPlane::RemoveEvent() { ConnectButtons(false); }
+
+void SpeedPlane::ConnectButtons(bool connect) {
+  WireButton(yesBtn, this, &SpeedPlane::OnYesClicked, connect);
+  WireButton(closeBtn, this, &SpeedPlane::OnCloseClicked, connect);
 }
 
 void SpeedPlane::OnYesClicked() {

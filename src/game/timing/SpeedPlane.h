@@ -42,6 +42,9 @@ class SpeedPlane : public UIBase {
 
   void OnYesClicked();
   void OnCloseClicked();
+
+ private:
+  void ConnectButtons(bool connect);
 };
 
 }  // namespace cacao
