@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
-assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the tip
+assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the upgrade row assets/UI/Item.json, the tip
 assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, and
 the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
@@ -282,9 +282,108 @@ def launch_scene():
     return {"objects": [camera, {"template": "UI/LaunchScreen"}]}
 
 
+# ---- the upgrade pages -----------------------------------------------------------------------
+ROW_WIDTH = 960
+ROW_HEIGHT = 200  # the list spaces rows 210 apart
+GREY = [0.72, 0.70, 0.66, 1]
+GREEN = [0.38, 0.74, 0.42, 1]
+BAR_BACK = [0.82, 0.74, 0.62, 1]
+BAR_FILL = [0.40, 0.72, 0.30, 1]
+FADED_COCOA = [0.36, 0.22, 0.13, 0.8]
+WORTH = [0.20, 0.42, 0.62, 1]
+
+
+def code_text(name, r, size, color=COCOA, alignment="MiddleLeft", min_size=14, value=""):
+    # A text that code fills: the language's font applies, and long translations shrink.
+    return node(name, r, [text(value, size, color, alignment, min_size=min_size), localized()])
+
+
+def left(x, y, w, h):
+    # A rectangle placed from the row's top-left corner.
+    return rect([0, 1], [0, 1], [0, 1], [x, -y], [w, h])
+
+
+def filled_bar(name, r, fill_name):
+    return node(name, r, [image("Main/bar", BAR_BACK, False, "Sliced")],
+                [node(fill_name, stretch(4, 4, 4, 4),
+                      [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])])
+
+
+def row_button(name, x, y, color, children, active=True):
+    return node(name, left(x, y, 230, 88), [image("Main/button", color, True, "Sliced"), button(), effect()],
+                children, active=active)
+
+
+def upgrade_item():
+    right = 720
+    buy = row_button("UpgradeBtn", right, 100, GOLD, [
+        node("CoinIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 2], [52, 52]), [image("Main/coin", raycast=False)]),
+        code_text("CostText", stretch(left=68, right=12), 38, alignment="MiddleCenter")])
+    dis = row_button("DisBtn", right, 100, GREY, [
+        code_text("DisCostText", stretch(left=12, right=12), 34, FADED_COCOA, "MiddleCenter")], active=False)
+    free = row_button("FreeBtn", right, 100, GREEN, [
+        node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 0], [52, 52]), [image("Main/video", raycast=False)]),
+        node("FreeLabel", stretch(left=68, right=12), [text("", 36, WHITE, min_size=18), localized("ui_free")])],
+        active=False)
+    lock = node("LockImg", stretch(), [image("Main/panel", [0.16, 0.09, 0.05, 0.35], False, "Sliced")], [
+        node("LockIcon", left(right + 75, 96, 80, 80), [image("Main/lock", raycast=False)])], active=False)
+    progress = node("ProgressBG", left(190, 112, 330, 30), [image("Main/bar", BAR_BACK, False, "Sliced")],
+                    [node("ProgressImg", stretch(4, 4, 4, 4),
+                          [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])])
+    item = {"type": "UpgradeItem", "iconImg": "/Icon", "spriteAtlas": "Main", "nameText": "/NameText",
+            "desText": "/DesText", "progressImg": "/ProgressBG/ProgressImg", "progressValueText": "/ProgressValueText",
+            "curValue": "/CurValue", "nextValue": "/NextValue", "UpgradeBtn": "/UpgradeBtn",
+            "costText": "/UpgradeBtn/CostText", "disCostText": "/DisBtn/DisCostText", "DisBtn": "/DisBtn",
+            "freeBtn": "/FreeBtn", "lockImg": "/LockImg", "progressBG": "/ProgressBG", "worthText": "/WorthText"}
+    return node("Item", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [ROW_WIDTH, ROW_HEIGHT]),
+                [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), item], [
+                    node("IconBack", left(18, 25, 150, 150), [image("Main/circle", [0.95, 0.88, 0.76, 1], False)]),
+                    node("Icon", left(25, 32, 136, 136), [image("Main/TreeRecovery", raycast=False)]),
+                    code_text("NameText", left(190, 10, 510, 52), 40),
+                    code_text("DesText", left(190, 62, 510, 44), 26, FADED_COCOA),
+                    progress,
+                    code_text("ProgressValueText", left(530, 106, 170, 42), 28),
+                    code_text("WorthText", left(190, 150, 750, 40), 26, WORTH),
+                    code_text("CurValue", left(right, 12, 140, 44), 34, alignment="MiddleRight"),
+                    code_text("NextValue", left(right + 150, 12, 90, 44), 28, [0.25, 0.6, 0.25, 1]),
+                    buy, dis, free, lock])
+
+
+def upgrade_page():
+    header_y = -160
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -20], [1010, 1720]),
+                 [image("Main/panel", CREAM, True, "Sliced")], [
+                     node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 90]),
+                          [text("", 56, COCOA, min_size=32), localized()]),
+                     node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
+                          [image("Main/close"), button(), effect()]),
+                     node("LevelText", rect([0, 1], [0, 1], [0, 0.5], [40, header_y], [170, 70]),
+                          [text("", 44, COCOA, "MiddleLeft", min_size=22), localized()]),
+                     node("ValueBar", rect([0, 1], [0, 1], [0, 0.5], [220, header_y], [420, 44]),
+                          [image("Main/bar", BAR_BACK, False, "Sliced")],
+                          [node("ValueImage", stretch(5, 5, 5, 5),
+                                [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])]),
+                     node("ValueText", rect([0, 1], [0, 1], [0, 0.5], [650, header_y], [100, 60]),
+                          [text("0%", 36, COCOA, "MiddleLeft", min_size=20), localized()]),
+                     labelled_button("AdvancedBtn", rect([1, 1], [1, 1], [1, 0.5], [-30, header_y], [220, 96]),
+                                     "ui_advance", GOLD, active=False),
+                     node("DisAdvancedBtn", rect([1, 1], [1, 1], [1, 0.5], [-30, header_y], [220, 96]),
+                          [image("Main/button", GREY, True, "Sliced")],
+                          [node("DisAdvancedBtnLabel", stretch(),
+                                [text("", 40, FADED_COCOA, min_size=22), localized("ui_advance")])]),
+                     node("ItemBox", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -240], [ROW_WIDTH, 0])),
+                 ])
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    page = {"type": "UpgradePage", "pageNameText": "/Frame/Title", "levelText": "/Frame/LevelText",
+            "advancedBtn": "/Frame/AdvancedBtn", "disAdvancedBtn": "/Frame/DisAdvancedBtn",
+            "closeBtn": "/Frame/CloseBtn", "ItemBox": "/Frame/ItemBox", "valueImage": "/Frame/ValueBar/ValueImage",
+            "valueText": "/Frame/ValueText"}
+    return node("UpgradePage", stretch(), [page], [backdrop, frame])
+
+
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("UpgradePage", "ui_page_upgrade"), ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
+    ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
 ]
 
 # The pages made by their own functions.
@@ -293,7 +392,8 @@ OWN_PAGES = [("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("Doubl
 
 def files():
     table = [{"panelType": "MainPage", "path": "UI/MainPage"}]
-    out = {"UI/MainPage.json": main_page()}
+    out = {"UI/MainPage.json": main_page(), "UI/UpgradePage.json": upgrade_page(), "UI/Item.json": upgrade_item()}
+    table.append({"panelType": "UpgradePage", "path": "UI/UpgradePage"})
     for panel_type, title in PAGES:
         out["UI/%s.json" % panel_type] = empty_page(panel_type, title)
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})

@@ -69,6 +69,28 @@ struct LocalizationIds {
   static constexpr const char* ad_close = "ad_close";
   static constexpr const char* ad_skip = "ad_skip";
 
+  // The upgrade page's stage and buttons.
+  static constexpr const char* ui_lv = "ui_lv";  // {0}: the area's stage
+  static constexpr const char* ui_advance = "ui_advance";
+  static constexpr const char* ui_free = "ui_free";
+
+  // An upgrade row's worth line.
+  static constexpr const char* worth_affordable_now = "worth_affordable_now";
+  static constexpr const char* worth_affordable_in = "worth_affordable_in";  // {0}: a short time
+  static constexpr const char* worth_payback = "worth_payback";              // {0}: a short time
+  static constexpr const char* worth_separator = "worth_separator";
+  static constexpr const char* worth_no_effect_farmers = "worth_no_effect_farmers";
+  static constexpr const char* worth_no_effect_forklifts = "worth_no_effect_forklifts";
+  static constexpr const char* worth_no_effect_factoryline = "worth_no_effect_factoryline";
+  static constexpr const char* worth_no_effect_trucks = "worth_no_effect_trucks";
+
+  // Short times: {0} the larger unit, {1} the smaller.
+  static constexpr const char* time_seconds = "time_seconds";
+  static constexpr const char* time_minutes = "time_minutes";
+  static constexpr const char* time_hours = "time_hours";
+  static constexpr const char* time_days = "time_days";
+  static constexpr const char* time_days_more = "time_days_more";
+
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({
       Plantation, Production, Office,
@@ -82,7 +104,11 @@ struct LocalizationIds {
       tutorial_des[4], tutorial_des[5], tutorial_des[6], tutorial_des[7],
       tip_video_not_ready, tip_not_enough_diamonds,
       ui_game_name, ui_loading,
-      ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip});
+      ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip,
+      ui_lv, ui_advance, ui_free,
+      worth_affordable_now, worth_affordable_in, worth_payback, worth_separator,
+      worth_no_effect_farmers, worth_no_effect_forklifts, worth_no_effect_factoryline, worth_no_effect_trucks,
+      time_seconds, time_minutes, time_hours, time_days, time_days_more});
 };
 
 }  // namespace cacao

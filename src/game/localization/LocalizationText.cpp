@@ -7,10 +7,8 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(LocalizationText)
 
-namespace {
-
 // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
-void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
+void LocalizationText::ReplaceParams(std::string& text, const std::vector<std::string>& params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -20,7 +18,6 @@ void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
   }
 }
 
-}  // namespace
 
 void LocalizationText::Fields(JsonFields& f) {
   f("defaultFont", defaultFont)("defaultFontSize", defaultFontSize)("replaceParams", replaceParams)("id", id);

@@ -32,6 +32,9 @@ class LocalizationText : public Component {
 
   void Fields(JsonFields& f) override;
 
+  // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
+  static void ReplaceParams(std::string& text, const std::vector<std::string>& params);
+
   // Applies the current language now (before the component starts, too).
   void Refresh();
   // The setting of the language last applied (english before any).

@@ -3,8 +3,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
-#include "game/camera/CameraController.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/upgrades/UpgradePage.h"
 
 namespace cacao {
 
@@ -22,11 +21,7 @@ void OfficeScript::OnDestroy() { tap_.Remove(); }
 
 void OfficeScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  if (CameraController* rig = CameraController::Instance()) {
-    const glm::vec3 focus = target ? target->transform().position() : transform().position();
-    rig->Focus(focus, kFocusSize, kFocusOffset, nullptr, kFocusTime);
-  }
-  UpgradePageHook::Open("Office");
+  UpgradePage::OpenForArea("Office");
 }
 
 }  // namespace cacao

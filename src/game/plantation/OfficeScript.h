@@ -14,10 +14,6 @@ class OfficeScript : public MonoSingleton<OfficeScript> {
   CACAO_COMPONENT(OfficeScript)
 
  public:
-  static constexpr float kFocusSize = 25.0f;
-  static constexpr float kFocusOffset = 37.0f;
-  static constexpr float kFocusTime = 0.3f;
-
   Ref<GameObject> target;  // where the camera looks when the office is tapped; the tutorial's focus
   Ref<ParticleBurst> par;  // the stage-up effect the upgrade page plays
 

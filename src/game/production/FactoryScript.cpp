@@ -18,7 +18,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/upgrades/UpgradePage.h"
 #include "game/production/ProductionReport.h"
 #include "game/state/FactoryLinePace.h"
 #include "game/state/FloatText.h"
@@ -437,9 +437,7 @@ void FactoryScript::StepBoxes() {
 
 void FactoryScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  CameraController* camera = CameraController::Instance();
-  if (camera && target) camera->Focus(target->transform().position(), 25.0f, 37.0f, nullptr, 0.3f);
-  UpgradePageHook::Open("Production");
+  UpgradePage::OpenForArea("Production");
 }
 
 }  // namespace cacao

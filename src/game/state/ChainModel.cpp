@@ -33,6 +33,26 @@ int StepsToPass(float interval, float step) {
 // poisoning every estimate with a NaN.
 float Sane(float rate) { return std::isnan(rate) || rate < 0.0f ? 0.0f : rate; }
 
+struct Links {
+  float farmers, forklifts, trucks;
+};
+
+// The offline pay's steps 2, 3 and 5, in single precision and in their order of operations;
+// corrections of 1 give the pace the links keep in play.
+Links LinkRates(const ChainInputs& in, const ChainConstants& c, float correction1, float correction2, float correction3) {
+  // The farmers' pick: the tree's recovery when it is longer than picking a load.
+  const float quotient = in.CapacityOfForklift / in.EfficiencyOfWorkers;
+  const float pick = in.TreeRecovery <= quotient ? quotient : in.TreeRecovery;
+  Links links{};
+  links.farmers = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfWorkers) * correction1 /
+                       (pick + c.WorkerLoopTime / (in.WorkerSpeed / 100.0f + 1.0f)));
+  links.forklifts = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfFroklifts) * correction2 /
+                         (c.FrokliftLoopTime / (in.ForkliftSpeed / 100.0f + 1.0f)));
+  links.trucks = Sane(in.CapacityOfTrucks * static_cast<float>(in.NumberOfTrucks) * correction3 /
+                      (c.TruckLoopTime / (in.TruckSpeed / 100.0f + 1.0f)));
+  return links;
+}
+
 }  // namespace
 
 ChainInputs ChainInputs::FromGameValue() {
@@ -109,15 +129,14 @@ ChainThroughput ChainModel::Compute(const ChainInputs& inputs) { return Compute(
 
 ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants& c) {
   ChainThroughput out;
-  // The farmers' pick: the tree's recovery when it is longer than picking a load.
-  const float quotient = in.CapacityOfForklift / in.EfficiencyOfWorkers;
-  const float pick = in.TreeRecovery <= quotient ? quotient : in.TreeRecovery;
-  out.farmers = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfWorkers) * c.EfficiencyCorrection1 /
-                     (pick + c.WorkerLoopTime / (in.WorkerSpeed / 100.0f + 1.0f)));
-  out.forklifts = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfFroklifts) * c.EfficiencyCorrection2 /
-                       (c.FrokliftLoopTime / (in.ForkliftSpeed / 100.0f + 1.0f)));
-  out.trucks = Sane(in.CapacityOfTrucks * static_cast<float>(in.NumberOfTrucks) * c.EfficiencyCorrection3 /
-                    (c.TruckLoopTime / (in.TruckSpeed / 100.0f + 1.0f)));
+  const Links offline = LinkRates(in, c, c.EfficiencyCorrection1, c.EfficiencyCorrection2, c.EfficiencyCorrection3);
+  const Links played = LinkRates(in, c, 1.0f, 1.0f, 1.0f);
+  out.farmers = offline.farmers;
+  out.forklifts = offline.forklifts;
+  out.trucks = offline.trucks;
+  out.farmersPace = played.farmers;
+  out.forkliftsPace = played.forklifts;
+  out.trucksPace = played.trucks;
   out.factoryLine = FactoryLineRate(in.CapacityOfForklift, in.LineCount);
 
   // The offline pay's combination: forklifts only when strictly slower, trucks also on a tie.
@@ -125,12 +144,12 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
   if (out.forklifts < out.offlineRate) out.offlineRate = out.forklifts;
   if (out.trucks <= out.offlineRate) out.offlineRate = out.trucks;
 
-  // The chain in the order the cocoa travels, with the same tie rule.
-  out.rate = out.farmers;
+  // The chain in play, in the order the cocoa travels, with the same tie rule.
+  out.rate = played.farmers;
   out.slowest = ChainLink::Farmers;
-  if (out.forklifts < out.rate) { out.rate = out.forklifts; out.slowest = ChainLink::Forklifts; }
+  if (played.forklifts < out.rate) { out.rate = played.forklifts; out.slowest = ChainLink::Forklifts; }
   if (out.factoryLine < out.rate) { out.rate = out.factoryLine; out.slowest = ChainLink::FactoryLine; }
-  if (out.trucks <= out.rate) { out.rate = out.trucks; out.slowest = ChainLink::Trucks; }
+  if (played.trucks <= out.rate) { out.rate = played.trucks; out.slowest = ChainLink::Trucks; }
   if (!std::isfinite(out.rate)) out.rate = 0.0f;
   out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice);
   return out;

@@ -30,12 +30,18 @@ struct ChainConstants {
   static ChainConstants FromTables();
 };
 
+// The chain's pace in two views. The offline pay counts the farmers, forklifts and trucks by
+// its formula, whose efficiency corrections discount the time away; played, the links run at
+// the formula's pace without those corrections, and the factory line at its fixed pace. What a
+// level is worth and where the chain is held up are questions about play, so `rate`,
+// `slowest` and `incomePerSecond` come from the played paces.
 struct ChainThroughput {
-  float farmers = 0, forklifts = 0, factoryLine = 0, trucks = 0;  // goods per second each link can carry
+  float farmers = 0, forklifts = 0, factoryLine = 0, trucks = 0;  // goods per second each link carries, as the offline pay counts it (the line: its fixed pace)
   float offlineRate = 0;  // farmers, forklifts and trucks combined exactly as the offline pay's formula does
-  float rate = 0;         // goods per second the whole chain sells: its slowest link
+  float rate = 0;         // goods per second the whole chain sells in play: its slowest link
   ChainLink slowest = ChainLink::Farmers;
   float incomePerSecond = 0;  // rate × ChocolateUnitPrice (no boosts, no double earnings)
+  float farmersPace = 0, forkliftsPace = 0, trucksPace = 0;  // goods per second each link carries in play
 };
 
 // One model of the chain's pace, read by the upgrade rows (what a level is worth) and by the

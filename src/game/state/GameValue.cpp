@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/GameData.h"
+#include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 
 namespace cacao {
@@ -92,7 +93,7 @@ void GameValue::ReadStartingAtOne(std::string_view sheet) {
 bool GameValue::ReadField(std::string_view sheet) {
   const Field* field = FindField(sheet);
   if (field == nullptr) return false;
-  const int level = GameData::GetLevelValue(sheet);
+  const int level = SheetLevel::Read(sheet);
   const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
   if (row == nullptr) {
     // The table check refuses such tables at start; a running game keeps the old value.

@@ -49,6 +49,37 @@ TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, FactoryLinePace, ::testing::Values(1, 2, 3));
 
+// Whole chains at work: what the sales earn once the chain is warm is the model's income, as
+// far as the farmers' walks vary (the model reads their loop as its table's 12 s).
+struct Chain {
+  int workersLevel, forkliftsLevel, trucksLevel;
+  ChainLink slowest;
+  float tolerance;
+};
+
+class ChainAtWork : public test::ChainScene, public ::testing::WithParamInterface<Chain> {};
+
+TEST_P(ChainAtWork, SellsWhatTheModelSays) {
+  const Chain chain = GetParam();
+  test::TestGame game(3);
+  GameData::SetLevelValue("NumberOfWorkers", chain.workersLevel);
+  GameData::SetLevelValue("NumberOfFroklifts", chain.forkliftsLevel);
+  GameData::SetLevelValue("NumberOfTrucks", chain.trucksLevel);
+  StartGame(game);
+  const ChainThroughput modelled = ChainModel::Compute(ChainInputs::FromGameValue());
+  EXPECT_EQ(modelled.slowest, chain.slowest);
+  game.Seconds(120.0f);
+  const double coinsBefore = ProductionReport::coinsEarned;
+  constexpr float kMeasured = 400.0f;
+  game.Seconds(kMeasured);
+  const double earned = (ProductionReport::coinsEarned - coinsBefore) / kMeasured;
+  EXPECT_NEAR(earned, modelled.incomePerSecond, modelled.incomePerSecond * chain.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChainAtWork,
+                         ::testing::Values(Chain{1, 1, 1, ChainLink::Farmers, 0.12f},
+                                           Chain{5, 3, 3, ChainLink::FactoryLine, 0.05f}));
+
 TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
   test::TestGame game(7);
   StartGame(game);

@@ -15,13 +15,14 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/core/UIManager.h"
 #include "game/plantation/NpcParents.h"
 #include "game/plantation/NpcScript.h"
 #include "game/plantation/OfficeScript.h"
 #include "game/production/FactoryScript.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/upgrades/UpgradePage.h"
 #include "support/TestGame.h"
 #include "support/WorldTap.h"
 
@@ -44,9 +45,19 @@ class OfficeTest : public ::testing::Test {
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(OfficeScript::Instance.get(), nullptr);
   }
-  void TearDown() override { UpgradePageHook::Clear(); }
-
   void TapOn(glm::vec3 world) { test::TapWorldPoint(game, *camera, world, 18.0f); }
+  // The areas of the upgrade pages open now.
+  static std::vector<std::string> OpenPages() {
+    std::vector<std::string> pages;
+    for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+      if (auto* page = dynamic_cast<UpgradePage*>(panel)) pages.push_back(page->type);
+    }
+    return pages;
+  }
+  void ClosePage() {
+    UIManager::Instance().PopPanel();
+    game.Frames(1);
+  }
   std::vector<NpcScript*> Staff() {
     std::vector<NpcScript*> found;
     game.world().FindObjectsOfType<NpcScript>(found, true);
@@ -63,21 +74,22 @@ class OfficeTest : public ::testing::Test {
 };
 
 TEST_F(OfficeTest, ATapOnTheOfficeOpensItsPageWithTheCameraOnTheOffice) {
-  std::vector<std::string> opened;
-  UpgradePageHook::Set([&](std::string_view area) { opened.emplace_back(area); });
   OfficeScript& office = *OfficeScript::Instance;
   // The front wall beside the door, as a player taps it.
   TapOn(office.transform().position() + glm::vec3(3.0f, 2.0f, -4.5f));
-  ASSERT_EQ(opened, std::vector<std::string>{"Office"});
+  ASSERT_EQ(OpenPages(), std::vector<std::string>{"Office"});
   game.Seconds(0.5f);
-  EXPECT_FLOAT_EQ(camera->cam->orthographicSize, OfficeScript::kFocusSize);
+  EXPECT_FLOAT_EQ(camera->cam->orthographicSize, 25.0f);
   const glm::vec3 onScreen = camera->cam->WorldToScreenPoint(office.target->transform().position());
   EXPECT_NEAR(onScreen.x, Screen::width() / 2.0f, 2.0f);
   EXPECT_NEAR(onScreen.y, Screen::height() / 2.0f, 2.0f);
+  ClosePage();
   // The factory is another area, and the ground beside the office is no building.
   TapOn(FactoryScript::Instance->target->transform().position());
+  EXPECT_EQ(OpenPages(), std::vector<std::string>{"Production"});
+  ClosePage();
   TapOn(office.transform().position() + glm::vec3(-14.0f, 0.0f, 8.0f));
-  EXPECT_EQ(opened, (std::vector<std::string>{"Office", "Production"}));
+  EXPECT_TRUE(OpenPages().empty());
 }
 
 TEST_F(OfficeTest, ThreeWorkersStandAboutEveryFiveSecondsAndWalkEveryThirtyFromTen) {

@@ -40,6 +40,10 @@ TEST(ChainModel, TheOfflineWorkedExample) {
   EXPECT_FLOAT_EQ(t.forklifts, 1.0f);  // 10 / 10
   EXPECT_FLOAT_EQ(t.trucks, 0.5f);     // 5 / 10
   EXPECT_EQ(t.offlineRate, 0.5f);
+  // Corrections of 1 discount nothing: play runs at the same pace.
+  EXPECT_EQ(t.farmersPace, t.farmers);
+  EXPECT_EQ(t.forkliftsPace, t.forklifts);
+  EXPECT_EQ(t.trucksPace, t.trucks);
   EXPECT_EQ(t.offlineRate * 1000.0f * Example().ChocolateUnitPrice, 1000.0f);  // 1000 s at price 2
   EXPECT_EQ(t.rate, 0.5f);
   EXPECT_EQ(t.slowest, ChainLink::Trucks);
@@ -97,9 +101,41 @@ TEST(ChainModel, TheSlowestLinkSetsTheRateAndTiesFollowThePaysOrder) {
     EXPECT_EQ(t.slowest, c.slowest) << c.what;
     EXPECT_NEAR(t.rate, c.rate, 1e-5f) << c.what;
     EXPECT_FLOAT_EQ(t.incomePerSecond, t.rate * in.ChocolateUnitPrice) << c.what;
-    // The offline pay never counts the factory line.
-    EXPECT_LE(t.rate, t.offlineRate) << c.what;
   }
+}
+
+TEST(ChainModel, PlayRunsWithoutTheOfflineDiscountSoABusyChainWaitsForItsLine) {
+  // The shipped corrections (0.44) and loops (12, 20, 30 s): six farmers, three forklifts,
+  // three trucks on one line. The offline pay counts 26.4 / 42, 13.2 / 20 and 26.4 / 30 goods
+  // a second; in play the links carry 60 / 42, 30 / 20 and 60 / 30, more than the line's
+  // 10 / 24 / 0.62, so the line holds the chain up.
+  constexpr ChainConstants shipped{0.44f, 0.44f, 0.44f, 12, 20, 30};
+  ChainInputs in = Example();
+  in.TreeRecovery = 30;
+  in.WorkerSpeed = 0;
+  in.CapacityOfTrucks = 20;
+  in.NumberOfWorkers = 6;
+  in.NumberOfFroklifts = 3;
+  in.NumberOfTrucks = 3;
+  in.LineCount = 1;
+  in.ChocolateUnitPrice = 5;
+  const ChainThroughput t = ChainModel::Compute(in, shipped);
+  EXPECT_FLOAT_EQ(t.farmers, 26.4f / 42.0f);
+  EXPECT_FLOAT_EQ(t.forklifts, 13.2f / 20.0f);
+  EXPECT_FLOAT_EQ(t.trucks, 26.4f / 30.0f);
+  EXPECT_EQ(t.offlineRate, t.farmers);
+  EXPECT_FLOAT_EQ(t.farmersPace, 60.0f / 42.0f);
+  EXPECT_FLOAT_EQ(t.forkliftsPace, 30.0f / 20.0f);
+  EXPECT_FLOAT_EQ(t.trucksPace, 60.0f / 30.0f);
+  EXPECT_EQ(t.slowest, ChainLink::FactoryLine);
+  EXPECT_NEAR(t.rate, 10.0f / 24.0f / 0.62f, 1e-6f);
+  // Even three lines cannot keep up with six farmers; three farmers they can.
+  in.LineCount = 2;
+  EXPECT_EQ(ChainModel::Compute(in, shipped).slowest, ChainLink::FactoryLine);  // 10 / 24 / 0.32 = 1.30
+  in.LineCount = 3;
+  EXPECT_EQ(ChainModel::Compute(in, shipped).slowest, ChainLink::FactoryLine);  // 10 / 24 × 2 / 0.62 = 1.34
+  in.NumberOfWorkers = 3;
+  EXPECT_EQ(ChainModel::Compute(in, shipped).slowest, ChainLink::Farmers);  // 30 / 42
 }
 
 TEST(ChainModel, ABrokenInputCarriesNothingInsteadOfANumberThatIsNone) {
@@ -123,14 +159,15 @@ class ChainModelInTheGame : public ::testing::Test {
 };
 
 TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsFarmers) {
-  // Two farmers of 10 with correction 0.44 against a 30 s recovery and a 12 s loop; one
-  // forklift on a 20 s loop; one truck of 20 on a 30 s loop; one line; price 5.
+  // Two farmers of 10 against a 30 s recovery and a 12 s loop; one forklift on a 20 s loop;
+  // one truck of 20 on a 30 s loop; one line; price 5; the offline pay corrects by 0.44.
   const ChainThroughput t = ChainModel::Compute(ChainInputs::FromGameValue());
   EXPECT_FLOAT_EQ(t.farmers, 8.8f / 42.0f);
   EXPECT_FLOAT_EQ(t.forklifts, 4.4f / 20.0f);
   EXPECT_FLOAT_EQ(t.trucks, 8.8f / 30.0f);
+  EXPECT_FLOAT_EQ(t.farmersPace, 20.0f / 42.0f);
   EXPECT_EQ(t.slowest, ChainLink::Farmers);
-  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 8.8f / 42.0f);
+  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 20.0f / 42.0f);
 }
 
 TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
@@ -177,6 +214,19 @@ TEST_F(ChainModelInTheGame, OnlyALevelOfTheSlowestLinkRaisesTheIncome) {
   EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 2)).incomePerSecond, income);
   // The price raises the income whatever paces the chain.
   EXPECT_GT(ChainModel::Compute(now.WithLevel("ChocolateUnitPrice", 2)).incomePerSecond, income);
+}
+
+TEST_F(ChainModelInTheGame, ABusyChainOnOneLineGainsFromTheSecondLineOnly) {
+  GameData::SetLevelValue("NumberOfWorkers", 5);
+  GameData::SetLevelValue("NumberOfFroklifts", 3);
+  GameData::SetLevelValue("NumberOfTrucks", 3);
+  GameValue::LoadValue();
+  const ChainInputs now = ChainInputs::FromGameValue();
+  const ChainThroughput before = ChainModel::Compute(now);
+  ASSERT_EQ(before.slowest, ChainLink::FactoryLine);
+  EXPECT_GT(ChainModel::Compute(now.WithLevel("GoodsCapacity2", 1)).incomePerSecond, before.incomePerSecond);
+  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 6)).incomePerSecond, before.incomePerSecond);
+  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 4)).incomePerSecond, before.incomePerSecond);
 }
 
 }  // namespace
