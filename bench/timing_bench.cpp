@@ -1,5 +1,6 @@
 // The clock keeper's fixed-step tick (target: under 100 ns) with every boost and the double
-// earnings running, and the offline pay of a time away (target: under 1 µs): the chain's
+// earnings running: once as in play (every 150th tick is the 3-second save, a database
+// commit), once before the game scene's timers start (the countdowns alone); and the offline pay of a time away (target: under 1 µs): the chain's
 // three links, the cap and the amount from the game values in force.
 #include <benchmark/benchmark.h>
 
@@ -23,13 +24,14 @@ namespace {
 // An engine on a throw-away data folder with nothing in its world but the clock keeper.
 class ClockOnly {
  public:
-  ClockOnly() {
+  explicit ClockOnly(bool timersStarted = true) {
     folder_ = std::filesystem::temp_directory_path() / ("cacao-timing-bench-" + std::to_string(getpid()));
     EngineOptions options;
     options.dataFolder = folder_;
     engine_ = std::make_unique<Engine>(options);
     GameValue::LoadValue();
-    TimeManager::Instance().InitTimer();
+    if (timersStarted) TimeManager::Instance().InitTimer();
+    else TimeManager::Instance();
     engine_->StepFrames(1);  // started
   }
   ~ClockOnly() {
@@ -44,7 +46,7 @@ class ClockOnly {
 };
 
 void BM_TimeManagerTick(benchmark::State& state) {
-  ClockOnly clock;
+  ClockOnly clock(state.range(0) != 0);
   GameData::SetDoubleEarningsTime(7000.0f);
   for (auto _ : state) {
     GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 100.0f;
@@ -53,7 +55,7 @@ void BM_TimeManagerTick(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(GameValue::EarningsRatio);
 }
-BENCHMARK(BM_TimeManagerTick);
+BENCHMARK(BM_TimeManagerTick)->ArgName("timers")->Arg(1)->Arg(0);
 
 void BM_OfflineAmount(benchmark::State& state) {
   ClockOnly clock;
