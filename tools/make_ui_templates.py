@@ -143,6 +143,84 @@ def empty_page(panel_type, title_id):
                 [backdrop, frame])
 
 
+def pop_up(panel_type, page, frame_size, children):
+    # A reward page: a backdrop that takes every tap (the page is modal) and a cream frame
+    # that scales in; `page` is the page's component, its paths from the page's root.
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], frame_size),
+                 [image("Main/panel", CREAM, True, "Sliced")], children)
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    return node(panel_type, stretch(), [page], [backdrop, frame])
+
+
+def title(text_id):
+    return node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]),
+                [text("", 56, COCOA, min_size=32), localized(text_id)])
+
+
+def close_cross():
+    return node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
+                [image("Main/close"), button(), effect()])
+
+
+def line(name, y, height, size, color=COCOA, text_id="", min_size=0):
+    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y], [-100, height]),
+                [text("", size, color, min_size=min_size or size // 2), localized(text_id)])
+
+
+FADED = [0.45, 0.35, 0.28, 1]
+
+
+def offline_page():
+    page = {"type": "OfflinePage", "closeBtn": "/Frame/CloseBtn", "receBtn": "/Frame/ReceBtn",
+            "valueText": "/Frame/Value/ValueText", "plane": "/Frame", "awayText": "/Frame/AwayText",
+            "clockText": "/Frame/ClockText", "farmersText": "/Frame/FarmersText",
+            "forkliftsText": "/Frame/ForkliftsText", "trucksText": "/Frame/TrucksText",
+            "slowestText": "/Frame/SlowestText"}
+    value = node("Value", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 130]), [], [
+        node("ValueIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [110, 110]), [image("Main/coin", raycast=False)]),
+        node("ValueText", stretch(left=140), [text("0", 96, COCOA, alignment="MiddleLeft", wrap="Overflow")])])
+    return pop_up("OfflinePage", page, [940, 1100], [
+        title("ui_page_offline"), value,
+        line("AwayText", -300, 70, 44, text_id="ui_offline_away", min_size=24),
+        line("ClockText", -370, 50, 32, FADED, "ui_offline_clock_unchecked", 18),
+        line("FarmersText", -450, 60, 40, text_id="ui_offline_farmers", min_size=22),
+        line("ForkliftsText", -515, 60, 40, text_id="ui_offline_forklifts", min_size=22),
+        line("TrucksText", -580, 60, 40, text_id="ui_offline_trucks", min_size=22),
+        line("SlowestText", -660, 130, 38, text_id="ui_offline_slowest_trucks", min_size=22),
+        labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-220, 70], [400, 130]), "ui_offline_collect",
+                        [0.85, 0.8, 0.72, 1]),
+        labelled_button("ReceBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [220, 70], [400, 130]), "ui_offline_double", GOLD),
+    ])
+
+
+def speed_plane():
+    page = {"type": "SpeedPlane", "Icon": "/Frame/Icon", "titleText": "/Frame/Title", "desText": "/Frame/DesText",
+            "closeBtn": "/Frame/CloseBtn", "yesBtn": "/Frame/YesBtn", "plane": "/Frame"}
+    return pop_up("SpeedPlane", page, [860, 900], [
+        title("ui_speedup_title"), close_cross(),
+        node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160], [220, 220]), [image("Main/bolt", raycast=False)]),
+        line("DesText", -420, 200, 44, text_id="ui_speedup_workerefficiency", min_size=24),
+        labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
+    ])
+
+
+def double_page():
+    page = {"type": "DoublePage", "closeBtn": "/Frame/CloseBtn", "yesBtn": "/Frame/YesBtn", "plane": "/Frame",
+            "valueProgress": "/Frame/Progress/Fill", "valueTime": "/Frame/ValueTime", "desText": "/Frame/DesText"}
+    progress = node("Progress", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -400], [680, 60]),
+                    [image("Main/bar", SHADE, False, "Sliced")],
+                    [node("Fill", stretch(6, 6, 6, 6),
+                          [dict(image("Main/bar", GOLD, False, "Filled"), fillMethod="Horizontal", fillAmount=0)])])
+    return pop_up("DoublePlane", page, [860, 900], [
+        title("ui_page_double"), close_cross(),
+        line("DesText", -160, 200, 42, text_id="ui_double_des", min_size=24),
+        progress,
+        node("ValueTime", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -480], [400, 80]),
+             [text("00 : 00", 52, COCOA, wrap="Overflow")]),
+        labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
+    ])
+
+
 def tip():
     return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
@@ -305,9 +383,11 @@ def upgrade_page():
 
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("OfflinePage", "ui_page_offline"), ("SettingPage", "ui_page_settings"),
-    ("FreeCoinPlane", "ui_page_freecoin"), ("SpeedPlane", "ui_speedup_title"), ("DoublePlane", "ui_page_double"),
+    ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
 ]
+
+# The pages made by their own functions.
+OWN_PAGES = [("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
 
 
 def files():
@@ -316,6 +396,9 @@ def files():
     table.append({"panelType": "UpgradePage", "path": "UI/UpgradePage"})
     for panel_type, title in PAGES:
         out["UI/%s.json" % panel_type] = empty_page(panel_type, title)
+        table.append({"panelType": panel_type, "path": "UI/" + panel_type})
+    for panel_type, make in OWN_PAGES:
+        out["UI/%s.json" % panel_type] = make()
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()
