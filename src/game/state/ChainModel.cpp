@@ -37,19 +37,22 @@ struct Links {
   float farmers, forklifts, trucks;
 };
 
-// The offline pay's steps 2, 3 and 5, in single precision and in their order of operations;
-// corrections of 1 give the pace the links keep in play.
-Links LinkRates(const ChainInputs& in, const ChainConstants& c, float correction1, float correction2, float correction3) {
+// The offline pay's steps 2, 3 and 5, in single precision and in their order of operations.
+// The pay reads the speed sheets as percent (a divisor of 100); in play the farmers, forklifts
+// and trucks move at (bonus + 1) times their base speed, so the pace they keep takes
+// corrections of 1 and a divisor of 1.
+Links LinkRates(const ChainInputs& in, const ChainConstants& c, float correction1, float correction2, float correction3,
+                float speedDivisor) {
   // The farmers' pick: the tree's recovery when it is longer than picking a load.
   const float quotient = in.CapacityOfForklift / in.EfficiencyOfWorkers;
   const float pick = in.TreeRecovery <= quotient ? quotient : in.TreeRecovery;
   Links links{};
   links.farmers = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfWorkers) * correction1 /
-                       (pick + c.WorkerLoopTime / (in.WorkerSpeed / 100.0f + 1.0f)));
+                       (pick + c.WorkerLoopTime / (in.WorkerSpeed / speedDivisor + 1.0f)));
   links.forklifts = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfFroklifts) * correction2 /
-                         (c.FrokliftLoopTime / (in.ForkliftSpeed / 100.0f + 1.0f)));
+                         (c.FrokliftLoopTime / (in.ForkliftSpeed / speedDivisor + 1.0f)));
   links.trucks = Sane(in.CapacityOfTrucks * static_cast<float>(in.NumberOfTrucks) * correction3 /
-                      (c.TruckLoopTime / (in.TruckSpeed / 100.0f + 1.0f)));
+                      (c.TruckLoopTime / (in.TruckSpeed / speedDivisor + 1.0f)));
   return links;
 }
 
@@ -129,8 +132,9 @@ ChainThroughput ChainModel::Compute(const ChainInputs& inputs) { return Compute(
 
 ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants& c) {
   ChainThroughput out;
-  const Links offline = LinkRates(in, c, c.EfficiencyCorrection1, c.EfficiencyCorrection2, c.EfficiencyCorrection3);
-  const Links played = LinkRates(in, c, 1.0f, 1.0f, 1.0f);
+  const Links offline =
+      LinkRates(in, c, c.EfficiencyCorrection1, c.EfficiencyCorrection2, c.EfficiencyCorrection3, 100.0f);
+  const Links played = LinkRates(in, c, 1.0f, 1.0f, 1.0f, 1.0f);
   out.farmers = offline.farmers;
   out.forklifts = offline.forklifts;
   out.trucks = offline.trucks;

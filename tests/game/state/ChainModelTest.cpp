@@ -40,14 +40,25 @@ TEST(ChainModel, TheOfflineWorkedExample) {
   EXPECT_FLOAT_EQ(t.forklifts, 1.0f);  // 10 / 10
   EXPECT_FLOAT_EQ(t.trucks, 0.5f);     // 5 / 10
   EXPECT_EQ(t.offlineRate, 0.5f);
-  // Corrections of 1 discount nothing: play runs at the same pace.
-  EXPECT_EQ(t.farmersPace, t.farmers);
+  // Corrections of 1 discount nothing; in play the bonus of 100 speeds the farmers 101-fold
+  // (they move at bonus + 1 times their base speed), where the pay reads it as 100 %.
+  EXPECT_FLOAT_EQ(t.farmersPace, 20.0f / (10.0f + 20.0f / 101.0f));
   EXPECT_EQ(t.forkliftsPace, t.forklifts);
   EXPECT_EQ(t.trucksPace, t.trucks);
   EXPECT_EQ(t.offlineRate * 1000.0f * Example().ChocolateUnitPrice, 1000.0f);  // 1000 s at price 2
   EXPECT_EQ(t.rate, 0.5f);
   EXPECT_EQ(t.slowest, ChainLink::Trucks);
   EXPECT_FLOAT_EQ(t.incomePerSecond, 1.0f);
+}
+
+TEST(ChainModel, SpeedSheetsPaceThePlayAsTheVehiclesMove) {
+  // The sheets hold bonuses such as 0.025 a level: a truck at 0.5 drives 1.5 times as fast,
+  // so its loop of 10 s takes 10 / 1.5 in play, while the pay's formula reads 0.5 %.
+  ChainInputs in = Example();
+  in.TruckSpeed = 0.5f;
+  const ChainThroughput t = ChainModel::Compute(in, kExample);
+  EXPECT_FLOAT_EQ(t.trucksPace, 5.0f / (10.0f / 1.5f));
+  EXPECT_FLOAT_EQ(t.trucks, 5.0f / (10.0f / 1.005f));
 }
 
 TEST(ChainModel, ThePickIsTheLongerOfRecoveryAndPicking) {
@@ -84,7 +95,7 @@ TEST(ChainModel, TheSlowestLinkSetsTheRateAndTiesFollowThePaysOrder) {
        [](ChainInputs& in) { in.NumberOfTrucks = 4; }, ChainLink::Farmers, 1.0f},
       {"one farmer", [](ChainInputs& in) { in.NumberOfWorkers = 1; in.NumberOfTrucks = 4; }, ChainLink::Farmers, 0.5f},
       {"the forklifts strictly slower",
-       [](ChainInputs& in) { in.ForkliftSpeed = -50; in.NumberOfTrucks = 4; }, ChainLink::Forklifts, 0.5f},
+       [](ChainInputs& in) { in.ForkliftSpeed = -0.5f; in.NumberOfTrucks = 4; }, ChainLink::Forklifts, 0.5f},
       {"trucks tie with the farmers: the trucks",
        [](ChainInputs& in) { in.NumberOfTrucks = 2; }, ChainLink::Trucks, 1.0f},
       {"plenty of everything but one line",
@@ -96,6 +107,7 @@ TEST(ChainModel, TheSlowestLinkSetsTheRateAndTiesFollowThePaysOrder) {
   };
   for (const Case& c : cases) {
     ChainInputs in = Example();
+    in.WorkerSpeed = 1.0f;  // the farmers' doubled pace in play, as the example's 100 % is in the pay
     c.change(in);
     const ChainThroughput t = ChainModel::Compute(in, kExample);
     EXPECT_EQ(t.slowest, c.slowest) << c.what;
