@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/services/AdsMode.h"
 #include "game/services/ServiceSettings.h"
@@ -13,12 +14,7 @@ namespace {
 
 constexpr const char* kOfflineTimeServer = "http://127.0.0.1:9/";
 
-bool ParseNumber(const std::string& text, double& out) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool ParseNumber(const std::string& text, double& out) { return NumberText::ParseWhole(text, out) && std::isfinite(out); }
 
 bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
   const char* begin = text.data();

@@ -2,6 +2,7 @@
 // command line and starts the game scene.
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,10 @@ int Play(const cacao::Options& options) {
   engineOptions.headless = options.headless || options.screenshot.has_value();
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
-  cacao::Engine engine(engineOptions);
+  // On the heap: in the browser the page keeps calling the game's frames after Play's stack
+  // is gone (the desktop frees it on return as before).
+  const auto ownedEngine = std::make_unique<cacao::Engine>(engineOptions);
+  cacao::Engine& engine = *ownedEngine;
   // Every text of the interface needs a font: without any, there is no game to show.
   if (!cacao::FontLibrary::Current().Load()) {
     std::cerr << "cacaoworks: " << cacao::FontLibrary::Current().failure() << "\n";

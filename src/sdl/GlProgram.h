@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <epoxy/gl.h>
+#include "sdl/GlApi.h"
 
 namespace cacao {
 

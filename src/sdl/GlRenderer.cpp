@@ -17,7 +17,7 @@ namespace cacao {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColour;
@@ -42,13 +42,13 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 in vec4 vColour;
 out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
-const char* kQuadVertex = R"(#version 330 core
+const char* kQuadVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
@@ -62,7 +62,7 @@ void main() {
 }
 )";
 
-const char* kQuadFragment = R"(#version 330 core
+const char* kQuadFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "sdl/GlApi.h"
 
 #include "engine/render/Renderer.h"
 #include "sdl/GlProgram.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIOverlay.h"
 #include "sdl/GlRenderer.h"
+#include "sdl/MainLoop.h"
 #include "sdl/input/SdlInput.h"
 
 namespace cacao {
@@ -70,7 +72,7 @@ bool PumpEvents(SdlWindow& window, Engine& engine, Background& background) {
   SDL_Event event;
   bool running = true;
   // In the background the loop sleeps until the window comes back (or the game is closed).
-  if (engine.inBackground() && SDL_WaitEvent(&event)) {
+  if (engine.inBackground() && MainLoop::MayWait() && SDL_WaitEvent(&event)) {
     if (event.type == SDL_QUIT) running = false;
     background.Handle(event, engine);
     SdlInput::Handle(event, window.handle(), Input::Current());
@@ -103,8 +105,7 @@ class ScreenRequests {
     if (Screen::requestCount() == seen_) return;
     seen_ = Screen::requestCount();
     if (const std::optional<int> samples = Screen::antiAliasing()) {
-      if (*samples <= 1) glDisable(GL_MULTISAMPLE);
-      else glEnable(GL_MULTISAMPLE);
+      GlApi::SetMultisample(*samples > 1);
     }
     const std::optional<Screen::Resolution> wanted = Screen::requestedResolution();
     if (!wanted) return;
@@ -122,53 +123,72 @@ class ScreenRequests {
   int seen_ = 0;
 };
 
-void PaceFrame(Uint64 frameStart, bool vsync) {
-  // Without vsync the loop keeps to the target frame rate instead of spinning.
-  const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-  if (vsync && SDL_GL_GetSwapInterval() != 0) return;
-  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-  const double wait = 1.0 / fps - elapsed;
-  if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+double SecondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-}  // namespace
+// Everything a windowed game keeps between frames. It lives on the heap: in the browser the
+// page calls the frames long after RunWindowed's stack is gone.
+struct WindowedGame {
+  explicit WindowedGame(Engine& e, const WindowOptions& o) : engine(e), options(o) {}
+  ~WindowedGame() { engine.SetDrawHook({}); }
 
-int RunWindowed(Engine& engine, const WindowOptions& options) {
-  SdlWindow window;
-  std::string error;
-  if (!window.Create(options, error)) {
-    std::cerr << "cacaoworks: cannot open the game window: " << error << "\n";
-    return 3;
+  bool Open(std::string& error) {
+    if (!window.Create(options, error)) {
+      error = "cannot open the game window: " + error;
+      return false;
+    }
+    if (!renderer.Init(error)) {
+      error = "cannot draw in the game window: " + error;
+      return false;
+    }
+    int width = 0, height = 0;
+    window.DrawableSize(width, height);
+    Screen::SetSize(width, height);
+    capture.emplace(renderer, frame);
+    engine.SetDrawHook([this](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
+    last = SDL_GetPerformanceCounter();
+    return true;
   }
-  GlRenderer renderer;
-  if (!renderer.Init(error)) {
-    std::cerr << "cacaoworks: cannot draw in the game window: " << error << "\n";
-    return 3;
-  }
-  int width = 0, height = 0;
-  window.DrawableSize(width, height);
-  Screen::SetSize(width, height);
-  RenderFrame frame;
-  UIOverlay overlay;
-  CaptureHook capture(renderer, frame);
-  engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
-  ScreenRequests requests;
-  Uint64 last = SDL_GetPerformanceCounter();
-  Background background;
-  while (PumpEvents(window, engine, background)) {
+
+  // One displayed frame; false once the player closed the game.
+  bool Frame() {
+    if (!PumpEvents(window, engine, background)) return false;
     if (engine.inBackground()) {
       last = SDL_GetPerformanceCounter();  // the time away is the background's, not a frame's
-      continue;
+      return true;
     }
     requests.Apply(window);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
     engine.Step(std::clamp(dt, 0.0f, 0.25f));
-    PaceFrame(now, options.vsync);
+    MainLoop::Pace(SecondsSince(now), options.vsync, Time::targetFrameRate());
+    return true;
   }
-  engine.SetDrawHook({});
+
+  Engine& engine;
+  WindowOptions options;
+  SdlWindow window;
+  GlRenderer renderer;
+  RenderFrame frame;
+  UIOverlay overlay;
+  std::optional<CaptureHook> capture;
+  ScreenRequests requests;
+  Background background;
+  Uint64 last = 0;
+};
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+  auto game = std::make_shared<WindowedGame>(engine, options);
+  std::string error;
+  if (!game->Open(error)) {
+    std::cerr << "cacaoworks: " << error << "\n";
+    return 3;
+  }
+  MainLoop::Run([game] { return game->Frame(); });
   return 0;
 }
 

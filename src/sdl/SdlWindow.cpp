@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "sdl/GlApi.h"
 
 #include "sdl/DriverAllocations.h"
 
@@ -44,9 +44,9 @@ bool SdlWindow::InitVideo(bool offscreen, std::string& error) {
 }
 
 bool SdlWindow::TryCreate(const WindowOptions& options, int samples, std::string& error) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlApi::kMajor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kMinor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
@@ -63,7 +63,7 @@ bool SdlWindow::TryCreate(const WindowOptions& options, int samples, std::string
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("cannot create an ") + GlApi::kName + " context: " + SDL_GetError();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     return false;
@@ -87,8 +87,8 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     Destroy();
     return false;
   }
-  if (epoxy_gl_version() < 33) {
-    error = "the OpenGL context is older than 3.3";
+  if (!GlApi::ContextIsRecentEnough()) {
+    error = std::string("the context is older than ") + GlApi::kName;
     Destroy();
     return false;
   }

@@ -58,13 +58,6 @@ bool SplitHttpUrl(const std::string& url, std::string& host, std::string& port) 
 
 }  // namespace
 
-const std::string* HttpReply::Header(std::string_view name) const {
-  for (const auto& [key, value] : headers) {
-    if (key == name) return &value;
-  }
-  return nullptr;
-}
-
 HttpHeadRequest::HttpHeadRequest(const std::string& url, float timeoutSeconds)
     : url_(url), timeoutMs_(TimeoutMilliseconds(timeoutSeconds)) {
   InitCurlOnce();

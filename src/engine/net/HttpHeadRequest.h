@@ -29,7 +29,9 @@ class HostLookup;
 // looked up on a thread of its own (HostLookup), then the request runs on libcurl's multi
 // interface. The time-out covers the whole request (name lookup, connecting, sending, the
 // reply's headers). Destroying the request mid-flight closes its connection and abandons a
-// lookup still running; nothing of it reaches the game after that.
+// lookup still running; nothing of it reaches the game after that. In the browser the page
+// asks with its own fetch instead (same time-out, same reply; the page can only reach its own
+// server, whose "Date" the world clock then reads).
 class HttpHeadRequest {
  public:
   // A reply's headers may not exceed these; a server that sends more gets a network error.
@@ -64,6 +66,7 @@ class HttpHeadRequest {
   void* resolve_ = nullptr;  // curl_slist* pinning the looked-up addresses for curl
   void* easy_ = nullptr;     // CURL*
   void* multi_ = nullptr;    // CURLM*
+  int pageFetch_ = 0;        // the browser build's fetch by the page (HttpHeadRequestWeb.cpp)
   bool done_ = false;
   bool overflow_ = false;
   std::size_t headerBytes_ = 0;

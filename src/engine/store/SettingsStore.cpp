@@ -2,12 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <system_error>
 
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolderSync.h"
 #include "engine/store/StoreAside.h"
 
 namespace cacao {
@@ -52,8 +53,8 @@ int StepToEnd(sqlite3_stmt* statement) {
 
 // Floats are kept as their 32 bits, so every value (NaN payloads and infinities included) reads back
 // bit for bit; SQLite would turn a NaN REAL into NULL.
-std::int64_t FloatBits(float value) { return std::bit_cast<std::uint32_t>(value); }
-float BitsFloat(std::int64_t bits) { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+std::int64_t FloatBits(float value) { return BitCast<std::uint32_t>(value); }
+float BitsFloat(std::int64_t bits) { return BitCast<float>(static_cast<std::uint32_t>(bits)); }
 
 }  // namespace
 
@@ -269,8 +270,11 @@ bool SettingsStore::Save() {
   }
   rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
   FinishSave();
+  saveSync_ = DataFolderSync::Request();
   return true;
 }
+
+bool SettingsStore::LastSaveIsDurable() const { return DataFolderSync::durable() >= saveSync_; }
 
 bool SettingsStore::WriteChanges() {
   if (StepToEnd(begin_) != SQLITE_DONE) return false;

@@ -1,9 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Compat.h"
 
 namespace cacao {
 
@@ -39,27 +40,27 @@ class Coroutine {
     WaitRequest wait;
     std::exception_ptr failure;
 
-    Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Coroutine get_return_object() { return Coroutine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { failure = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitForSeconds w) noexcept { return Set(WaitKind::GameTime, w.seconds); }
-    std::suspend_always await_transform(WaitForSecondsRealtime w) noexcept { return Set(WaitKind::RealTime, w.seconds); }
-    std::suspend_always await_transform(WaitForNextFrame) noexcept { return Set(WaitKind::NextFrame, 0); }
-    std::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Set(WaitKind::EndOfFrame, 0); }
+    coro::suspend_always await_transform(WaitForSeconds w) noexcept { return Set(WaitKind::GameTime, w.seconds); }
+    coro::suspend_always await_transform(WaitForSecondsRealtime w) noexcept { return Set(WaitKind::RealTime, w.seconds); }
+    coro::suspend_always await_transform(WaitForNextFrame) noexcept { return Set(WaitKind::NextFrame, 0); }
+    coro::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Set(WaitKind::EndOfFrame, 0); }
 
     static void* operator new(std::size_t size) { return AllocateCoroutineFrame(size); }
     static void operator delete(void* frame, std::size_t size) noexcept { FreeCoroutineFrame(frame, size); }
 
    private:
-    std::suspend_always Set(WaitKind kind, double amount) noexcept {
+    coro::suspend_always Set(WaitKind kind, double amount) noexcept {
       wait = {kind, amount};
       return {};
     }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Coroutine() = default;
   explicit Coroutine(Handle h) : handle_(h) {}

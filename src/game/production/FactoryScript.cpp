@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleBurst.h"
@@ -213,8 +214,9 @@ void FactoryScript::DrawPlate(int n) {
   TextMesh* text = PlateText(n);
   if (!text) return;
   const std::string capacity = FloatText::General(GoodsCapacity(n));
-  const double whole = std::trunc(static_cast<double>(boxHeapCapacity_[n - 1]));
-  std::snprintf(plate_, sizeof plate_, "%.0f/%s", whole, capacity.c_str());
+  char whole[32];
+  *NumberText::Fixed(whole, whole + sizeof whole - 1, std::trunc(static_cast<double>(boxHeapCapacity_[n - 1])), 0).ptr = '\0';
+  std::snprintf(plate_, sizeof plate_, "%s/%s", whole, capacity.c_str());
   text->SetText(plate_);
 }
 

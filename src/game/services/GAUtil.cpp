@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace cacao {
@@ -113,7 +114,8 @@ void GAUtil::CustomEvent(const std::string& eventName, const std::optional<Servi
         AnalyticsLog::Current().Append({"design", id + ":" + key + ":" + *text, std::nullopt, nlohmann::json::object()});
       } else if (std::holds_alternative<int>(value) || std::holds_alternative<float>(value)) {
         // The number as its text reads, so 0.1 is logged as 0.1 and not as the float's binary tail.
-        const double number = std::stod(ServiceValueText(value));
+        double number = 0;
+        NumberText::ParseWhole(ServiceValueText(value), number);
         AnalyticsLog::Current().Append({"design", id + ":" + key, number, nlohmann::json::object()});
       }
       return;  // a flag says nothing the dashboard could count

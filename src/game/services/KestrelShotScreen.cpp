@@ -1,10 +1,10 @@
 #include "game/services/KestrelShotScreen.h"
 
-#include <charconv>
 #include <chrono>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ScreenCapture.h"
@@ -15,7 +15,7 @@ CACAO_REGISTER_COMPONENT(KestrelShotScreen)
 
 std::string KestrelShotScreen::FileName(double secondsSince1970) {
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, secondsSince1970);
+  const auto result = NumberText::Shortest(text, text + sizeof text, secondsSince1970);
   return std::string(text, result.ptr) + ".png";
 }
 

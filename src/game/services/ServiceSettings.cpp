@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace cacao {
 namespace {
@@ -42,9 +43,7 @@ bool IsServer(const std::string& text) {
 
 bool ReadSeconds(const std::string& text, float low, float high, float& out) {
   double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < low || value > high) return false;
+  if (!NumberText::ParseWhole(text, value) || !std::isfinite(value) || value < low || value > high) return false;
   out = static_cast<float>(value);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "game/services/ServiceValue.h"
 
-#include <charconv>
+#include "engine/core/NumberText.h"
 
 namespace cacao {
 
@@ -10,7 +10,7 @@ std::string ServiceValueText(const ServiceValue& value) {
     std::string operator()(int i) const { return std::to_string(i); }
     std::string operator()(float f) const {
       char buffer[32];
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+      auto [end, ec] = NumberText::Shortest(buffer, buffer + sizeof buffer, f);
       return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
     }
     std::string operator()(const std::string& s) const { return s; }

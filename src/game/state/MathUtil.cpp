@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "game/state/FloatText.h"
 #include "game/state/LargeNumSign.h"
 
@@ -29,7 +30,7 @@ ScaledDecimal Scale(double d, int maxDecimals) {
   ScaledDecimal out{0, 1};
   if (!std::isfinite(d)) return out;
   char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+  auto result = NumberText::ShortestFixed(buffer, buffer + sizeof buffer, d);
   std::string text(buffer, result.ptr);
   const bool negative = !text.empty() && text.front() == '-';
   if (negative) text.erase(0, 1);
@@ -41,6 +42,13 @@ ScaledDecimal Scale(double d, int maxDecimals) {
   out.value = mpz_class(integer + fraction, 10);
   if (negative) out.value = -out.value;
   return out;
+}
+
+// The digits of a big integer as the nearest float.
+float WholeFloat(const std::string& digits) {
+  float value = 0.0f;
+  NumberText::ParseWhole(digits, value);
+  return value;
 }
 
 }  // namespace
@@ -77,13 +85,13 @@ float MathUtil::BigIntegerDivision01(const mpz_class& small, const mpz_class& bi
   std::string t = big.get_str();
   if (!s.empty() && s.front() == '-') return 0.0f;
   if (t.size() < s.size()) return 1.0f;
-  if (t.size() == 1) return t == "0" ? 0.0f : std::stof(s) / std::stof(t);
+  if (t.size() == 1) return t == "0" ? 0.0f : WholeFloat(s) / WholeFloat(t);
   if (t.size() >= s.size() + 3) return 0.0f;
   if (t.size() > 5) {
     s = s.substr(0, s.size() - t.size() + 3);
     t = t.substr(0, 3);
   }
-  return std::stof(s) / std::stof(t);
+  return WholeFloat(s) / WholeFloat(t);
 }
 
 mpz_class MathUtil::BigIntegerDivision(const mpz_class& big, double d) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "game/state/FloatText.h"
 #include "game/state/NUMModel.h"
 
@@ -16,7 +17,7 @@ float Pow10(int k) { return static_cast<float>(std::pow(10.0, k)); }
 float ReadFloat(std::string_view text) {
   float value = 0.0f;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  NumberText::Parse(text.data(), text.data() + text.size(), value);
   return value;
 }
 

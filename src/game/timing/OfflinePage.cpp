@@ -1,6 +1,5 @@
 #include "game/timing/OfflinePage.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "game/pages/GlobalGameTip.h"
 #include "game/production/CollectEffect.h"
 #include "game/services/PluginManager.h"
+#include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
 #include "game/core/ButtonWiring.h"
@@ -38,9 +38,7 @@ void Say(const Ref<LocalizationText>& line, const char* id, std::vector<std::str
 // rates keep two decimals (the short number text shows whole goods only below 1000).
 std::string PerSecond(float rate) {
   if (!(rate < 100.0f)) return NumUtil::NumToString(rate);
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(rate > 0.0f ? rate : 0.0f));
-  std::string out = text;
+  std::string out = FloatText::Fixed(rate > 0.0f ? rate : 0.0f, 2);
   while (out.back() == '0') out.pop_back();
   if (out.back() == '.') out.pop_back();
   return out;

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Compat.h"
 #include "FailingVfs.h"
 #include "StoreFolder.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,7 @@ std::string Numbered(std::string_view prefix, int i) {
 TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
   const float floats[] = {300.0f, 16777216.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
                           std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), std::bit_cast<float>(0x7fc01234u)};
+                          -std::numeric_limits<float>::infinity(), BitCast<float>(0x7fc01234u)};
   const int ints[] = {0, -1, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
   const std::string strings[] = {"", "BasicMoveSpeed_Froklift", "钻石不足", std::string("a\0b", 3)};
   {
@@ -48,8 +48,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
   auto store = SettingsStore::Open(file_);
   ASSERT_NE(store, nullptr);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat(Numbered("f", i), 1.0f)),
-              std::bit_cast<std::uint32_t>(floats[i])) << i;
+    EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat(Numbered("f", i), 1.0f)),
+              BitCast<std::uint32_t>(floats[i])) << i;
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(store->GetInt(Numbered("i", i), 7), ints[i]);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(store->GetString(Numbered("s", i), "x"), strings[i]);

@@ -1,0 +1,12 @@
+#include "engine/net/HttpHeadRequest.h"
+
+namespace cacao {
+
+const std::string* HttpReply::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+}  // namespace cacao

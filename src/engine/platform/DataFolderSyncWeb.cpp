@@ -1,0 +1,48 @@
+// The browser build's data folder is an IDBFS mount (the page mounts it and loads it from
+// IndexedDB before the game starts); this writes it back after saves, one sync at a time.
+#include <emscripten.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolderSync.h"
+
+namespace cacao {
+namespace {
+
+std::uint64_t requested = 0;
+std::uint64_t inFlight = 0;  // the request the running sync serves, 0 when none runs
+std::uint64_t durableUpTo = 0;
+
+EM_JS(void, cacao_sync_data_folder, (), {
+  FS.syncfs(false, (error) => {
+    if (error) console.warn('cacaoworks: the saves could not be written to IndexedDB: ' + error);
+    _cacao_data_folder_synced(error ? 0 : 1);
+  });
+});
+
+void StartSync() {
+  inFlight = requested;
+  cacao_sync_data_folder();
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void cacao_data_folder_synced(int ok) {
+  if (ok) {
+    durableUpTo = inFlight;
+    EM_ASM({ if (Module.onDataFolderSynced) Module.onDataFolderSynced($0); }, static_cast<double>(durableUpTo));
+  } else {
+    Log::Error("the saves could not be written to the browser's storage; trying again at the next save");
+  }
+  inFlight = 0;
+  if (ok && requested > durableUpTo) StartSync();
+}
+
+std::uint64_t DataFolderSync::Request() {
+  ++requested;
+  if (inFlight == 0) StartSync();
+  return requested;
+}
+
+std::uint64_t DataFolderSync::durable() { return durableUpTo; }
+
+}  // namespace cacao
