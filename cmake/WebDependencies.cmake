@@ -33,14 +33,25 @@ endfunction()
 cacao_web_library(nlohmann_json::nlohmann_json INCLUDES "${web_headers}")
 cacao_web_library(fmt::fmt-header-only INCLUDES "${web_headers}" DEFINES "FMT_HEADER_ONLY=1")
 cacao_web_library(FastFloat::fast_float INCLUDES "${web_headers}")
-cacao_web_library(PkgConfig::STB INCLUDES "${web_headers}/stb")
+# Debian's libstb holds the implementations of the stb headers; the browser build compiles them.
+file(WRITE "${CMAKE_BINARY_DIR}/stb_implementations.c"
+  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
+  "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
+  "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+add_library(cacao_web_stb STATIC "${CMAKE_BINARY_DIR}/stb_implementations.c")
+target_include_directories(cacao_web_stb SYSTEM PRIVATE "${web_headers}/stb")
+target_compile_options(cacao_web_stb PRIVATE -w)
+add_library(PkgConfig::STB INTERFACE IMPORTED GLOBAL)
+set_target_properties(PkgConfig::STB PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${web_headers}/stb"
+  INTERFACE_LINK_LIBRARIES cacao_web_stb)
 cacao_web_library(PkgConfig::SQLITE3 LIBS libsqlite3.a INCLUDES "${CACAO_WEB_DEPS}/include")
 cacao_web_library(PkgConfig::GMPXX LIBS libgmpxx.a libgmp.a INCLUDES "${CACAO_WEB_DEPS}/include")
 cacao_web_library(PkgConfig::CURL)   # the browser's fetch stands in for libcurl
 cacao_web_library(PkgConfig::EPOXY)  # GLES 3 comes with emscripten
-# SDL2's audio needs these among the default library functions.
+# SDL2's audio needs two runtime functions among the default library functions (listed in a
+# file: their names start with "$", which no shell would pass on untouched).
 cacao_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES "${CACAO_WEB_DEPS}/include;${CACAO_WEB_DEPS}/include/SDL2"
-  OPTIONS "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+  OPTIONS "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json")
 cacao_web_library(PkgConfig::SDL2MIXER LIBS libSDL2_mixer.a INCLUDES "${CACAO_WEB_DEPS}/include/SDL2")
 
 # The game throws and catches (tables that do not read, a log that cannot be opened): keep

@@ -24,8 +24,9 @@ add_dependencies(cacaoworks web_assets)
 target_link_options(cacaoworks PRIVATE
   "SHELL:-s MIN_WEBGL_VERSION=2" "SHELL:-s MAX_WEBGL_VERSION=2"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=64MB"
-  "SHELL:-s INVOKE_RUN=0" "SHELL:-s EXIT_RUNTIME=0"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=['callMain','FS','addRunDependency','removeRunDependency']"
+  "SHELL:-s EXIT_RUNTIME=0"
+  # The page mounts the data folder and holds the start until IndexedDB has given it back.
+  "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency"
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:--preload-file ${web_assets}@/assets"
   -lidbfs.js)
@@ -48,4 +49,9 @@ target_link_libraries(web_tests PRIVATE gtest gtest_main)
 cacao_link_game(web_tests)
 target_link_options(web_tests PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/Doc@/assets/Doc")
-add_test(NAME web/number_text_and_store COMMAND node "$<TARGET_FILE:web_tests>")
+# Node 18 and later have a fetch of their own that emscripten 3.1.6 mistakes for a browser's.
+add_test(NAME web/number_text_and_store COMMAND node --no-experimental-fetch "$<TARGET_FILE:web_tests>")
+
+# The real page in headless Chromium: it loads, draws, takes a tap, keeps a save over a reload.
+add_test(NAME web/smoke_in_chromium COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/web/smoke_test.py" "${CMAKE_BINARY_DIR}")
+set_tests_properties(web/smoke_in_chromium PROPERTIES TIMEOUT 600)

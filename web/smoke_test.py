@@ -28,8 +28,8 @@ import time
 import zlib
 
 WIDTH, HEIGHT = 540, 960
-# Where the office stands on a fresh save's first screen at 540 x 960.
-OFFICE = (0, 0)
+# The factory's production lines on a fresh save's first screen at 540 x 960.
+FACTORY = (270, 640)
 # What the game logs when it starts in the language the save keeps.
 SAVED_LANGUAGE = "language: Japanese"
 
@@ -142,6 +142,19 @@ class Browser:
         time.sleep(0.1)
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
+    def console_lines(self):
+        lines = []
+        for event in self.events:
+            params = event.get("params", {})
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(params["type"] + ": " + " ".join(str(a.get("value", a.get("description", "")))
+                                                             for a in params["args"]))
+            elif event.get("method") == "Runtime.exceptionThrown":
+                lines.append("exception: " + str(params["exceptionDetails"].get("exception", {}).get("description")))
+            elif event.get("method") == "Log.entryAdded":
+                lines.append("log " + params["entry"]["level"] + ": " + params["entry"]["text"])
+        return lines
+
     def console_errors(self):
         errors = []
         for event in self.events:
@@ -244,14 +257,15 @@ def main():
         print("frame cost in the browser: %.2f ms per frame on average, %.2f ms at the slowest tenth" %
               (cost["mean"], cost["p90"]))
 
-        # A trusted tap on the office opens its upgrade page over most of the screen.
+        # A trusted tap (a touch, as from a phone) on the factory opens its upgrade page over
+        # most of the screen.
         before = browser.screenshot()
-        browser.tap(*OFFICE)
+        browser.tap(*FACTORY)
         time.sleep(1.5)
         share = changed_share(before, browser.screenshot())
         print("tap: %.0f%% of the screen changed" % (share * 100))
         if share < 0.2:
-            failures.append("a tap on the office did not reach the game (%.0f%% changed)" % (share * 100))
+            failures.append("a tap on the factory did not reach the game (%.0f%% changed)" % (share * 100))
 
         # The 3-second save reaches IndexedDB, and the page opened again plays in the saved
         # language without being told.
@@ -272,6 +286,8 @@ def main():
         if errors:
             failures.append("the console shows errors: " + "; ".join(errors[:5]))
     finally:
+        # Everything the page said, for a failure's post-mortem.
+        (build / "smoke-console.log").write_text("\n".join(browser.console_lines()) + "\n")
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)

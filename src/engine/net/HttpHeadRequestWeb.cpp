@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/net/HostLookup.h"  // complete for the (never used) lookup member
+#include "engine/net/HostLookup.h"  // the desktop's lookup member, never used here
 #include "engine/net/HttpHeadRequest.h"
 
 namespace cacao {
