@@ -209,10 +209,7 @@ void HttpHeadRequest::FailLookupTimedOut() {
 }
 
 void HttpHeadRequest::Fail(std::string reason) {
-  reply_.networkError = true;
-  reply_.status = 0;
-  reply_.error = std::move(reason);
-  reply_.headers.clear();
+  reply_.SetNetworkError(std::move(reason));
   done_ = true;
 }
 

@@ -20,6 +20,8 @@ struct HttpReply {
 
   // First header whose name is exactly `name` (case as sent); nullptr when there is none.
   const std::string* Header(std::string_view name) const;
+  // The request failed on the way: no status, no headers, the reason.
+  void SetNetworkError(std::string reason);
 };
 
 class HostLookup;

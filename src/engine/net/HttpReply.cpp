@@ -9,4 +9,11 @@ const std::string* HttpReply::Header(std::string_view name) const {
   return nullptr;
 }
 
+void HttpReply::SetNetworkError(std::string reason) {
+  networkError = true;
+  status = 0;
+  error = std::move(reason);
+  headers.clear();
+}
+
 }  // namespace cacao
