@@ -1,12 +1,8 @@
 #include "engine/platform/DataFolderSync.h"
 
 namespace cacao {
-namespace {
-std::uint64_t requests = 0;
-}  // namespace
 
-// The files on disk are the lasting copy: every request is served as it is made.
-std::uint64_t DataFolderSync::Request() { return ++requests; }
-std::uint64_t DataFolderSync::durable() { return requests; }
+// The files on disk are the lasting copy: there is nothing to catch up.
+void DataFolderSync::Request() {}
 
 }  // namespace cacao

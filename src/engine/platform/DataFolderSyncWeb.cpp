@@ -2,6 +2,8 @@
 // IndexedDB before the game starts); this writes it back after saves, one sync at a time.
 #include <emscripten.h>
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderSync.h"
 
@@ -14,7 +16,7 @@ std::uint64_t durableUpTo = 0;
 
 EM_JS(void, cacao_sync_data_folder, (), {
   FS.syncfs(false, (error) => {
-    if (error) console.warn('cacaoworks: the saves could not be written to IndexedDB: ' + error);
+    if (error) console.warn("cacaoworks: the saves could not be written to IndexedDB: " + error);
     _cacao_data_folder_synced(error ? 0 : 1);
   });
 });
@@ -37,12 +39,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cacao_data_folder_synced(int ok) {
   if (ok && requested > durableUpTo) StartSync();
 }
 
-std::uint64_t DataFolderSync::Request() {
+void DataFolderSync::Request() {
   ++requested;
   if (inFlight == 0) StartSync();
-  return requested;
 }
-
-std::uint64_t DataFolderSync::durable() { return durableUpTo; }
 
 }  // namespace cacao

@@ -270,11 +270,9 @@ bool SettingsStore::Save() {
   }
   rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
   FinishSave();
-  saveSync_ = DataFolderSync::Request();
+  DataFolderSync::Request();
   return true;
 }
-
-bool SettingsStore::LastSaveIsDurable() const { return DataFolderSync::durable() >= saveSync_; }
 
 bool SettingsStore::WriteChanges() {
   if (StepToEnd(begin_) != SQLITE_DONE) return false;

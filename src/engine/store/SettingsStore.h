@@ -47,9 +47,6 @@ class SettingsStore {
   // there was nothing to commit); then the values survive a killed process. A failed commit (disk full,
   // read-only folder) is logged, returns false, the values stay in memory and are retried at the next Save.
   bool Save();
-  // Whether the last committed save is in the data folder's lasting copy: at once on the
-  // desktop; in the browser once the IndexedDB sync that followed it has finished.
-  bool LastSaveIsDurable() const;
   // True while changes are waiting for a successful Save.
   bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
   // Rows the database wrote or deleted in the last successful save, as SQLite counts them.
@@ -91,7 +88,6 @@ class SettingsStore {
   std::vector<Entries::iterator> dirty_;
   bool clearAll_ = false;
   int failedSaves_ = 0;
-  std::uint64_t saveSync_ = 0;  // the data folder sync asked for by the last save
   long long rowsWrittenByLastSave_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
