@@ -34,10 +34,9 @@ cacao_web_library(nlohmann_json::nlohmann_json INCLUDES "${web_headers}")
 cacao_web_library(fmt::fmt-header-only INCLUDES "${web_headers}" DEFINES "FMT_HEADER_ONLY=1")
 cacao_web_library(FastFloat::fast_float INCLUDES "${web_headers}")
 # Debian's libstb holds the implementations of the stb headers; the browser build compiles them.
-file(WRITE "${CMAKE_BINARY_DIR}/stb_implementations.c"
-  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
-  "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
-  "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+# (Written only when it changes, so a configure run does not relink the game.)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/stb_implementations.c" CONTENT
+  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
 add_library(cacao_web_stb STATIC "${CMAKE_BINARY_DIR}/stb_implementations.c")
 target_include_directories(cacao_web_stb SYSTEM PRIVATE "${web_headers}/stb")
 target_compile_options(cacao_web_stb PRIVATE -w)
