@@ -68,7 +68,7 @@ class HttpHeadRequest {
   void* resolve_ = nullptr;  // curl_slist* pinning the looked-up addresses for curl
   void* easy_ = nullptr;     // CURL*
   void* multi_ = nullptr;    // CURLM*
-  int pageFetch_ = 0;        // the browser build's fetch by the page (HttpHeadRequestWeb.cpp)
+  [[maybe_unused]] int pageFetch_ = 0;  // the page's fetch, in the browser build only
   bool done_ = false;
   bool overflow_ = false;
   std::size_t headerBytes_ = 0;
