@@ -85,8 +85,9 @@ def effect():
 
 
 def balance(name, x, width, icon, text_name):
+    # The counter takes taps, so a tap on it never reaches the world behind it.
     return node(name, rect([0, 1], [0, 1], [0, 1], [x, -30], [width, 90]),
-                [image("Main/bar", SHADE, False, "Sliced")],
+                [image("Main/bar", SHADE, True, "Sliced")],
                 [node(name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
                  node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
 
@@ -381,13 +382,125 @@ def upgrade_page():
     return node("UpgradePage", stretch(), [page], [backdrop, frame])
 
 
+# ---- the settings page ---------------------------------------------------------------------
+SETTINGS_ROW_TOP = -160
+SETTINGS_ROW_STEP = 115
+SWITCH_HALF_WIDTH = 60  # the sound switch's knob sits this far left or right of its centre
+LANGUAGES = [(10, "English"), (40, "简体中文"), (41, "繁體中文"), (22, "日本語"),
+             (23, "한국어"), (15, "Deutsch"), (14, "Français"), (30, "Русский")]
+TEXT_SIZES = [100, 125, 150]
+
+
+def row_label(name, y, text_id, width=380):
+    return node(name, rect([0, 1], [0, 1], [0, 0.5], [50, y], [width, 90]),
+                [text("", 40, COCOA, "MiddleLeft", min_size=22), localized(text_id)])
+
+
+def sound_switch(y):
+    knob = node("Image", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [SWITCH_HALF_WIDTH, 0], [70, 70]),
+                [image("Main/circle", CREAM, False)])
+    on = node("TextOn", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-45, 0], [110, 60]),
+              [text("", 30, WHITE, min_size=16), localized("ui_settings_on")])
+    off = node("TextOff", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [45, 0], [110, 60]),
+               [text("", 30, WHITE, min_size=16), localized("ui_settings_off")], active=False)
+    return node("SoundToggle", rect([1, 1], [1, 1], [1, 0.5], [-60, y], [240, 84]),
+                [image("Main/bar", CHOCOLATE, True, "Sliced"), {"type": "Toggle", "isOn": True}, effect()],
+                [on, off, knob])
+
+
+def check_box(name, y, path):
+    mark = node("Mark", stretch(14, 14, 14, 14), [image("Main/white", GOLD, False)])
+    return node(name, rect([1, 1], [1, 1], [1, 0.5], [-60, y], [84, 84]),
+                [image("Main/panel", CHOCOLATE, True, "Sliced"),
+                 {"type": "Toggle", "isOn": False, "graphic": path + "/Mark"}, effect()], [mark])
+
+
+def volume_slider(name, y):
+    path = "/Frame/%sSlider" % name
+    slider = node(name + "Slider", rect([1, 1], [1, 1], [1, 0.5], [-200, y], [420, 50]),
+                  [image("Main/bar", BAR_BACK, True, "Sliced"),
+                   {"type": "Slider", "value": 1, "fillRect": path + "/Fill", "handleRect": path + "/Handle"}], [
+                      node("Fill", rect([0, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]),
+                           [image("Main/bar", GOLD, False, "Sliced")]),
+                      node("Handle", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [0, 0], [70, 70]),
+                           [image("Main/circle", CHOCOLATE, False)])])
+    value = node(name + "Value", rect([1, 1], [1, 1], [1, 0.5], [-50, y], [130, 70]),
+                 [text("100 %", 36, COCOA, "MiddleRight", "Overflow")])
+    return [slider, value]
+
+
+def choice_button(name, x, y, width, label):
+    return node(name, rect([0, 1], [0, 1], [0, 0.5], [x, y], [width - 16, 80]),
+                [image("Main/button", [0.85, 0.8, 0.72, 1], True, "Sliced"), button(), effect()],
+                [node(name + "Label", stretch(8, 0, 8, 0), [text(label, 34, COCOA, min_size=16)])])
+
+
+def choice_row(name, y, choices, left_x, width, per_row=4):
+    buttons = [choice_button("%s_%d" % (name, value), left_x + (i % per_row) * width, -(i // per_row) * 95,
+                             width, label) for i, (value, label) in enumerate(choices)]
+    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y + 40], [0, 80]),
+                [{"type": "ChoiceRow", "values": [value for value, _ in choices]}], buttons)
+
+
+def settings_page():
+    y = [SETTINGS_ROW_TOP - i * SETTINGS_ROW_STEP for i in range(10)]
+    language_y = y[3] - 90
+    text_y, motion_y, numbers_y, save_y = language_y - 210, language_y - 325, language_y - 440, language_y - 560
+    debug_y = save_y - 170
+    save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, 150]),
+                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
+                  "backupRow": "/Frame/SaveLine/BackupRow", "backupText": "/Frame/SaveLine/BackupRow/BackupText",
+                  "backupBtn": "/Frame/SaveLine/BackupRow/BackupBtn"}], [
+                    node("SaveFolderLabel", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 50]),
+                         [text("", 34, COCOA, "MiddleLeft", min_size=18), localized("ui_settings_save_folder")]),
+                    node("SaveFolderPath", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [0, 50]),
+                         [text("", 26, FADED, "MiddleLeft", min_size=12)]),
+                    node("BackupRow", rect([0, 0], [1, 0], [0.5, 0], [0, -60], [0, 80]), [], [
+                        node("BackupText", rect([0, 0.5], [1, 0.5], [0, 0.5], [0, 0], [-320, 70]),
+                             [text("", 30, COCOA, "MiddleLeft", min_size=14), localized()]),
+                        labelled_button("BackupBtn", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [300, 80]),
+                                        "ui_settings_backup_now", GOLD)], active=False)])
+    debug = node("DebugSetting", rect([0, 1], [1, 1], [0.5, 0.5], [0, debug_y], [0, 110]),
+                 [image("Main/panel", [0.16, 0.09, 0.05, 0.12], False, "Sliced"),
+                  {"type": "SettingDebugPanel", "showAds": "/Frame/DebugSetting/ShowAds",
+                   "addCoinBtn": "/Frame/DebugSetting/AddCoinBtn"}], [
+                     row_label("ShowAdsLabel", -55, "ui_settings_debug_ads", 300),
+                     dict(check_box("ShowAds", -55, "/Frame/DebugSetting/ShowAds"),
+                          rect=rect([0, 1], [0, 1], [0, 0.5], [360, -55], [84, 84])),
+                     labelled_button("AddCoinBtn", rect([1, 0.5], [1, 0.5], [1, 0.5], [-50, 0], [380, 90]),
+                                     "ui_settings_debug_coins", GOLD)])
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [980, -debug_y + 110]),
+                 [image("Main/panel", CREAM, True, "Sliced")], [
+                     title("ui_page_settings"), close_cross(),
+                     row_label("SoundLabel", y[0], "ui_settings_sound"), sound_switch(y[0]),
+                     row_label("MusicLabel", y[1], "ui_settings_music", 300), *volume_slider("Music", y[1]),
+                     row_label("EffectsLabel", y[2], "ui_settings_effects", 300), *volume_slider("Effects", y[2]),
+                     row_label("LanguageLabel", y[3], "ui_settings_language"),
+                     choice_row("LanguageRow", language_y, LANGUAGES, 50, 220),
+                     row_label("TextSizeLabel", text_y, "ui_settings_text_size", 340),
+                     choice_row("TextSizeRow", text_y, [(s, "%d %%" % s) for s in TEXT_SIZES], 400, 180),
+                     row_label("MotionLabel", motion_y, "ui_settings_motion", 700),
+                     check_box("MotionToggle", motion_y, "/Frame/MotionToggle"),
+                     row_label("NumbersLabel", numbers_y, "ui_settings_numbers", 340),
+                     choice_row("NotationRow", numbers_y, [(0, "1.23M"), (1, "1.23e6")], 400, 270),
+                     save, debug])
+    page = {"type": "SettingPage", "debugSetting": "/Frame/DebugSetting", "closeBtn": "/Frame/CloseBtn",
+            "plane": "/Frame", "soundToggle": "/Frame/SoundToggle", "_toggleHalfWidth": SWITCH_HALF_WIDTH}
+    panel = {"type": "PlayerSettingsPanel", "musicSlider": "/Frame/MusicSlider", "musicText": "/Frame/MusicValue",
+             "effectsSlider": "/Frame/EffectsSlider", "effectsText": "/Frame/EffectsValue",
+             "languageRow": "/Frame/LanguageRow", "textSizeRow": "/Frame/TextSizeRow",
+             "notationRow": "/Frame/NotationRow", "motionToggle": "/Frame/MotionToggle"}
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    return node("SettingPage", stretch(), [page, panel], [backdrop, frame])
+
+
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
+    ("FreeCoinPlane", "ui_page_freecoin"),
 ]
 
 # The pages made by their own functions.
-OWN_PAGES = [("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
+OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
 
 
 def files():

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -10,15 +11,18 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ButtonWiring.h"
+#include "game/core/GuideHook.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/pages/SettingPage.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/SpeedPlane.h"
 #include "game/timing/TimeManager.h"
+#include "game/tutorial/GuideData.h"
 
 namespace cacao {
 
@@ -51,6 +55,7 @@ void MainPage::Fields(JsonFields& f) {
 }
 
 void MainPage::OnEnter() {
+  SettingPage::Init();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgMusic(kBackgroundMusic, true, true);
   if (UIManager::HaveNotch()) {
     if (auto* page = gameObject().rectTransform<RectTransform>()) {
@@ -63,8 +68,17 @@ void MainPage::OnEnter() {
   AddEvent();
   // May open the offline page on top of this one.
   TimeManager::Instance().InitTimer();
-  // The stored sound setting and the tutorial start here too once the settings page and
-  // the guide exist.
+  StartOrEndTutorial();
+}
+
+// A tutorial left unfinished counts as finished at the next start: it never resumes halfway.
+void MainPage::StartOrEndTutorial() {
+  if (GuideData::GuideCount() != 0) {
+    GuideData::GuideOver();
+    GuideHook::ClearGuide();
+    return;
+  }
+  GuideHook::ShowGuide();
 }
 
 void MainPage::OnPause() {
@@ -154,6 +168,10 @@ void MainPage::OpenSpeedPlane(SpeedType type) {
   if (SpeedPlane* plane = panel ? panel->GetComponent<SpeedPlane>() : nullptr) plane->Init(type);
 }
 void MainPage::OnDoubleClicked() { UIManager::Instance().PushPanel(UIType::DoublePlane); }
+
+void MainPage::LateUpdate() {
+  if (Input::Current().GetKeyDown(Key::Escape)) UIManager::Instance().PressBack();
+}
 
 void MainPage::Update() {
   ShowIf(forkliftSpeedBtn, GameData::isForkliftSpeed);

@@ -45,6 +45,7 @@ TEST(MainPage, IsHiddenWhileAPopUpIsOpenAndBackWhenItCloses) {
 
   scene.game.Frames(15);  // the page's frame has scaled in
   scene.TapOn(settings->gameObject().transform().Find("Frame/CloseBtn")->gameObject());
+  scene.game.Seconds(0.3f);  // the frame scales down before the page goes
   EXPECT_EQ(UIManager::Instance().OpenPanels(), (std::vector<UIBase*>{page}));
   EXPECT_TRUE(page->canvasBox->enabled());
   scene.game.Frames(1);
@@ -58,6 +59,7 @@ TEST(MainPage, EveryPopUpTypeOpensAndClosesFromItsTemplate) {
     ASSERT_NE(panel, nullptr) << type;
     scene.game.Frames(15);  // the frame has scaled in
     scene.TapOn(panel->transform().Find("Frame/CloseBtn")->gameObject());
+    scene.game.Seconds(0.3f);  // some pages scale down before they go
     EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u) << type;
     scene.game.Frames(1);
   }
