@@ -66,9 +66,12 @@ int CheckTables(const cacao::Options& options) {
   return ReportTables(CheckAllTables(folder), folder, std::cout) ? 0 : 1;
 }
 
-// The window with sound: the device if one opens, else the game plays silently.
+// The window's sound device opens before the first scene: a backend installed later ends
+// every voice of the silent one, the tune the game scene's entry started among them.
+void OpenSoundDevice() { cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent()); }
+
+// The window with sound (the device opened before the scenes, or silence without one).
 int PlayInWindow(cacao::Engine& engine) {
-  cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent());
   const int status = cacao::RunWindowed(engine, cacao::WindowOptions{});
   // The mixer closes before the process ends, while SDL is still there.
   cacao::AudioSystem::Current().SetBackend(nullptr);
@@ -133,11 +136,13 @@ int Play(const cacao::Options& options) {
   }
   if (options.skipTutorial) SkipTutorial(engine);
   if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
+  const bool windowed = !options.headless && !options.screenshot;
+  if (windowed) OpenSoundDevice();
   if (!StartScenes(engine, options.skipLaunch)) {
     std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
+    cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
-  const bool windowed = !options.headless && !options.screenshot;
   if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
   if (options.screenshot) {
     engine.StepSeconds(options.seconds);
