@@ -403,7 +403,8 @@ def sound_switch(y):
               [text("", 30, WHITE, min_size=16), localized("ui_settings_on")])
     off = node("TextOff", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [45, 0], [110, 60]),
                [text("", 30, WHITE, min_size=16), localized("ui_settings_off")], active=False)
-    return node("SoundToggle", rect([1, 1], [1, 1], [1, 0.5], [-60, y], [240, 84]),
+    # Centred pivot: the knob's local x of +/-60 is measured from the switch's middle.
+    return node("SoundToggle", rect([1, 1], [1, 1], [0.5, 0.5], [-180, y], [240, 84]),
                 [image("Main/bar", CHOCOLATE, True, "Sliced"), {"type": "Toggle", "isOn": True}, effect()],
                 [on, off, knob])
 
@@ -436,7 +437,7 @@ def choice_button(name, x, y, width, label):
 
 
 def choice_row(name, y, choices, left_x, width, per_row=4):
-    buttons = [choice_button("%s_%d" % (name, value), left_x + (i % per_row) * width, -(i // per_row) * 95,
+    buttons = [choice_button("%s_%d" % (name, value), left_x + (i % per_row) * width, -40 - (i // per_row) * 95,
                              width, label) for i, (value, label) in enumerate(choices)]
     return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y + 40], [0, 80]),
                 [{"type": "ChoiceRow", "values": [value for value, _ in choices]}], buttons)
@@ -444,7 +445,7 @@ def choice_row(name, y, choices, left_x, width, per_row=4):
 
 def settings_page():
     y = [SETTINGS_ROW_TOP - i * SETTINGS_ROW_STEP for i in range(10)]
-    language_y = y[3] - 90
+    language_y = y[3] - 110
     text_y, motion_y, numbers_y, save_y = language_y - 210, language_y - 325, language_y - 440, language_y - 560
     debug_y = save_y - 170
     save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, 150]),

@@ -106,10 +106,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
     } else if (a == "--open-page") {
-      const std::string* v = value("Plantation, Production or Office");
+      const std::string* v = value("Plantation, Production, Office or Settings");
       if (!v) return r;
-      if (*v != "Plantation" && *v != "Production" && *v != "Office") {
-        r.error = "--open-page needs Plantation, Production or Office, not \"" + *v + "\"";
+      if (*v != "Plantation" && *v != "Production" && *v != "Office" && *v != "Settings") {
+        r.error = "--open-page needs Plantation, Production, Office or Settings, not \"" + *v + "\"";
         return r;
       }
       o.openPage = *v;
@@ -184,7 +184,7 @@ std::string HelpText() {
          "                          and exit 0 when they are sound, 1 when not\n"
          "  --skip-launch           start in the game scene, without the launch screen\n"
          "  --open-page AREA        with --screenshot: after the N seconds, open the upgrade page of\n"
-         "                          Plantation, Production or Office as a tap on its building does,\n"
+         "                          Plantation, Production or Office as a tap on its building does (or Settings, as the gear),\n"
          "                          and play one more second before the picture (a developer's flag)\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"

@@ -21,6 +21,8 @@
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LaunchCtr.h"
 #include "game/services/ServiceSettings.h"
+#include "game/core/UIManager.h"
+#include "game/pages/MainPage.h"
 #include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
@@ -42,7 +44,12 @@ void SkipTutorial(cacao::Engine& engine) {
 // second for the camera's flight and the page to settle.
 void OpenPage(cacao::Engine& engine, const std::string& area) {
   if (area.empty()) return;
-  cacao::UpgradePage::OpenForArea(area);
+  if (area == "Settings") {
+    cacao::MainPage* page = cacao::UIManager::Instance().mainPage.get();
+    if (page) page->SetClicked();  // as the gear's tap opens it
+  } else {
+    cacao::UpgradePage::OpenForArea(area);
+  }
   engine.StepSeconds(1.0f);
 }
 
