@@ -449,18 +449,13 @@ def settings_page():
     text_y, motion_y, numbers_y, save_y = language_y - 210, language_y - 325, language_y - 440, language_y - 560
     debug_y = save_y - 170
     save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, 150]),
-                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
-                  "backupRow": "/Frame/SaveLine/BackupRow", "backupText": "/Frame/SaveLine/BackupRow/BackupText",
-                  "backupBtn": "/Frame/SaveLine/BackupRow/BackupBtn"}], [
+                # The backup row (when the last backup was made, a button that makes one) joins
+                # the folder once the game keeps backups of the save.
+                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath"}], [
                     node("SaveFolderLabel", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 50]),
                          [text("", 34, COCOA, "MiddleLeft", min_size=18), localized("ui_settings_save_folder")]),
                     node("SaveFolderPath", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [0, 50]),
-                         [text("", 26, FADED, "MiddleLeft", min_size=12)]),
-                    node("BackupRow", rect([0, 0], [1, 0], [0.5, 0], [0, -60], [0, 80]), [], [
-                        node("BackupText", rect([0, 0.5], [1, 0.5], [0, 0.5], [0, 0], [-320, 70]),
-                             [text("", 30, COCOA, "MiddleLeft", min_size=14), localized()]),
-                        labelled_button("BackupBtn", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [300, 80]),
-                                        "ui_settings_backup_now", GOLD)], active=False)])
+                         [text("", 26, FADED, "MiddleLeft", min_size=12)])])
     debug = node("DebugSetting", rect([0, 1], [1, 1], [0.5, 0.5], [0, debug_y], [0, 110]),
                  [image("Main/panel", [0.16, 0.09, 0.05, 0.12], False, "Sliced"),
                   {"type": "SettingDebugPanel", "showAds": "/Frame/DebugSetting/ShowAds",

@@ -199,3 +199,20 @@ TEST(PlayerSettings, AStoredValueOutsideItsRangeReadsAsItsDefault) {
 
 }  // namespace
 }  // namespace cacao::test
+
+namespace cacao::test {
+namespace {
+
+TEST(SettingPage, ShowsWhereTheSaveFolderIs) {
+  PagesTestScene scene;
+  scene.TapOn(scene.mainPage()->setBtn->gameObject());
+  scene.game.Frames(2);
+  const GameObject* line = scene.game.world().Find("SettingPage")->transform().Find("Frame/SaveLine/SaveFolderPath")
+                               ? &scene.game.world().Find("SettingPage")->transform().Find("Frame/SaveLine/SaveFolderPath")->gameObject()
+                               : nullptr;
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetComponent<Text>()->text, scene.game.dataFolder().string());
+}
+
+}  // namespace
+}  // namespace cacao::test
