@@ -74,6 +74,8 @@ class MainPage : public UIBase {
   void ConnectButtons(bool connect);
   // Pushes the speed page and sets it up for the boost.
   void OpenSpeedPlane(SpeedType type);
+  // The display step's free-coin part: the button and the boost column's place.
+  void ShowFreeCoinOffer();
   glm::vec2 UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI);
 };
 

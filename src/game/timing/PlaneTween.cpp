@@ -12,11 +12,11 @@ namespace {
 constexpr float kSeconds = 0.2f;
 }
 
-void PlaneTween::In(const RectRef& plane) {
-  if (RectTransform* r = plane.get()) {
-    r->SetLocalScale(glm::vec3(0.0f));
-    Tweens::Scale(*r, 1.0f, kSeconds).SetEase(Ease::OutBack);
-  }
+Tween PlaneTween::In(const RectRef& plane) {
+  RectTransform* r = plane.get();
+  if (!r) return {};
+  r->SetLocalScale(glm::vec3(0.0f));
+  return Tweens::Scale(*r, 1.0f, kSeconds).SetEase(Ease::OutBack);
 }
 
 void PlaneTween::OutAndDestroy(const RectRef& plane, GameObject& page) {

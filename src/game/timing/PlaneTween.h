@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIFields.h"
 
 namespace cacao {
@@ -6,9 +7,10 @@ namespace cacao {
 class GameObject;
 
 // How the reward pages' frames come and go: scaled in from nothing with a small overshoot
-// in 0.2 s, scaled out the same way, the page removed when it has gone.
+// in 0.2 s (the returned tween, for a page that acts once it is in), scaled out the same
+// way, the page removed when it has gone.
 struct PlaneTween {
-  static void In(const RectRef& plane);
+  static Tween In(const RectRef& plane);
   static void OutAndDestroy(const RectRef& plane, GameObject& page);
 };
 
