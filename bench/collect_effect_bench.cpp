@@ -6,20 +6,9 @@
 // frame figure as a few allocations per grant.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
-#include "engine/Engine.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/UISystem.h"
-#include "game/core/UIManager.h"
-#include "game/pages/MainPage.h"
 #include "game/production/CollectEffect.h"
 #include "support/AllocCounter.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -30,46 +19,27 @@ constexpr int kWarmFrames = 2 * 60 * 60;
 constexpr int kGrantEvery = 60;
 const glm::vec3 kFrom(-200.0f, -300.0f, 0.0f);
 
-// The game scene on a fresh save, the tutorial done, nothing sent beyond this machine.
-struct GameScene {
-  GameScene() : data(std::filesystem::temp_directory_path() / "cacao-collect-bench") {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "services.json") << R"({"timeServer0": "http://127.0.0.1:9/", "timeServer1": "http://127.0.0.1:9/"})";
-    EngineOptions options;
-    options.dataFolder = data;
-    options.headless = true;
-    engine = std::make_unique<Engine>(options);
-    FontLibrary::Current().Load();
-    engine->store().SetInt("GuideCount", -1);
-    UISystem::Current().SetScreenSize({1080, 1920});
-    engine->scenes().LoadSceneNow(1);
-    engine->StepFrames(2);
-  }
-  ~GameScene() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
-  std::filesystem::path data;
-  std::unique_ptr<Engine> engine;
+struct GameScene : bench::BenchGame {
+  GameScene() : BenchGame("cacao-collect-bench") {}
 };
 
 // Frames of play, with or without coins kept in the air; grants happen outside the timing.
 void Frames(benchmark::State& state, bool coins) {
   GameScene scene;
   int frame = 0;
-  const auto step = [&] {
+  const auto grantWhenDue = [&] {
     if (coins && frame % kGrantEvery == 0) CollectEffect::CollectCoin(kFrom, kCoins);
     ++frame;
-    scene.engine->StepFrames(1);
   };
-  for (int i = 0; i < kWarmFrames; ++i) step();
+  for (int i = 0; i < kWarmFrames; ++i) {
+    grantWhenDue();
+    scene.engine->StepFrames(1);
+  }
   std::uint64_t allocations = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (coins && frame % kGrantEvery == 0) CollectEffect::CollectCoin(kFrom, kCoins);
-    ++frame;
+    grantWhenDue();
     state.ResumeTiming();
     const std::uint64_t before = bench::AllocationCount();
     scene.engine->StepFrames(1);
