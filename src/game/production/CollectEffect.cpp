@@ -25,6 +25,10 @@ constexpr float kShortestFlight = 0.3f;
 constexpr float kLongestFlight = 1.0f;
 constexpr float kWaitBase = 0.3f;
 constexpr float kLinger = 0.1f;
+// The spread is reckoned in the units of an interface camera that sees the 1920-unit-tall
+// reference screen as 10 units; our interface's world space is the reference's own units,
+// so a scatter of 0.5 is 96 of them (about a coin's width and a half), not half a unit.
+constexpr float kInterfaceUnitsPerSpreadUnit = 1920.0f / 10.0f;
 
 Transform* Parent(const char* path) {
   GameObject* found = World::Current().Find(path);
@@ -39,9 +43,10 @@ void Fly(GameObject& coin, const glm::vec3& start, const glm::vec3& end, float s
   const float rx = random.Range(-spread, spread);
   const float ry = random.Range(-spread, spread);
   coin.transform().SetPosition(start);
+  const glm::vec3 scatter = glm::vec3(rx, ry, 0.0f) * kInterfaceUnitsPerSpreadUnit;
   Ref<GameObject> flying(&coin);
   Tweens::Sequence()
-      .Append(Tweens::Move(coin.transform(), start + glm::vec3(rx, ry, 0.0f), kScatterSeconds))
+      .Append(Tweens::Move(coin.transform(), start + scatter, kScatterSeconds))
       .Append(Tweens::Move(coin.transform(), end, CollectEffect::FlightSeconds(spread, i))
                   .SetEase(Ease::InCubic)
                   .SetDelay(CollectEffect::WaitSeconds(std::sqrt(rx * rx + ry * ry))))

@@ -8,7 +8,8 @@ namespace cacao {
 class Transform;
 
 // The coins (or diamonds) that fly from a reward to the counter at the top of the screen.
-// Positions are world points of the interface; their depth is dropped. At most 20 fly
+// Positions are world points of the interface; their depth is dropped. The spread is in
+// interface-camera units (0.5 of them is 96 units of the reference screen). At most 20 fly
 // however large the reward: each scatters a little around the start, waits the longer the
 // further it scattered, flies to the counter and goes back to its pool. The flights run on
 // real time, so a paused game (a video showing) does not hold them in the air.

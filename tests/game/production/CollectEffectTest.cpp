@@ -69,7 +69,8 @@ TEST_F(CollectEffectTest, TwentyCoinsFlyOnRealTimeToTheCounterWithOneSoundAndGoB
   for (GameObject* coin : Coins(true)) EXPECT_EQ(coin->transform().position(), glm::vec3(start.x, start.y, 0.0f));
   game.Seconds(0.5f);  // scattered, and none has reached the counter yet (the first flies 0.5 s after a 0.3 s wait)
   for (GameObject* coin : Coins(true)) {
-    EXPECT_LT(glm::distance(coin->transform().position(), glm::vec3(start.x, start.y, 0.0f)), 0.8f);
+    // Scattered up to 0.5 each way, 96 interface units to 0.5.
+    EXPECT_LT(glm::distance(coin->transform().position(), glm::vec3(start.x, start.y, 0.0f)), 96.0f * 1.42f);
   }
   // The longest: 0.2 s scatter, 0.3 × 2^√(0.5² + 0.5²) s wait, 1 s flight, 0.1 s at the counter.
   game.Seconds(1.85f);
