@@ -84,11 +84,11 @@ def effect():
     return {"type": "ButtonEffect", "soundClip": CLICK}
 
 
-def balance(name, x, width, icon, text_name):
+def balance(name, x, width, icon, text_name, icon_name=None):
     # The counter takes taps, so a tap on it never reaches the world behind it.
     return node(name, rect([0, 1], [0, 1], [0, 1], [x, -30], [width, 90]),
                 [image("Main/bar", SHADE, True, "Sliced")],
-                [node(name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
+                [node(icon_name or name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
                  node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
 
 
@@ -104,6 +104,11 @@ def boost(name, y, icon, label_id, active):
                  badge], active=active)
 
 
+FREE_COIN_TOP = -160
+FREE_COIN_SIZE = 110
+COLUMN_MARGIN = -50  # the first boost's top under the column's top
+
+
 def main_page():
     page = {"type": "MainPage", "setBtn": "/Top/SetBtn", "coinText": "/Top/CoinBox/CoinText",
             "diamText": "/Top/DiamBox/DiamText", "coinBox": "/Top/CoinBox", "diamBox": "/Top/DiamBox",
@@ -115,17 +120,21 @@ def main_page():
         page[field + "Text"] = "/BtnBox/%sBtn/%sBox/%sText" % (path, path, path)
     top = node("Top", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 150]), [], [
         balance("CoinBox", 30, 360, "Main/coin", "CoinText"),
-        balance("DiamBox", 420, 260, "Main/diamond", "DiamText"),
+        # The diamonds of a grant fly to the counter's icon, found by its name.
+        balance("DiamBox", 420, 260, "Main/diamond", "DiamText", "diaRect"),
         node("SetBtn", rect([1, 1], [1, 1], [1, 1], [-30, -25], [100, 100]), [image("Main/gear"), button(), effect()]),
     ])
-    free = node("FreeCoinPop", rect([1, 1], [1, 1], [1, 1], [-30, -170], [150, 150]),
+    # The free-coin button heads the boost column while the car waits. The page sets the
+    # column's top 80 below the button's top then (the first boost 20 under the button) and
+    # 20 above it otherwise (the first boost where the button was).
+    free = node("FreeCoinPop", rect([1, 1], [1, 1], [0.5, 1], [-110, FREE_COIN_TOP], [FREE_COIN_SIZE, FREE_COIN_SIZE]),
                 [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
-                [node("FreeCoinIcon", stretch(25, 25, 25, 25), [image("Main/coin", raycast=False)])], active=False)
-    column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, -190], [160, 700]), [], [
-        boost("WorkerSpeed", 0, "Main/bolt", "ui_boost_x2", False),
-        boost("ForkliftSpeed", -175, "Main/bolt", "ui_boost_x2", False),
-        boost("TruckSpeed", -350, "Main/bolt", "ui_boost_x2", False),
-        boost("Double", -525, "Main/coin", "ui_boost_x2", True),
+                [node("FreeCoinIcon", stretch(18, 18, 18, 18), [image("Main/coin", raycast=False)])], active=False)
+    column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, FREE_COIN_TOP + 20], [160, 700 - COLUMN_MARGIN]), [], [
+        boost("WorkerSpeed", COLUMN_MARGIN, "Main/bolt", "ui_boost_x2", False),
+        boost("ForkliftSpeed", COLUMN_MARGIN - 175, "Main/bolt", "ui_boost_x2", False),
+        boost("TruckSpeed", COLUMN_MARGIN - 350, "Main/bolt", "ui_boost_x2", False),
+        boost("Double", COLUMN_MARGIN - 525, "Main/coin", "ui_boost_x2", True),
     ])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
@@ -191,6 +200,26 @@ def offline_page():
         labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-220, 70], [400, 130]), "ui_offline_collect",
                         [0.85, 0.8, 0.72, 1]),
         labelled_button("ReceBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [220, 70], [400, 130]), "ui_offline_double", GOLD),
+    ])
+
+
+def free_coin_plane():
+    page = {"type": "FreeCoinPlane", "closeBtn": "/Frame/CloseBtn", "valueText": "/Frame/Value/ValueText",
+            "yesBtn": "/Frame/YesBtn", "videoIcon": "/Frame/YesBtn/VideoIcon", "plane": "/Frame",
+            "yesText": "/Frame/YesBtn/YesText"}
+    value = node("Value", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -380], [640, 150]), [], [
+        node("ValueIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [80, 0], [130, 130]), [image("Main/coin", raycast=False)]),
+        node("ValueText", stretch(left=160), [text("0", 110, COCOA, alignment="MiddleLeft", wrap="Overflow")])])
+    # The label leaves the video icon its room; without a video (the tutorial) it fills the button.
+    yes = node("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]),
+               [image("Main/button", GOLD, True, "Sliced"), button(), effect()], [
+                   node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [80, 80]),
+                        [image("Main/video", raycast=False)]),
+                   node("YesText", stretch(left=110), [text("", 44, COCOA, min_size=22), localized("ui_freecoin_take")])])
+    return pop_up("FreeCoinPlane", page, [860, 900], [
+        title("ui_page_freecoin"), close_cross(),
+        line("DesText", -160, 160, 44, text_id="ui_freecoin_des", min_size=24),
+        value, yes,
     ])
 
 
@@ -492,11 +521,12 @@ def settings_page():
 
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("FreeCoinPlane", "ui_page_freecoin"),
+    # none today: every page has its own contents
 ]
 
 # The pages made by their own functions.
-OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
+OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
+             ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
 
 
 def files():
@@ -517,14 +547,13 @@ def files():
     return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
-    args = parser.parse_args()
+def write_or_check(made, check, tool):
+    """Writes `made` (paths under assets/ to their text) or, with `check`, names the committed
+    files that differ from it; returns the exit status."""
     differing = []
-    for path, text in files().items():
+    for path, text in made.items():
         full = os.path.join(ROOT, path)
-        if args.check:
+        if check:
             try:
                 with open(full, encoding="utf-8") as f:
                     if f.read() != text:
@@ -536,8 +565,15 @@ def main():
         with open(full, "w", encoding="utf-8") as f:
             f.write(text)
     for path in differing:
-        print("assets/%s differs from tools/make_ui_templates.py; run it to regenerate" % path, file=sys.stderr)
+        print("assets/%s differs from tools/%s; run it to regenerate" % (path, tool), file=sys.stderr)
     return 1 if differing else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
+    args = parser.parse_args()
+    return write_or_check(files(), args.check, "make_ui_templates.py")
 
 
 if __name__ == "__main__":

@@ -17,8 +17,10 @@
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/pages/SettingPage.h"
+#include "game/plantation/FreeCoinCarScript.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/timing/FreeCoinPlane.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/SpeedPlane.h"
 #include "game/timing/TimeManager.h"
@@ -30,6 +32,9 @@ CACAO_REGISTER_COMPONENT(MainPage)
 
 namespace {
 constexpr const char* kBackgroundMusic = "Audio/bgm";
+// The boost column's place from the free-coin button's: below it while it shows.
+constexpr float kColumnBelowOffer = -80.0f;
+constexpr float kColumnWithoutOffer = 20.0f;
 
 void ShowIf(const Ref<GameObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -158,7 +163,7 @@ void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
 }
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }
-void MainPage::freeCoinClicked() { UIManager::Instance().PushPanel(UIType::FreeCoinPlane); }
+void MainPage::freeCoinClicked() { FreeCoinPlane::Open(); }
 void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
 void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }
 void MainPage::OnTruckSpeedClicked() { OpenSpeedPlane(SpeedType::truck); }
@@ -186,6 +191,19 @@ void MainPage::Update() {
   ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);
   ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
   ShowTimeLeft(doubleText, doubleLeft);
+  ShowFreeCoinOffer();
+}
+
+// The free-coin button while the car waits with its offer; the boost column steps down
+// below it, and back up when the offer ends.
+void MainPage::ShowFreeCoinOffer() {
+  const auto& car = FreeCoinCarScript::Instance;
+  const bool shown = car && car->isFree;
+  ShowIf(freeCoinPop, shown);
+  RectTransform* column = btnBox.get();
+  auto* button = freeCoinPop ? freeCoinPop->gameObject().rectTransform<RectTransform>() : nullptr;
+  if (!column || !button) return;
+  column->anchoredPosition.y = button->anchoredPosition.y + (shown ? kColumnBelowOffer : kColumnWithoutOffer);
 }
 
 }  // namespace cacao

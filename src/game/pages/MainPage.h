@@ -77,6 +77,8 @@ class MainPage : public UIBase {
   // Pushes the speed page and sets it up for the boost.
   void OpenSpeedPlane(SpeedType type);
   void StartOrEndTutorial();
+  // The display step's free-coin part: the button and the boost column's place.
+  void ShowFreeCoinOffer();
   glm::vec2 UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI);
 };
 

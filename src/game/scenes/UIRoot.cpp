@@ -10,6 +10,7 @@
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
+#include "game/production/AnimManager.h"
 #include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
@@ -30,6 +31,8 @@ void UIRoot::Awake() {
   // Game state's tips (not enough diamonds) show as real tips from here on, in the
   // player's language.
   TipHook::Set([](std::string_view id) { GlobalGameTip::Show(LocalizationControl::Instance().GetString(id)); });
+  // Diamonds granted from a button fly from it to the counter.
+  AnimManager::InstallDiamondFly();
   GameObject* main = uiManager->PushPanel(UIType::MainPage);
   uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
   if (!uiManager->mainPage) Log::Error("the game scene has no main page");

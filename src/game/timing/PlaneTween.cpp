@@ -28,16 +28,15 @@ Tween FadeTo(RectTransform& plane, float alpha, float seconds) {
 }
 }  // namespace
 
-void PlaneTween::In(const RectRef& plane) {
+Tween PlaneTween::In(const RectRef& plane) {
   RectTransform* r = plane.get();
-  if (!r) return;
+  if (!r) return {};
   if (PlayerSettings::ReducedMotion()) {
     GroupOf(*r).alpha = 0.0f;
-    FadeTo(*r, 1.0f, kSeconds);
-    return;
+    return FadeTo(*r, 1.0f, kSeconds);
   }
   r->SetLocalScale(glm::vec3(0.0f));
-  Tweens::Scale(*r, 1.0f, kSeconds).SetEase(Ease::OutBack);
+  return Tweens::Scale(*r, 1.0f, kSeconds).SetEase(Ease::OutBack);
 }
 
 void PlaneTween::Out(const RectRef& plane, float seconds, std::function<void()> gone) {

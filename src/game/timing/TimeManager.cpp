@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/plantation/FreeCoinCarScript.h"
 #include "game/plantation/GuideGate.h"
 #include "game/services/PluginManager.h"
 #include "game/services/WorldTime.h"
@@ -168,8 +169,10 @@ void TimeManager::ShowForkliftSpeed() { GameData::isForkliftSpeed = true; }
 void TimeManager::ShowTruckSpeed() { GameData::isTruckSpeed = true; }
 void TimeManager::ShowDoubleSpeed() { GameData::isDoubleEarnings = true; }
 
-// Until the free-coin car exists the cycle fires into nothing and stays disarmed, as it
-// does while a car is out.
-void TimeManager::SendFreeCoinCar() {}
+// A scene without the car (a test's few objects) lets the cycle fire into nothing; it stays
+// disarmed, as it does while a car is out.
+void TimeManager::SendFreeCoinCar() {
+  if (const auto& car = FreeCoinCarScript::Instance) car->MoveBegin();
+}
 
 }  // namespace cacao
