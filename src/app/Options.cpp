@@ -81,6 +81,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       const std::string* v = value("a folder");
       if (!v) return r;
+      if (v->empty()) {
+        r.error = "--data-dir needs a folder, not an empty name";
+        return r;
+      }
       o.dataFolder = *v;
     } else if (a == "--reset") {
       o.reset = true;

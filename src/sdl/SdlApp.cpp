@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
@@ -118,7 +119,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
   ScreenRequests requests;
   Uint64 last = SDL_GetPerformanceCounter();
-  while (PumpEvents(window)) {
+  // SIGTERM/SIGINT end the loop like closing the window (the handlers are the game's own,
+  // installed before SDL starts, so SDL leaves them alone).
+  while (PumpEvents(window) && !StopSignal::Requested()) {
     requests.Apply(window);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));

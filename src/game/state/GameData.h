@@ -47,6 +47,7 @@ class GameData {
 
   // The running engine's store.
   static SettingsStore& Store();
+  static void SaveNow();
 
  private:
   static float ReadAmount(std::string_view key, float defaultValue);
