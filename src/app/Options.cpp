@@ -106,6 +106,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.language = code;
     } else if (a == "--skip-tutorial") {
       o.skipTutorial = true;
+    } else if (a == "--check-assets") {
+      o.checkAssets = true;
     } else if (a == "--check-tables") {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
@@ -178,13 +180,19 @@ std::string HelpText() {
          "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"
+         "  --check-assets          check the tables, the interface atlas and every template the\n"
+         "                          scenes and the code build; exit 0 when sound, 1 when not\n"
          "  --skip-launch           start in the game scene, without the launch screen\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"
-         "  --help                  show this text\n";
+         "  --help                  show this text\n\n"
+         "Exit status: 0 played (or a check passed, or stopped by SIGTERM/SIGINT with the game saved),\n"
+         "1 the game could not start or a check failed, 2 a bad command line, 3 no window could be\n"
+         "opened (no usable display), 4 the last saves failed (a full disk), 5 another copy of the\n"
+         "game is running on the same data folder.\n";
   return out.str();
 }
 

@@ -10,9 +10,11 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/core/AssetCheck.h"
 #include "game/localization/LanguageAtStart.h"
 #include "game/localization/LocalizationCheck.h"
 #include "game/state/TableCheck.h"
@@ -60,6 +62,23 @@ int CheckTables(const cacao::Options& options) {
   return ReportTables(CheckAllTables(folder), folder, std::cout) ? 0 : 1;
 }
 
+// Every template the scenes and the code will build; true when all are there and read.
+bool ReportAssets(std::ostream& out) {
+  const std::vector<std::string> problems = cacao::AssetCheck::Run();
+  for (const std::string& problem : problems) out << problem << "\n";
+  out << "templates in " << cacao::Resources::root().string() << ": "
+      << (problems.empty() ? "sound" : std::to_string(problems.size()) + " problem(s)") << "\n";
+  return problems.empty();
+}
+
+// --check-assets: the tables, the interface atlas and every template, in one report.
+int CheckAssets() {
+  const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
+  const bool tablesSound = ReportTables(CheckAllTables(tables), tables, std::cout);
+  const bool templatesSound = ReportAssets(std::cout);
+  return tablesSound && templatesSound ? 0 : 1;
+}
+
 // The window with sound: the device if one opens, else the game plays silently.
 int PlayInWindow(cacao::Engine& engine) {
   cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent());
@@ -105,6 +124,13 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
 }
 
 int FinishRun(cacao::Engine& engine, int status);
+
+bool ReportAssetsIfBroken() {
+  if (cacao::AssetCheck::Run().empty()) return true;
+  ReportAssets(std::cerr);
+  std::cerr << "cacaoworks: the game cannot start without these templates\n";
+  return false;
+}
 std::unique_ptr<cacao::DataFolderLock> LockDataFolder(const cacao::Options& options, int& status);
 
 int Play(const cacao::Options& options) {
@@ -115,6 +141,8 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: the game cannot start on these tables\n";
     return 1;
   }
+  // A missing template would only show as a part of the world that never appears.
+  if (!ReportAssetsIfBroken()) return 1;
   int locked = 0;
   const auto lock = LockDataFolder(options, locked);
   if (!lock) return locked;
@@ -194,6 +222,7 @@ int main(int argc, char** argv) {
   cacao::StopSignal::Install();
   try {
     if (parsed.options.checkTables) return CheckTables(parsed.options);
+    if (parsed.options.checkAssets) return CheckAssets();
     if (parsed.options.events) return PrintEvents(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
