@@ -121,6 +121,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.openPage = *v;
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
+    } else if (a == "--backups") {
+      o.backups = true;
+    } else if (a == "--restore") {
+      const std::string* v = value("a backup file (see --backups)");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "--restore needs a backup file, not an empty name";
+        return r;
+      }
+      o.restore = *v;
     } else if (a == "--events") {
       o.events = true;
       std::uint64_t count = 0;
@@ -199,6 +209,10 @@ std::string HelpText() {
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"
+         "  --backups               list the save's backups (newest first) with their coins, levels\n"
+         "                          and time, and exit\n"
+         "  --restore FILE          put the backup FILE (a path, or a name from --backups) in the\n"
+         "                          save's place; the current save is kept aside, not deleted\n"
          "  --help                  show this text\n\n"
          "Exit status: 0 played (or a check passed, or stopped by SIGTERM/SIGINT with the game saved),\n"
          "1 the game could not start or a check failed, 2 a bad command line, 3 no window could be\n"

@@ -29,6 +29,8 @@ struct Options {
   // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a
   // screenshot opens after its seconds, as a tap on the building would.
   std::string openPage;
+  bool backups = false;     // list the save's backups and stop
+  std::optional<std::filesystem::path> restore;  // put this backup in the save's place and stop
   bool events = false;      // print the last analytics events and stop
   int eventCount = 40;
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BackupCommands.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -97,8 +98,12 @@ int PlayInWindow(cacao::Engine& engine) {
   return status;
 }
 
+std::filesystem::path DataFolderOf(const cacao::Options& options) {
+  return options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+}
+
 int PrintEvents(const cacao::Options& options) {
-  const std::filesystem::path folder = options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+  const std::filesystem::path folder = DataFolderOf(options);
   const auto events = cacao::AnalyticsLog::ReadLast(folder, static_cast<std::size_t>(options.eventCount));
   if (events.empty()) {
     std::cout << "no analytics events in " << (folder / cacao::AnalyticsLog::kFileName).string() << "\n";
@@ -202,7 +207,7 @@ int FinishRun(cacao::Engine& engine, int status) {
 
 // One copy of the game per data folder, locked before the save opens.
 std::unique_ptr<cacao::DataFolderLock> LockDataFolder(const cacao::Options& options, int& status) {
-  const std::filesystem::path folder = options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+  const std::filesystem::path folder = DataFolderOf(options);
   std::string holder, error;
   auto lock = cacao::DataFolderLock::Take(folder, holder, error);
   if (!lock && !holder.empty()) {
@@ -214,6 +219,14 @@ std::unique_ptr<cacao::DataFolderLock> LockDataFolder(const cacao::Options& opti
     status = 1;
   }
   return lock;
+}
+
+// --restore: with the data folder locked, so a running game never has its save swapped.
+int RestoreBackup(const cacao::Options& options) {
+  int locked = 0;
+  const auto lock = LockDataFolder(options, locked);
+  if (!lock) return locked;
+  return cacao::BackupCommands::Restore(DataFolderOf(options), *options.restore, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -234,6 +247,8 @@ int main(int argc, char** argv) {
     if (parsed.options.checkTables) return CheckTables(parsed.options);
     if (parsed.options.checkAssets) return CheckAssets();
     if (parsed.options.events) return PrintEvents(parsed.options);
+    if (parsed.options.backups) return cacao::BackupCommands::List(DataFolderOf(parsed.options), std::cout);
+    if (parsed.options.restore) return RestoreBackup(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
     std::cerr << "cacaoworks: " << e.what() << "\n";

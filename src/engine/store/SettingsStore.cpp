@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/OnlineCopy.h"
 #include "engine/store/StoreAside.h"
 
 namespace cacao {
@@ -375,6 +376,8 @@ bool SettingsStore::Save() {
   FinishSave();
   return true;
 }
+
+int SettingsStore::CopyTo(sqlite3* to) const { return db_ ? OnlineCopy(db_, to) : SQLITE_MISUSE; }
 
 // A commit that fails is rolled back and tried once more after a checkpoint that folds the
 // write-ahead log into the database and empties it: on a full disk the log's pages are the space

@@ -61,6 +61,10 @@ class SettingsStore {
   // Rows the database wrote or deleted in the last successful save, as SQLite counts them.
   long long rowsWrittenByLastSave() const { return rowsWrittenByLastSave_; }
 
+  // Copies what is saved (not what waits in memory) into the open database `to` with SQLite's
+  // online backup; returns an SQLite result code. The backups are made this way.
+  int CopyTo(sqlite3* to) const;
+
   const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
   const std::filesystem::path& file() const { return file_; }
 
