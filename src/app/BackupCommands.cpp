@@ -30,7 +30,8 @@ std::string Levels(const std::map<std::string, double, std::less<>>& numbers) {
 
 std::string Coins(const std::map<std::string, double, std::less<>>& numbers) {
   const auto coins = numbers.find(StoreKeys::GameCoin);
-  return coins == numbers.end() ? "not saved" : NumUtil::NumToString(static_cast<float>(coins->second));
+  // A save that never had a sale or a purchase holds no coins: the player has the first ones.
+  return NumUtil::NumToString(coins == numbers.end() ? StoreKeys::GameCoinDefault : static_cast<float>(coins->second));
 }
 
 // A name from the listing is looked for in the backups folder; anything else is a path.
@@ -60,6 +61,11 @@ int BackupCommands::List(const fs::path& dataFolder, std::ostream& out) {
 
 int BackupCommands::Restore(const fs::path& dataFolder, const fs::path& file, std::ostream& out, std::ostream& err) {
   const fs::path copy = Locate(dataFolder, file);
+  std::error_code ec;
+  if (!fs::is_regular_file(copy, ec)) {
+    err << "cacaoworks: there is no backup " << copy.string() << " (see --backups); nothing was changed\n";
+    return 1;
+  }
   if (!SaveBackups::IsGood(copy)) {
     err << "cacaoworks: " << copy.string() << " is not a whole save this game can read; nothing was changed\n";
     return 1;
@@ -68,7 +74,6 @@ int BackupCommands::Restore(const fs::path& dataFolder, const fs::path& file, st
   const fs::path save = dataFolder / "saves.sqlite";
   fs::path incoming = save;
   incoming += ".restoring";
-  std::error_code ec;
   fs::remove(incoming, ec);
   std::string error;
   if (!SaveBackups::RestoreInto(SaveBackups::Backup{copy}, incoming, error)) {
