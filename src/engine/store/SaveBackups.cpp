@@ -33,19 +33,23 @@ struct Database {
   ~Database() { sqlite3_close(db); }
 };
 
-std::string NameFor(std::int64_t made) {
+std::string LocalTime(std::int64_t made, const char* format) {
   const std::time_t when = static_cast<std::time_t>(made);
   std::tm local{};
   localtime_r(&when, &local);
-  char text[40];
-  std::strftime(text, sizeof text, "saves-%Y%m%d-%H%M%S.sqlite", &local);
+  char text[64];
+  std::strftime(text, sizeof text, format, &local);
   return text;
 }
+
+constexpr const char* kNameFormat = "saves-%Y%m%d-%H%M%S.sqlite";
+
+std::string NameFor(std::int64_t made) { return LocalTime(made, kNameFormat); }
 
 // The time a copy's name says, for copies with no record inside.
 std::int64_t TimeFromName(const std::string& name) {
   std::tm local{};
-  if (!strptime(name.c_str(), "saves-%Y%m%d-%H%M%S.sqlite", &local)) return 0;
+  if (!strptime(name.c_str(), kNameFormat, &local)) return 0;
   local.tm_isdst = -1;
   return static_cast<std::int64_t>(std::mktime(&local));
 }
@@ -90,14 +94,7 @@ SaveBackups::SaveBackups(SettingsStore& store, fs::path folder) : store_(store),
 
 const char* SaveBackups::KindName(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
 
-std::string SaveBackups::TimeText(std::int64_t made) {
-  const std::time_t when = static_cast<std::time_t>(made);
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string SaveBackups::TimeText(std::int64_t made) { return LocalTime(made, "%Y-%m-%d %H:%M:%S"); }
 
 // Two copies in the same second (the start's and the day's) take the next free second.
 fs::path SaveBackups::FreeName(std::int64_t& made) const {

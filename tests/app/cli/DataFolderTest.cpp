@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "app/Options.h"
 #include "support/RunGame.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -72,15 +72,10 @@ TEST(DataFolder, TerminationSavesAndExitsZero) {
 
 // A headless run whose saves fail says so in its summary and ends with status 4.
 TEST(DataFolder, AHeadlessRunWhoseSavesFailEndsWithFour) {
-  if (getuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
   test::TempFolder folder;
   const std::filesystem::path disk = folder.path() / "disk";
-  std::filesystem::create_directories(disk);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
-  struct Unmount {
-    std::filesystem::path at;
-    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-  } unmount{disk};
+  const test::SmallDisk small(disk, "256k");
+  if (!small.mounted()) GTEST_SKIP() << small.reason();
   std::string out;
   ASSERT_EQ(RunGame("--headless --seconds 1 --skip-launch --skip-tutorial --data-dir " + disk.string(), out), 0) << out;
   {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/Picture.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -34,14 +34,15 @@ TEST(PictureWrite, AWriteThatFailsSaysWhyAndLeavesNoPartialFile) {
   EXPECT_FALSE(WritePng(Noise(8, 8), folder.path() / "no" / "such" / "folder.png", error));
   EXPECT_FALSE(error.empty());
 
-  if (getuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
   const std::filesystem::path disk = folder.path() / "disk";
-  std::filesystem::create_directories(disk);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
-  error.clear();
-  const bool written = WritePng(Noise(512, 512), disk / "shot.png", error);  // ~1 MB of noise
-  const bool partialLeft = std::filesystem::exists(disk / "shot.png");
-  umount2(disk.c_str(), MNT_DETACH);
+  bool written = false, partialLeft = false;
+  {
+    const test::SmallDisk small(disk, "64k");
+    if (!small.mounted()) GTEST_SKIP() << small.reason();
+    error.clear();
+    written = WritePng(Noise(512, 512), disk / "shot.png", error);  // ~1 MB of noise
+    partialLeft = std::filesystem::exists(disk / "shot.png");
+  }
   EXPECT_FALSE(partialLeft);
   EXPECT_FALSE(written);
   EXPECT_NE(error.find("shot.png"), std::string::npos) << error;

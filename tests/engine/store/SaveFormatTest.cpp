@@ -1,5 +1,4 @@
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "StoreFolder.h"
+#include "support/SmallDisk.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 
@@ -159,14 +159,9 @@ void FillDisk(const std::filesystem::path& file) {
 // freed, the saves fail and are counted; once space comes back the next save works and the
 // file holds exactly what was saved last. Needs root to mount the small disk.
 TEST_F(SaveFormatTest, AFullDiskKeepsTheLastAcknowledgedValuesAndSavingResumes) {
-  if (getuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
   const std::filesystem::path disk = folder_ / "disk";
-  std::filesystem::create_directories(disk);
-  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=400k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
-  struct Unmount {
-    std::filesystem::path at;
-    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-  } unmount{disk};
+  const test::SmallDisk small(disk, "400k");
+  if (!small.mounted()) GTEST_SKIP() << small.reason();
   const std::filesystem::path save = disk / "saves.sqlite";
   const auto writeNotes = [](SettingsStore& store, char letter) {
     for (int i = 0; i < 30; ++i) store.SetString("Note" + std::to_string(i), std::string(1000, letter));
