@@ -70,6 +70,28 @@ int ReadUserVersion(sqlite3* db, int& version) {
   return code;
 }
 
+// Version 1 to 2: floats from their 32 bits to REAL amounts a person reading the save can
+// understand. Every float is exactly a double; a NaN keeps its bits.
+int MigrateFloatsToReal(sqlite3* db) {
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* update = nullptr;
+  int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 2 AND typeof(value) = 'integer'", -1,
+                                &select, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
+    const float value = BitsFloat(sqlite3_column_int64(select, 1));
+    if (std::isnan(value)) continue;  // stays as its bits
+    sqlite3_bind_value(update, 1, sqlite3_column_value(select, 0));
+    sqlite3_bind_double(update, 2, static_cast<double>(value));
+    code = StepToEnd(update);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  if (code == SQLITE_DONE) code = SQLITE_OK;
+  sqlite3_finalize(select);
+  sqlite3_finalize(update);
+  return code;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { dirty_.reserve(256); }
@@ -158,13 +180,13 @@ int SettingsStore::Migrate() {
                ", this game reads up to ", kSchemaVersion, "); it is left untouched");
     return SQLITE_OK;
   }
-  using Step = int (SettingsStore::*)();
+  using Step = int (*)(sqlite3*);
   // steps[v - 1] upgrades a save of version v to v + 1
-  static constexpr Step kSteps[] = {&SettingsStore::MigrateFloatsToReal};
+  static constexpr Step kSteps[] = {&MigrateFloatsToReal};
   static_assert(std::size(kSteps) == kSchemaVersion - 1);
   for (; version < kSchemaVersion; ++version) {
     code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) code = (this->*kSteps[version - 1])();
+    if (code == SQLITE_OK) code = kSteps[version - 1](db_);
     if (code == SQLITE_OK) {
       const std::string set = "PRAGMA user_version = " + std::to_string(version + 1);
       code = sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr);
@@ -179,28 +201,6 @@ int SettingsStore::Migrate() {
     }
   }
   return SQLITE_OK;
-}
-
-// Version 1 to 2: floats from their 32 bits to REAL amounts a person reading the save can
-// understand. Every float is exactly a double; a NaN keeps its bits.
-int SettingsStore::MigrateFloatsToReal() {
-  sqlite3_stmt* select = nullptr;
-  sqlite3_stmt* update = nullptr;
-  int code = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs WHERE type = 2 AND typeof(value) = 'integer'", -1,
-                                &select, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
-  while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
-    const float value = BitsFloat(sqlite3_column_int64(select, 1));
-    if (std::isnan(value)) continue;  // stays as its bits
-    sqlite3_bind_value(update, 1, sqlite3_column_value(select, 0));
-    sqlite3_bind_double(update, 2, static_cast<double>(value));
-    code = StepToEnd(update);
-    if (code == SQLITE_DONE) code = SQLITE_OK;
-  }
-  if (code == SQLITE_DONE) code = SQLITE_OK;
-  sqlite3_finalize(select);
-  sqlite3_finalize(update);
-  return code;
 }
 
 // Returns an SQLite result code; a table of another shape fails here and counts as unreadable.

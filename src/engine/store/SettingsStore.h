@@ -86,7 +86,6 @@ class SettingsStore {
   int ConfigureAndCheck();
   int LoadRows();
   int Migrate();
-  int MigrateFloatsToReal();
   static bool ReadValue(sqlite3_stmt* row, Entry& entry);
   const Entry* FindAs(std::string_view key, ValueType type) const;
   bool PrepareStatements();
