@@ -104,7 +104,6 @@ fs::path SaveBackups::FreeName(std::int64_t& made) const {
 }
 
 std::optional<SaveBackups::Backup> SaveBackups::MakeNow(Kind kind) {
-  store_.Save();  // when saving fails, the copy holds the last save that worked
   std::error_code ec;
   fs::create_directories(folder_, ec);
   Backup backup{{}, kind, SystemClock::WallSeconds()};

@@ -36,8 +36,9 @@ class SaveBackups {
 
   SaveBackups(SettingsStore& store, std::filesystem::path folder);
 
-  // Saves what is in memory, then copies the save. Nothing (logged) when no copy could be made;
-  // the save itself is never touched by a failed copy.
+  // Copies what is saved (the game saves every change at once; while saving fails, the copy
+  // holds the last save that worked). Nothing (logged) when no copy could be made; the save
+  // itself is never touched by a copy.
   std::optional<Backup> MakeNow(Kind kind = Kind::Player);
   // Every copy in the folder, newest first.
   std::vector<Backup> List() const { return ListIn(folder_); }

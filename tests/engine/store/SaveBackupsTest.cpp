@@ -65,6 +65,7 @@ TEST_F(SaveBackupsTest, EachKindKeepsItsLastThreeAndAHandPlacedCopyStays) {
   const auto make = [&](Kind kind, float coins) {
     wall_ += 60;
     store->SetFloat("GameCoin", coins);
+    ASSERT_TRUE(store->Save());
     ASSERT_TRUE(backups.MakeNow(kind));
   };
   for (float coins : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) make(Kind::Start, coins);
@@ -87,14 +88,16 @@ TEST_F(SaveBackupsTest, EachKindKeepsItsLastThreeAndAHandPlacedCopyStays) {
   }
 }
 
-// The copy is the save as the game holds it: what waited in memory is saved first, a commit
-// still in the write-ahead log is in the copy, and the game goes on saving afterwards.
+// The copy is the save as the game holds it: a commit still in the write-ahead log is in the
+// copy, what was never saved is not, and the game goes on saving afterwards.
 TEST_F(SaveBackupsTest, ACopyHoldsTheLiveSaveAndTheGameGoesOnSaving) {
   auto store = SettingsStore::Open(file_);
   store->SetFloat("GameCoin", 300.0f);
   ASSERT_TRUE(store->Save());
   store->SetFloat("GameCoin", 450.5f);
   store->SetInt("NumberOfWorkers_Level", 4);
+  ASSERT_TRUE(store->Save());
+  store->SetString("FreeUpGradeOffice", "not saved yet");
   SaveBackups backups(*store, BackupFolder());
   const auto copy = backups.MakeNow();
   ASSERT_TRUE(copy);
@@ -103,6 +106,7 @@ TEST_F(SaveBackupsTest, ACopyHoldsTheLiveSaveAndTheGameGoesOnSaving) {
   const auto numbers = SaveBackups::Numbers(copy->file);
   EXPECT_EQ(numbers.at("GameCoin"), 450.5);
   EXPECT_EQ(numbers.at("NumberOfWorkers_Level"), 4.0);
+  EXPECT_TRUE(store->HasUnsavedChanges()) << "a copy never saves on the game's behalf";
   store->SetFloat("GameCoin", 500.0f);
   EXPECT_TRUE(store->Save());
   store.reset();
@@ -114,6 +118,7 @@ TEST_F(SaveBackupsTest, OneAtEachStartOneEveryTenMinutesOfPlayAndOneADay) {
   EXPECT_EQ(CoinsByKind()[Kind::Start].size(), 1u);
   EXPECT_EQ(CoinsByKind()[Kind::Daily].size(), 1u) << "the first start has no day's copy yet";
   engine->store().SetFloat("GameCoin", 120.0f);
+  ASSERT_TRUE(engine->store().Save());
   PlaySeconds(*engine, static_cast<int>(BackupSchedule::kPlayPeriod) - 1);
   EXPECT_EQ(CoinsByKind()[Kind::Play].size(), 0u);
   PlaySeconds(*engine, 1);
@@ -135,6 +140,7 @@ TEST_F(SaveBackupsTest, OneAtEachStartOneEveryTenMinutesOfPlayAndOneADay) {
 TEST_F(SaveBackupsTest, ADamagedSaveGoesOnFromTheNewestGoodBackup) {
   auto engine = Start();
   engine->store().SetFloat("GameCoin", 100.0f);
+  ASSERT_TRUE(engine->store().Save());
   PlaySeconds(*engine, static_cast<int>(BackupSchedule::kPlayPeriod));
   const auto played = engine->backups().Newest();
   ASSERT_TRUE(played);
