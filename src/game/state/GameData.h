@@ -55,6 +55,7 @@ class GameData {
 
   // The running engine's store.
   static SettingsStore& Store();
+  static void SaveNow();
 
  private:
   static float ReadAmount(std::string_view key, float defaultValue);

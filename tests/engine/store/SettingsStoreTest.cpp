@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "FailingVfs.h"
+#include "support/FailingVfs.h"
 #include "StoreFolder.h"
 #include "engine/core/Log.h"
 
