@@ -93,7 +93,8 @@ def balance(name, x, width, icon, text_name, icon_name=None):
 
 
 def boost(name, y, icon, label_id, active):
-    badge = node(name + "Box", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 0], [150, 44]),
+    # The time left stands beside the button, clear of its icon and its "x2" label.
+    badge = node(name + "Box", rect([0, 0.5], [0, 0.5], [1, 0.5], [-12, 0], [150, 44]),
                  [image("Main/bar", SHADE, False, "Sliced")],
                  [node(name + "Text", stretch(), [text("00 : 00", 28, wrap="Overflow")])], active=False)
     return node(name + "Btn", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [150, 150]),
@@ -447,15 +448,17 @@ def check_box(name, y, path):
 
 def volume_slider(name, y):
     path = "/Frame/%sSlider" % name
-    slider = node(name + "Slider", rect([1, 1], [1, 1], [1, 0.5], [-200, y], [420, 50]),
+    # The knob reaches half its width past either end of the bar: the bar leaves that room
+    # before the row's label and before the value, which shrinks to its own box at large text.
+    slider = node(name + "Slider", rect([1, 1], [1, 1], [1, 0.5], [-280, y], [320, 50]),
                   [image("Main/bar", BAR_BACK, True, "Sliced"),
                    {"type": "Slider", "value": 1, "fillRect": path + "/Fill", "handleRect": path + "/Handle"}], [
                       node("Fill", rect([0, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]),
                            [image("Main/bar", GOLD, False, "Sliced")]),
                       node("Handle", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [0, 0], [70, 70]),
                            [image("Main/circle", CHOCOLATE, False)])])
-    value = node(name + "Value", rect([1, 1], [1, 1], [1, 0.5], [-50, y], [130, 70]),
-                 [text("100 %", 36, COCOA, "MiddleRight", "Overflow")])
+    value = node(name + "Value", rect([1, 1], [1, 1], [1, 0.5], [-50, y], [180, 70]),
+                 [text("100 %", 36, COCOA, "MiddleRight", "Overflow", min_size=24)])
     return [slider, value]
 
 
@@ -498,8 +501,8 @@ def settings_page():
                  [image("Main/panel", CREAM, True, "Sliced")], [
                      title("ui_page_settings"), close_cross(),
                      row_label("SoundLabel", y[0], "ui_settings_sound"), sound_switch(y[0]),
-                     row_label("MusicLabel", y[1], "ui_settings_music", 300), *volume_slider("Music", y[1]),
-                     row_label("EffectsLabel", y[2], "ui_settings_effects", 300), *volume_slider("Effects", y[2]),
+                     row_label("MusicLabel", y[1], "ui_settings_music", 280), *volume_slider("Music", y[1]),
+                     row_label("EffectsLabel", y[2], "ui_settings_effects", 280), *volume_slider("Effects", y[2]),
                      row_label("LanguageLabel", y[3], "ui_settings_language"),
                      choice_row("LanguageRow", language_y, LANGUAGES, 50, 220),
                      row_label("TextSizeLabel", text_y, "ui_settings_text_size", 340),

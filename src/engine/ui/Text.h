@@ -21,8 +21,11 @@ class Text : public Graphic {
   CACAO_COMPONENT(Text)
 
  public:
+  // The font every interface text starts with; world labels are drawn in it too.
+  static constexpr const char* kInterfaceFont = "DejaVuSans";
+
   std::string text;
-  std::string font = "DejaVuSans";
+  std::string font = kInterfaceFont;
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;

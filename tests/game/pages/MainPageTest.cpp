@@ -84,6 +84,40 @@ TEST(MainPage, ShowsEachBoostOfferWhileItsFlagIsSetAndEachBadgeWhileItsBoostRuns
   EXPECT_FALSE(page->truckSpeedBox->activeSelf());
 }
 
+// Every visible part of the page under `root`, except `badge`, its own parts and the parts
+// that hold it.
+void CollectOthers(Transform& root, const Transform& badge, std::vector<const GameObject*>& out) {
+  if (!root.gameObject().activeSelf() || &root == &badge) return;
+  if (!badge.IsChildOf(root)) out.push_back(&root.gameObject());
+  for (Transform* child : root.children()) CollectOthers(*child, badge, out);
+}
+
+// With every boost offered and running, each badge's time stands inside the screen and clear
+// of its button's icon and "x2" and of every other control on the page.
+TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
+  PagesTestScene scene;
+  MainPage* page = scene.mainPage();
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = true;
+  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 75.5f;
+  GameData::SetDoubleEarningsTime(75.5f);
+  scene.game.Frames(1);
+  const Rect screen{{0, 0}, {1080, 1920}};
+  for (const Ref<GameObject>* box : {&page->workerSpeedBox, &page->forkliftSpeedBox, &page->truckSpeedBox, &page->doubleBox}) {
+    ASSERT_TRUE((*box)->activeInHierarchy());
+    const Rect badge = PagesTestScene::ScreenRect(**box);
+    EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max() - 1.0f)) << (*box)->name();
+    std::vector<const GameObject*> others;
+    CollectOthers(page->transform(), (*box)->transform(), others);
+    for (const GameObject* other : others) {
+      EXPECT_FALSE(PagesTestScene::Overlap(badge, PagesTestScene::ScreenRect(*other)))
+          << (*box)->name() << " covers " << other->name();
+    }
+  }
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = false;
+  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
+  GameData::SetDoubleEarningsTime(0.0f);
+}
+
 TEST(MainPage, AGoneMainPageNoLongerListensForBalanceChanges) {
   PagesTestScene scene;
   const std::size_t listening = MessageCenter::Instance().HandlerCount(MessageName::ADD_Diam);

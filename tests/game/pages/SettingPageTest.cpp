@@ -176,6 +176,24 @@ TEST(SettingPage, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
   LocalizationControl::Instance().SetLanguage(LanguageCodes::English);
 }
 
+// The knob of a volume, at either end of its bar, stays clear of the row's name and of the
+// value beside it (texts keep inside their rectangles, as the test above holds).
+TEST(SettingPage, TheVolumeKnobStaysClearOfTheRowsNameAndItsValue) {
+  SettingsScene scene;
+  SettingPage* page = scene.Open();
+  for (std::string row : {"Music", "Effects"}) {
+    auto* slider = scene.Child(page, ("Frame/" + row + "Slider").c_str()).GetComponent<Slider>();
+    const Rect name = PagesTestScene::ScreenRect(scene.Child(page, ("Frame/" + row + "Label").c_str()));
+    const Rect value = PagesTestScene::ScreenRect(scene.Child(page, ("Frame/" + row + "Value").c_str()));
+    for (float at : {0.0f, 1.0f}) {
+      slider->SetValueWithoutNotify(at);
+      const Rect knob = PagesTestScene::ScreenRect(scene.Child(page, ("Frame/" + row + "Slider/Handle").c_str()));
+      EXPECT_FALSE(PagesTestScene::Overlap(knob, name)) << row << " at " << at;
+      EXPECT_FALSE(PagesTestScene::Overlap(knob, value)) << row << " at " << at;
+    }
+  }
+}
+
 struct StoredValue {
   const char* key;
   int stored;
