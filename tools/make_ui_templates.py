@@ -419,6 +419,7 @@ SWITCH_HALF_WIDTH = 60  # the sound switch's knob sits this far left or right of
 LANGUAGES = [(10, "English"), (40, "简体中文"), (41, "繁體中文"), (22, "日本語"),
              (23, "한국어"), (15, "Deutsch"), (14, "Français"), (30, "Русский")]
 TEXT_SIZES = [100, 125, 150]
+SAVE_LINE_HEIGHT = 250  # the folder's two lines, then the last backup and its button
 
 
 def row_label(name, y, text_id, width=380):
@@ -478,16 +479,20 @@ def choice_row(name, y, choices, left_x, width, per_row=4):
 def settings_page():
     y = [SETTINGS_ROW_TOP - i * SETTINGS_ROW_STEP for i in range(10)]
     language_y = y[3] - 110
-    text_y, motion_y, numbers_y, save_y = language_y - 210, language_y - 325, language_y - 440, language_y - 560
-    debug_y = save_y - 170
-    save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, 150]),
-                # The backup row (when the last backup was made, a button that makes one) joins
-                # the folder once the game keeps backups of the save.
-                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath"}], [
+    text_y, motion_y, numbers_y = language_y - 210, language_y - 325, language_y - 440
+    save_y = language_y - 485 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
+    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 95
+    save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, SAVE_LINE_HEIGHT]),
+                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
+                  "backupText": "/Frame/SaveLine/BackupTime", "backupBtn": "/Frame/SaveLine/BackupBtn"}], [
                     node("SaveFolderLabel", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 50]),
                          [text("", 34, COCOA, "MiddleLeft", min_size=18), localized("ui_settings_save_folder")]),
                     node("SaveFolderPath", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [0, 50]),
-                         [text("", 26, FADED, "MiddleLeft", min_size=12)])])
+                         [text("", 26, FADED, "MiddleLeft", min_size=12)]),
+                    node("BackupTime", rect([0, 0], [0, 0], [0, 0.5], [0, 50], [440, 80]),
+                         [text("", 30, COCOA, "MiddleLeft", min_size=16)]),
+                    labelled_button("BackupBtn", rect([1, 0], [1, 0], [1, 0.5], [0, 50], [380, 90]),
+                                    "ui_settings_backup_now", GOLD)])
     debug = node("DebugSetting", rect([0, 1], [1, 1], [0.5, 0.5], [0, debug_y], [0, 110]),
                  [image("Main/panel", [0.16, 0.09, 0.05, 0.12], False, "Sliced"),
                   {"type": "SettingDebugPanel", "showAds": "/Frame/DebugSetting/ShowAds",

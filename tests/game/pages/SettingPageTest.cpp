@@ -6,6 +6,7 @@
 #include "PagesTestScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/ChoiceRow.h"
+#include "game/pages/GlobalGameTip.h"
 #include "game/pages/SettingPage.h"
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
@@ -221,15 +223,28 @@ TEST(PlayerSettings, AStoredValueOutsideItsRangeReadsAsItsDefault) {
 namespace cacao::test {
 namespace {
 
-TEST(SettingPage, ShowsWhereTheSaveFolderIs) {
-  PagesTestScene scene;
-  scene.TapOn(scene.mainPage()->setBtn->gameObject());
+TEST(SettingPage, TheSaveLineShowsTheFolderAndTheLastBackupAndBacksUpOnATap) {
+  SettingsScene scene;
+  SettingPage* page = scene.Open();
+  auto text = [&](const char* path) { return scene.Child(page, path).GetComponent<Text>()->text; };
+  EXPECT_EQ(text("Frame/SaveLine/SaveFolderPath"), scene.game.dataFolder().string());
+  // Every start copies the save before anything else, so a backup is there from the first.
+  SaveBackups& backups = scene.game.engine().backups();
+  const auto atStart = backups.Newest();
+  ASSERT_TRUE(atStart);
+  EXPECT_EQ(text("Frame/SaveLine/BackupTime"), "Last backup: " + SaveBackups::TimeText(atStart->made));
+
+  const std::size_t before = backups.List().size();
+  scene.TapOn(scene.Child(page, "Frame/SaveLine/BackupBtn"));
   scene.game.Frames(2);
-  const GameObject* line = scene.game.world().Find("SettingPage")->transform().Find("Frame/SaveLine/SaveFolderPath")
-                               ? &scene.game.world().Find("SettingPage")->transform().Find("Frame/SaveLine/SaveFolderPath")->gameObject()
-                               : nullptr;
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->GetComponent<Text>()->text, scene.game.dataFolder().string());
+  const auto made = backups.List();
+  ASSERT_EQ(made.size(), before + 1);
+  EXPECT_EQ(made.front().kind, SaveBackups::Kind::Player);
+  EXPECT_TRUE(SaveBackups::IsGood(made.front().file));
+  EXPECT_EQ(text("Frame/SaveLine/BackupTime"), "Last backup: " + SaveBackups::TimeText(made.front().made));
+  const GlobalGameTip* tip = scene.game.world().FindObjectOfType<GlobalGameTip>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->txtInfo->text, "A backup of the save was made");
 }
 
 }  // namespace
