@@ -35,7 +35,11 @@ bool ReportOnce(std::string_view what) {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Read(std::string_view name, std::uint16_t id) {
   std::optional<std::string> text = Resources::LoadText("UI/Atlas/" + std::string(name));
   if (!text) return nullptr;
-  nlohmann::json node = nlohmann::json::parse(*text, nullptr, false);
+  return FromText(name, *text, id);
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::FromText(std::string_view name, const std::string& text, std::uint16_t id) {
+  nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
   if (!node.is_object() || !node["sprites"].is_object()) {
     Log::Error("sprite atlas UI/Atlas/", name, " is not an atlas table");
     return nullptr;

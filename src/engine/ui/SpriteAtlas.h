@@ -44,6 +44,10 @@ class SpriteAtlas {
   const Sprite* Get(std::string_view sprite) const;
   const std::vector<Sprite>& sprites() const { return sprites_; }
 
+  // The atlas of the table text of "UI/Atlas/<name>"; absent (logged) when the text is not
+  // an atlas table.
+  static std::unique_ptr<SpriteAtlas> FromText(std::string_view name, const std::string& text, std::uint16_t id);
+
  private:
   static std::unique_ptr<SpriteAtlas> Read(std::string_view name, std::uint16_t id);
   std::string name_;
