@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -40,7 +41,7 @@ bool FontLibrary::Load() {
 }
 
 void FontLibrary::LoadList(const std::string& text) {
-  nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json node = ParseJsonText(text).value;
   std::string tried;
   if (node.is_object() && node["fonts"].is_array()) {
     for (const auto& entry : node["fonts"]) {

@@ -156,6 +156,26 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   EXPECT_TRUE(log.Contains("layer 40 of A is not 0 to 31"));
 }
 
+// A template nested absurdly deep (a damaged or hostile file) is refused by name, not read
+// until the stack runs out; one nested 241 deep still reads.
+TEST_F(SceneEdges, TemplatesNestedTooDeepAreRefusedByName) {
+  std::string deep = "{\"children\": [";
+  for (int i = 0; i < 100000; ++i) deep += "{\"children\": [";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  deep += "]}";
+  Write("Parts/Deep.json", deep);
+  std::string fine;
+  for (int i = 0; i < 120; ++i) fine += "{\"children\": [";
+  fine += "{}";
+  for (int i = 0; i < 120; ++i) fine += "]}";
+  Write("Parts/Fine.json", fine);
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Parts/Deep"), nullptr);
+  EXPECT_TRUE(log.Contains("Parts/Deep")) << "the file is named";
+  EXPECT_TRUE(log.Contains("nests deeper than 256 levels"));
+  EXPECT_NE(Resources::LoadTemplate("Parts/Fine"), nullptr);
+}
+
 TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
   std::filesystem::create_directories(assets_->path() / "Scenes");
   Write("Scenes/Build.json", R"({"scenes": ["Scenes/One", "Scenes/Two"]})");
