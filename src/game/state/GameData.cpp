@@ -1,6 +1,7 @@
 #include "game/state/GameData.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -19,9 +20,31 @@ std::string FreeKey(std::string_view area) { return std::string(StoreKeys::FreeU
 
 SettingsStore& GameData::Store() { return Engine::Current().store(); }
 
+namespace {
+// Wealth past what a float holds stays at the largest float (said once a run): infinite coins
+// would break every price comparison and every figure on screen.
+float Saturated(std::string_view key, float value) {
+  static bool told = false;
+  if (!(value > std::numeric_limits<float>::max())) return value;
+  if (!told) {
+    told = true;
+    Log::Warning("the ", key, " reached the largest amount the game holds; it stays at ",
+                 std::numeric_limits<float>::max());
+  }
+  return std::numeric_limits<float>::max();
+}
+}  // namespace
+
 float GameData::ReadAmount(std::string_view key, float defaultValue) {
   const float value = Store().GetFloat(key, defaultValue);
   if (std::isfinite(value) && value >= 0.0f) return value;
+  if (value > 0.0f) {
+    // Infinite: the player's wealth at the top, not a damaged value to start over from.
+    Log::Error("the saved ", key, " was infinite; it is kept at the largest amount, ", std::numeric_limits<float>::max());
+    Store().SetFloat(key, std::numeric_limits<float>::max());
+    Store().Save();
+    return std::numeric_limits<float>::max();
+  }
   // Mended in the save too, so the player is told once and not at every read.
   Log::Error("the saved ", key, " was unusable (", value, "); it counts as ", defaultValue);
   Store().SetFloat(key, defaultValue);
@@ -32,7 +55,7 @@ float GameData::ReadAmount(std::string_view key, float defaultValue) {
 float GameData::GameCoin() { return ReadAmount(StoreKeys::GameCoin, StoreKeys::GameCoinDefault); }
 
 void GameData::SetGameCoin(float value) {
-  Store().SetFloat(StoreKeys::GameCoin, value);
+  Store().SetFloat(StoreKeys::GameCoin, Saturated(StoreKeys::GameCoin, value));
   MessageCenter::Instance().Send(MessageName::ADD_Diam);
   Store().Save();
 }

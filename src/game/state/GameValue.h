@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace cacao {
+struct ValueVO;
 
 // The values the world reads every frame, derived from the value sheets at the saved levels.
 // LoadValue() fills them all when the game scene starts; LoadValue(sheet) refreshes one after a
@@ -48,6 +49,7 @@ class GameValue {
 
  private:
   static bool ReadField(std::string_view sheet);
+  static const ValueVO* ClampSavedLevel(std::string_view sheet, int level);
   static void ReadStartingAtOne(std::string_view sheet);
   static void UpdateLineCount();
   static void RunReactions(std::string_view sheet);
