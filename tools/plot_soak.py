@@ -64,7 +64,8 @@ def main():
     for ax in axes:
         ax.axvline(1.0, color="grey", linestyle=":", linewidth=1)
         ax.grid(True, alpha=0.3)
-        ax.set_ylim(bottom=0)
+        top = max(max(line.get_ydata()) for line in ax.get_lines() if len(line.get_ydata()) > 1)
+        ax.set_ylim(0, top * 1.15 if top > 0 else 1)
 
     verdicts = []
     flat = True
@@ -77,7 +78,7 @@ def main():
         flat = flat and ok
         verdicts.append(f"{name} at 1 h {reference:.1f} {unit}, at most {departure * 100:.1f} % away after "
                         f"({'flat' if ok else 'NOT flat'}), at the end {values[-1]:.1f} {unit}")
-    fig.suptitle("Cacao Works soak at top levels\n" + "; ".join(verdicts), fontsize=10)
+    fig.suptitle("Cacao Works soak at top levels\n" + "\n".join(verdicts), fontsize=10)
     fig.tight_layout()
     fig.savefig(target, dpi=90)
     print(*verdicts, sep="\n")
