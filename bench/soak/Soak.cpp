@@ -9,7 +9,7 @@
 // The world clock's time servers are this machine's (as `cacaoworks --offline`).
 #include <unistd.h>
 
-#include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +33,7 @@
 #include "game/services/ServiceSettings.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
-#include "game/state/TableCheck.h"
-#include "game/state/ValueModel.h"
+#include "support/TopLevels.h"
 
 namespace cacao {
 namespace {
@@ -66,14 +65,6 @@ bool ParseSoakOptions(int argc, char** argv, SoakOptions& out) {
     }
   }
   return true;
-}
-
-int TopLevel(const char* sheet) {
-  int top = 0;
-  if (auto rows = ValueModel::ReadSheet(sheet)) {
-    for (const auto& row : *rows) top = std::max(top, row.Level);
-  }
-  return top;
 }
 
 double ResidentMegabytes() {
@@ -109,8 +100,7 @@ int Soak(const SoakOptions& soak) {
   }
   SettingsStore& store = engine->store();
   store.SetInt("GuideCount", -1);  // the tutorial is long finished
-  for (const char* sheet : TableCheck::kSheets) store.SetInt(std::string(sheet) + "_Level", TopLevel(sheet));
-  for (const char* area : TableCheck::kAreas) store.SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
+  bench::StoreTopLevels(store);
   store.Save();
   LaunchCtr::OnGameStart();
   if (!engine->scenes().LoadSceneNow(kGameScene)) {
