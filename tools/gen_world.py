@@ -9,6 +9,7 @@ With --check it writes nothing and fails when the committed world or templates d
 what it would write (other root objects of the scene are not compared).
 """
 import json
+import math
 import os
 import random
 import sys
@@ -173,17 +174,68 @@ def toll():
 
 
 # --- the office and its staff's walks ----------------------------------------------------
+OFFICE = (-12, 0, 2)
+GLASS = [0.55, 0.74, 0.88, 1]
+OFFICE_WALL = [0.98, 0.90, 0.78, 1]
+TRIM = [0.52, 0.34, 0.22, 1]
+
+
+def office_window(name, position, facing_x=False):
+    # A pane in a white frame, standing a little proud of the wall.
+    frame, pane = ([0.08, 1.5, 1.3], [0.1, 1.2, 1.0]) if facing_x else ([1.3, 1.5, 0.08], [1.0, 1.2, 0.1])
+    return obj(name, position, children=[model("Frame", "Box", WHITE, (0, 0, 0), frame),
+                                         model("Pane", "Box", GLASS, (0, 0, 0), pane)])
+
+
+def office_building():
+    # Two storeys of cream walls under a red gable roof, the door and its canopy facing the
+    # camera (south), windows on the front and both sides.
+    w, d, h = 12, 9, 6
+    front = -d / 2 - 0.04
+    windows = [office_window(f"Window_{floor}{i}", (x, y, front))
+               for floor, y in ((0, 1.7), (1, 4.4))
+               for i, x in enumerate((-4.4, -2.4, 0, 2.4, 4.4)) if not (floor == 0 and x == 0)]
+    windows += [office_window(f"Window_{side}{floor}{i}", (sx * (w / 2 + 0.04), y, z), True)
+                for side, sx in (("W", -1), ("E", 1)) for floor, y in ((0, 1.7), (1, 4.4))
+                for i, z in enumerate((-2.2, 1.4))]
+    rise, run = 2.5, d / 2 + 0.7
+    pitch = round(math.degrees(math.atan2(rise, run)), 2)
+    slope = round(math.hypot(rise, run), 3)
+    roof = [model("RoofSouth", "Box", ROOF, (0, h + rise / 2, -run / 2), [w + 1, 0.3, slope], [-pitch, 0, 0]),
+            model("RoofNorth", "Box", ROOF, (0, h + rise / 2, run / 2), [w + 1, 0.3, slope], [pitch, 0, 0]),
+            # The gable ends: a diamond whose lower half hides in the walls, flattened to the roof's pitch.
+            obj("Gable", (0, h, 0), scale=[1, rise / (d / 2), 1], children=[
+                model("Diamond", "Box", OFFICE_WALL, (0, 0, 0), [w - 0.1, d / math.sqrt(2), d / math.sqrt(2)],
+                      [45, 0, 0])]),
+            model("Chimney", "Box", TRIM, (3.5, h + 2.2, 1.5), [0.9, 2.2, 0.9])]
+    return [model("Plinth", "Box", CONCRETE, (0, 0.1, 0), [w + 1, 0.2, d + 1]),
+            model("Walls", "Box", OFFICE_WALL, (0, h / 2, 0), [w, h, d]),
+            model("FloorBand", "Box", TRIM, (0, 3.05, 0), [w + 0.2, 0.22, d + 0.2]),
+            model("Door", "Box", COCOA, (0, 1.2, front - 0.02), [1.8, 2.4, 0.1]),
+            model("DoorKnob", "Box", GOLD, (0.6, 1.2, front - 0.1), [0.15, 0.15, 0.1]),
+            model("Canopy", "Box", ROOF, (0, 2.65, front - 0.6), [2.8, 0.15, 1.2]),
+            model("Step", "Box", CONCRETE, (0, 0.1, front - 0.7), [2.6, 0.2, 1.2])] + windows + roof
+
+
+def staff_effect(name, position):
+    return obj(name, position, components=[
+        {"type": "ParticleBurst", "duration": 1.0, "loop": False, "rate": 12, "lifetime": 0.8,
+         "speed": 1.2, "size": 0.2, "colour": [0.98, 0.85, 0.3, 1], "maxParticles": 16}])
+
+
 def office():
-    x, z = -12, 2
+    x, _, z = OFFICE
+    # Each worker's walk: three points on the yard in front of the office.
     walks = [obj(f"Walk_{g}", children=points("Point_", [(x - 5 + g * 3, 0, z - 8), (x - 4 + g * 3, 0, z - 11),
                                                           (x - 6 + g * 3, 0, z - 13)])) for g in range(3)]
     return [
-        obj("Office", (x, 0, z), layer="Clickable", components=[collider([0, 3.5, 0], [12, 7, 9])],
-            children=[model("Building", "Building", [0.98, 0.90, 0.78, 1], (0, 0, 0), [12, 6, 9]),
-                      model("Roof", "Cone", ROOF, (0, 7.2, 0), [11, 2.4, 11], [0, 45, 0]),
-                      model("Door", "Box", COCOA, (0, 1.2, -4.55), [1.8, 2.4, 0.1]),
-                      obj("Target", (0, 0, 0)), obj("Par", (0, 1, 0))]),
-        obj("NpcParents", (0, 0, 0), children=[obj("SubmitPoint", children=walks)]),
+        obj("Office", OFFICE, layer="Clickable",
+            components=[{"type": "OfficeScript", "target": "Target", "par": "Par"},
+                        collider([0, 4.5, 0], [13, 9, 10])],
+            children=office_building() + [obj("Target", (0, 0, 0)), staff_effect("Par", (0, 1, -5))]),
+        model("OfficeYard", "Ground", CONCRETE, (x - 3, 0.015, z - 11), [14, 1, 9]),
+        obj("NpcParents", (0, 0, 0), components=[{"type": "NpcParents", "submitPoint": "SubmitPoint"}],
+            children=[obj("SubmitPoint", children=walks)]),
     ]
 
 
@@ -275,8 +327,23 @@ def truck_body():
 
 # The farmer, the forklift and the trees are tools/gen_plantation_world.py's.
 def templates():
-    npc = obj("npc", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])
-    return {"FBX/People/npc": npc}
+    return {"FBX/People/npc": npc()}
+
+
+def npc():
+    # An office worker: walks with a slight lean; standing, it looks about, stretches or bows.
+    rest = {"hasPose": True}
+    states = [
+        dict(name="Stand", boolParam="isMove", boolValue=False, **rest),
+        {"name": "LookAround", "trigger": "idle_1", "length": 1.6, "hasPose": True, "rotation": [0, 70, 0]},
+        {"name": "Stretch", "trigger": "idle_2", "length": 1.2, "hasPose": True, "position": [0, 0.12, 0],
+         "scale": [1.12, 1.18, 1.12]},
+        {"name": "Bow", "trigger": "idle_3", "length": 1.0, "hasPose": True, "rotation": [28, 0, 0]},
+        {"name": "Walk", "boolParam": "isMove", "boolValue": True, "hasPose": True, "rotation": [8, 0, 0]},
+    ]
+    return obj("npc", components=[{"type": "NpcScript", "anim": "/"},
+                                  {"type": "Animator", "states": states, "part": "Body"}],
+               children=[obj("Body", components=[mesh("Person", [0.45, 0.70, 0.90, 1])])])
 
 
 def write_json(path, data):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the interface's pictures (panels, buttons, coin, diamond, icons) from shapes and
+"""Draws the interface's pictures (panels, buttons, coin, diamond, icons, one icon per value sheet) from shapes and
 packs them into one PNG atlas with its table: assets/UI/Atlas/Main.png and Main.json.
 
 Every picture is a set of signed-distance shapes, sampled 4 x 4 per pixel for smooth edges.
@@ -131,7 +131,161 @@ def sprites():
         (lambda x, y: circle(x, y, 40, 40, 37), WHITE),
         (lambda x, y: circle(x, y, 40, 40, 30), (60, 60, 60, 255)),
         (lambda x, y: min(segment(x, y, 40, 40, 40, 18, 3.5), segment(x, y, 40, 40, 56, 46, 3.5)), WHITE)], [0, 0, 0, 0])
+    s["video"] = ((80, 80), [
+        (lambda x, y: rounded_box(x, y, 40, 40, 36, 28, 8), WHITE),
+        (lambda x, y: polygon(x, y, [(32, 26), (56, 40), (32, 54)]), (60, 160, 80, 255))], [0, 0, 0, 0])
+    for name, layers in icons().items():
+        s[name] = ((96, 96), layers, [0, 0, 0, 0])
     return s
+
+
+# ---- the upgrade rows' icons: one per value sheet, named like the sheet ----------------------
+# Each is read at 96 px on a row: one subject (tree, farmer, cocoa pod, box stack, forklift,
+# chocolate bar, truck) and at most one badge saying what the level raises: "+" (one more),
+# a clock (sooner), speed lines (faster), a load on top (carries more), a digit (which line).
+
+GREEN = (76, 160, 60, 255)
+DARK_GREEN = (46, 110, 40, 255)
+BARK = (120, 74, 40, 255)
+SKIN = (240, 196, 150, 255)
+STRAW = (236, 200, 90, 255)
+SHIRT = (60, 130, 200, 255)
+POD = (214, 120, 40, 255)
+POD_DARK = (160, 80, 28, 255)
+CARDBOARD = (200, 150, 90, 255)
+CARDBOARD_DARK = (150, 104, 58, 255)
+YELLOW = (250, 190, 40, 255)
+TYRE = (50, 50, 55, 255)
+STEEL = (120, 124, 130, 255)
+CHOC = (110, 60, 30, 255)
+CHOC_LIGHT = (150, 90, 50, 255)
+RED = (220, 70, 60, 255)
+BADGE = (60, 180, 90, 255)
+INK = (40, 40, 40, 255)
+
+
+def tree(ox=0, oy=0):
+    return [(lambda x, y: rounded_box(x, y, 40 + ox, 66 + oy, 6, 20, 2), BARK),
+            (lambda x, y: circle(x, y, 40 + ox, 38 + oy, 26), GREEN),
+            (lambda x, y: circle(x, y, 30 + ox, 30 + oy, 9), DARK_GREEN),
+            (lambda x, y: circle(x, y, 52 + ox, 44 + oy, 6), POD)]
+
+
+def farmer(ox=0, oy=0):
+    return [(lambda x, y: rounded_box(x, y, 40 + ox, 70 + oy, 20, 18, 10), SHIRT),
+            (lambda x, y: circle(x, y, 40 + ox, 38 + oy, 15), SKIN),
+            (lambda x, y: rounded_box(x, y, 40 + ox, 24 + oy, 26, 4, 3), STRAW),
+            (lambda x, y: rounded_box(x, y, 40 + ox, 18 + oy, 13, 8, 5), STRAW)]
+
+
+def pod(ox=0, oy=0):
+    def shape(x, y):
+        return math.hypot((x - 44 - ox) / 0.62, y - 48 - oy) / 1.0 - 34
+    return [(lambda x, y: shape(x, y) * 0.62, POD),
+            (lambda x, y: segment(x, y, 44 + ox, 18 + oy, 44 + ox, 78 + oy, 2.5), POD_DARK),
+            (lambda x, y: segment(x, y, 32 + ox, 24 + oy, 32 + ox, 72 + oy, 2), POD_DARK),
+            (lambda x, y: segment(x, y, 56 + ox, 24 + oy, 56 + ox, 72 + oy, 2), POD_DARK)]
+
+
+def box(cx, cy, hw, hh):
+    return [(lambda x, y: rounded_box(x, y, cx, cy, hw, hh, 3), CARDBOARD_DARK),
+            (lambda x, y: rounded_box(x, y, cx, cy, hw - 3, hh - 3, 2), CARDBOARD),
+            (lambda x, y: rounded_box(x, y, cx, cy, 3, hh - 3, 0), CARDBOARD_DARK)]
+
+
+def box_stack():
+    return box(28, 70, 18, 16) + box(64, 70, 18, 16) + box(46, 38, 18, 16)
+
+
+def forklift(ox=0, oy=0, load=False):
+    layers = [(lambda x, y: rounded_box(x, y, 34 + ox, 56 + oy, 22, 16, 4), YELLOW),
+              (lambda x, y: rounded_box(x, y, 30 + ox, 34 + oy, 12, 10, 2), (180, 220, 240, 255)),
+              (lambda x, y: segment(x, y, 60 + ox, 20 + oy, 60 + ox, 74 + oy, 3), STEEL),
+              (lambda x, y: segment(x, y, 60 + ox, 74 + oy, 84 + ox, 74 + oy, 2.5), STEEL),
+              (lambda x, y: circle(x, y, 22 + ox, 74 + oy, 9), TYRE),
+              (lambda x, y: circle(x, y, 48 + ox, 74 + oy, 9), TYRE)]
+    if load:
+        layers += box(75 + ox, 58 + oy, 12, 13)
+    return layers
+
+
+def bar_of_chocolate():
+    layers = [(lambda x, y: rounded_box(x, y, 40, 50, 26, 34, 5), CHOC)]
+    for cx in (28, 52):
+        for cy in (28, 50, 72):
+            layers.append((lambda x, y, cx=cx, cy=cy: rounded_box(x, y, cx, cy, 9, 8, 2), CHOC_LIGHT))
+    return layers
+
+
+def truck(ox=0, oy=0, cargo=False):
+    layers = [(lambda x, y: rounded_box(x, y, 38 + ox, 50 + oy, 28, 20, 3), (230, 230, 235, 255)),
+              (lambda x, y: rounded_box(x, y, 76 + ox, 58 + oy, 13, 12, 4), RED),
+              (lambda x, y: rounded_box(x, y, 79 + ox, 52 + oy, 7, 5, 1), (180, 220, 240, 255)),
+              (lambda x, y: rounded_box(x, y, 52 + ox, 70 + oy, 40, 3, 1), STEEL),
+              (lambda x, y: circle(x, y, 24 + ox, 76 + oy, 8), TYRE),
+              (lambda x, y: circle(x, y, 74 + ox, 76 + oy, 8), TYRE)]
+    if cargo:
+        layers += box(26 + ox, 26 + oy, 12, 11) + box(50 + ox, 26 + oy, 12, 11)
+    return layers
+
+
+def plus_badge():
+    return [(lambda x, y: circle(x, y, 76, 20, 17), BADGE),
+            (lambda x, y: min(segment(x, y, 66, 20, 86, 20, 3.5), segment(x, y, 76, 10, 76, 30, 3.5)), WHITE)]
+
+
+def clock_badge():
+    return [(lambda x, y: circle(x, y, 76, 20, 17), WHITE),
+            (lambda x, y: circle(x, y, 76, 20, 13), (60, 120, 200, 255)),
+            (lambda x, y: min(segment(x, y, 76, 20, 76, 10, 2.5), segment(x, y, 76, 20, 84, 24, 2.5)), WHITE)]
+
+
+def speed_lines(x0=4):
+    return [(lambda x, y, yy=yy, ln=ln: segment(x, y, x0, yy, x0 + ln, yy, 3), (60, 120, 200, 255))
+            for yy, ln in ((40, 14), (54, 20), (68, 14))]
+
+
+def bolt_badge():
+    return [(lambda x, y: circle(x, y, 76, 20, 17), (60, 120, 200, 255)),
+            (lambda x, y: polygon(x, y, [(79, 6), (67, 23), (75, 23), (71, 35), (85, 17), (77, 17)]), YELLOW)]
+
+
+# Seven-segment digits for the warehouses' line numbers.
+DIGIT_SEGMENTS = {1: "bc", 2: "abged", 3: "abgcd"}
+
+
+def digit_badge(n):
+    cx, cy, w, h = 76, 20, 6, 8
+    ends = {"a": ((-w, -h), (w, -h)), "b": ((w, -h), (w, 0)), "c": ((w, 0), (w, h)), "d": ((-w, h), (w, h)),
+            "e": ((-w, 0), (-w, h)), "f": ((-w, -h), (-w, 0)), "g": ((-w, 0), (w, 0))}
+    segs = [ends[k] for k in DIGIT_SEGMENTS[n]]
+    return [(lambda x, y: circle(x, y, cx, cy, 17), INK),
+            (lambda x, y: min(segment(x, y, cx + a[0], cy + a[1], cx + b[0], cy + b[1], 2.5) for a, b in segs), WHITE)]
+
+
+def coin_badge():
+    return [(lambda x, y: circle(x, y, 74, 72, 20), (196, 128, 20, 255)),
+            (lambda x, y: circle(x, y, 74, 71, 17), (250, 196, 50, 255)),
+            (lambda x, y: rounded_box(x, y, 74, 71, 4, 10, 3), (255, 226, 120, 255))]
+
+
+def icons():
+    return {
+        "TreeRecovery": tree(-4, 4) + clock_badge(),
+        "NumberOfWorkers": farmer(-4, 2) + plus_badge(),
+        "EfficiencyOfWorkers": pod(-6, 4) + bolt_badge(),
+        "WorkerSpeed": farmer(10, 2) + speed_lines(),
+        "GoodsCapacity1": box_stack() + digit_badge(1),
+        "GoodsCapacity2": box_stack() + digit_badge(2),
+        "GoodsCapacity3": box_stack() + digit_badge(3),
+        "NumberOfFroklifts": forklift(-4, 4) + plus_badge(),
+        "CapacityOfForklift": forklift(-6, 6, load=True),
+        "ForkliftSpeed": forklift(8, 6) + speed_lines(2),
+        "ChocolateUnitPrice": bar_of_chocolate() + coin_badge(),
+        "NumberOfTrucks": truck(-4, 6) + plus_badge(),
+        "CapacityOfTrucks": truck(-4, 8, cargo=True),
+        "TruckSpeed": truck(4, 6) + speed_lines(0),
+    }
 
 
 def pack(items, width):

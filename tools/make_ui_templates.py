@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
-assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the tip
+assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the upgrade row assets/UI/Item.json, the tip
 assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, and
 the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
@@ -143,6 +143,84 @@ def empty_page(panel_type, title_id):
                 [backdrop, frame])
 
 
+def pop_up(panel_type, page, frame_size, children):
+    # A reward page: a backdrop that takes every tap (the page is modal) and a cream frame
+    # that scales in; `page` is the page's component, its paths from the page's root.
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], frame_size),
+                 [image("Main/panel", CREAM, True, "Sliced")], children)
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    return node(panel_type, stretch(), [page], [backdrop, frame])
+
+
+def title(text_id):
+    return node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]),
+                [text("", 56, COCOA, min_size=32), localized(text_id)])
+
+
+def close_cross():
+    return node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
+                [image("Main/close"), button(), effect()])
+
+
+def line(name, y, height, size, color=COCOA, text_id="", min_size=0):
+    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y], [-100, height]),
+                [text("", size, color, min_size=min_size or size // 2), localized(text_id)])
+
+
+FADED = [0.45, 0.35, 0.28, 1]
+
+
+def offline_page():
+    page = {"type": "OfflinePage", "closeBtn": "/Frame/CloseBtn", "receBtn": "/Frame/ReceBtn",
+            "valueText": "/Frame/Value/ValueText", "plane": "/Frame", "awayText": "/Frame/AwayText",
+            "clockText": "/Frame/ClockText", "farmersText": "/Frame/FarmersText",
+            "forkliftsText": "/Frame/ForkliftsText", "trucksText": "/Frame/TrucksText",
+            "slowestText": "/Frame/SlowestText"}
+    value = node("Value", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -150], [700, 130]), [], [
+        node("ValueIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [110, 110]), [image("Main/coin", raycast=False)]),
+        node("ValueText", stretch(left=140), [text("0", 96, COCOA, alignment="MiddleLeft", wrap="Overflow")])])
+    return pop_up("OfflinePage", page, [940, 1100], [
+        title("ui_page_offline"), value,
+        line("AwayText", -300, 70, 44, text_id="ui_offline_away", min_size=24),
+        line("ClockText", -370, 50, 32, FADED, "ui_offline_clock_unchecked", 18),
+        line("FarmersText", -450, 60, 40, text_id="ui_offline_farmers", min_size=22),
+        line("ForkliftsText", -515, 60, 40, text_id="ui_offline_forklifts", min_size=22),
+        line("TrucksText", -580, 60, 40, text_id="ui_offline_trucks", min_size=22),
+        line("SlowestText", -660, 130, 38, text_id="ui_offline_slowest_trucks", min_size=22),
+        labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-220, 70], [400, 130]), "ui_offline_collect",
+                        [0.85, 0.8, 0.72, 1]),
+        labelled_button("ReceBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [220, 70], [400, 130]), "ui_offline_double", GOLD),
+    ])
+
+
+def speed_plane():
+    page = {"type": "SpeedPlane", "Icon": "/Frame/Icon", "titleText": "/Frame/Title", "desText": "/Frame/DesText",
+            "closeBtn": "/Frame/CloseBtn", "yesBtn": "/Frame/YesBtn", "plane": "/Frame"}
+    return pop_up("SpeedPlane", page, [860, 900], [
+        title("ui_speedup_title"), close_cross(),
+        node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160], [220, 220]), [image("Main/bolt", raycast=False)]),
+        line("DesText", -420, 200, 44, text_id="ui_speedup_workerefficiency", min_size=24),
+        labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
+    ])
+
+
+def double_page():
+    page = {"type": "DoublePage", "closeBtn": "/Frame/CloseBtn", "yesBtn": "/Frame/YesBtn", "plane": "/Frame",
+            "valueProgress": "/Frame/Progress/Fill", "valueTime": "/Frame/ValueTime", "desText": "/Frame/DesText"}
+    progress = node("Progress", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -400], [680, 60]),
+                    [image("Main/bar", SHADE, False, "Sliced")],
+                    [node("Fill", stretch(6, 6, 6, 6),
+                          [dict(image("Main/bar", GOLD, False, "Filled"), fillMethod="Horizontal", fillAmount=0)])])
+    return pop_up("DoublePlane", page, [860, 900], [
+        title("ui_page_double"), close_cross(),
+        line("DesText", -160, 200, 42, text_id="ui_double_des", min_size=24),
+        progress,
+        node("ValueTime", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -480], [400, 80]),
+             [text("00 : 00", 52, COCOA, wrap="Overflow")]),
+        labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
+    ])
+
+
 def tip():
     return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
@@ -204,18 +282,123 @@ def launch_scene():
     return {"objects": [camera, {"template": "UI/LaunchScreen"}]}
 
 
+# ---- the upgrade pages -----------------------------------------------------------------------
+ROW_WIDTH = 960
+ROW_HEIGHT = 200  # the list spaces rows 210 apart
+GREY = [0.72, 0.70, 0.66, 1]
+GREEN = [0.38, 0.74, 0.42, 1]
+BAR_BACK = [0.82, 0.74, 0.62, 1]
+BAR_FILL = [0.40, 0.72, 0.30, 1]
+FADED_COCOA = [0.36, 0.22, 0.13, 0.8]
+WORTH = [0.20, 0.42, 0.62, 1]
+
+
+def code_text(name, r, size, color=COCOA, alignment="MiddleLeft", min_size=14, value=""):
+    # A text that code fills: the language's font applies, and long translations shrink.
+    return node(name, r, [text(value, size, color, alignment, min_size=min_size), localized()])
+
+
+def left(x, y, w, h):
+    # A rectangle placed from the row's top-left corner.
+    return rect([0, 1], [0, 1], [0, 1], [x, -y], [w, h])
+
+
+def filled_bar(name, r, fill_name):
+    return node(name, r, [image("Main/bar", BAR_BACK, False, "Sliced")],
+                [node(fill_name, stretch(4, 4, 4, 4),
+                      [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])])
+
+
+def row_button(name, x, y, color, children, active=True):
+    return node(name, left(x, y, 230, 88), [image("Main/button", color, True, "Sliced"), button(), effect()],
+                children, active=active)
+
+
+def upgrade_item():
+    right = 720
+    buy = row_button("UpgradeBtn", right, 100, GOLD, [
+        node("CoinIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 2], [52, 52]), [image("Main/coin", raycast=False)]),
+        code_text("CostText", stretch(left=68, right=12), 38, alignment="MiddleCenter")])
+    dis = row_button("DisBtn", right, 100, GREY, [
+        code_text("DisCostText", stretch(left=12, right=12), 34, FADED_COCOA, "MiddleCenter")], active=False)
+    free = row_button("FreeBtn", right, 100, GREEN, [
+        node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 0], [52, 52]), [image("Main/video", raycast=False)]),
+        node("FreeLabel", stretch(left=68, right=12), [text("", 36, WHITE, min_size=18), localized("ui_free")])],
+        active=False)
+    lock = node("LockImg", stretch(), [image("Main/panel", [0.16, 0.09, 0.05, 0.35], False, "Sliced")], [
+        node("LockIcon", left(right + 75, 96, 80, 80), [image("Main/lock", raycast=False)])], active=False)
+    progress = node("ProgressBG", left(190, 112, 330, 30), [image("Main/bar", BAR_BACK, False, "Sliced")],
+                    [node("ProgressImg", stretch(4, 4, 4, 4),
+                          [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])])
+    item = {"type": "UpgradeItem", "iconImg": "/Icon", "spriteAtlas": "Main", "nameText": "/NameText",
+            "desText": "/DesText", "progressImg": "/ProgressBG/ProgressImg", "progressValueText": "/ProgressValueText",
+            "curValue": "/CurValue", "nextValue": "/NextValue", "UpgradeBtn": "/UpgradeBtn",
+            "costText": "/UpgradeBtn/CostText", "disCostText": "/DisBtn/DisCostText", "DisBtn": "/DisBtn",
+            "freeBtn": "/FreeBtn", "lockImg": "/LockImg", "progressBG": "/ProgressBG", "worthText": "/WorthText"}
+    return node("Item", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [ROW_WIDTH, ROW_HEIGHT]),
+                [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), item], [
+                    node("IconBack", left(18, 25, 150, 150), [image("Main/circle", [0.95, 0.88, 0.76, 1], False)]),
+                    node("Icon", left(25, 32, 136, 136), [image("Main/TreeRecovery", raycast=False)]),
+                    code_text("NameText", left(190, 10, 510, 52), 40),
+                    code_text("DesText", left(190, 62, 510, 44), 26, FADED_COCOA),
+                    progress,
+                    code_text("ProgressValueText", left(530, 106, 170, 42), 28),
+                    code_text("WorthText", left(190, 148, 520, 48), 24, WORTH, min_size=12),
+                    code_text("CurValue", left(right, 12, 140, 44), 34, alignment="MiddleRight"),
+                    code_text("NextValue", left(right + 150, 12, 90, 44), 28, [0.25, 0.6, 0.25, 1]),
+                    buy, dis, free, lock])
+
+
+def upgrade_page():
+    header_y = -160
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -20], [1010, 1720]),
+                 [image("Main/panel", CREAM, True, "Sliced")], [
+                     node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 90]),
+                          [text("", 56, COCOA, min_size=32), localized()]),
+                     node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
+                          [image("Main/close"), button(), effect()]),
+                     node("LevelText", rect([0, 1], [0, 1], [0, 0.5], [40, header_y], [150, 70]),
+                          [text("", 44, COCOA, "MiddleLeft", min_size=22), localized()]),
+                     node("ValueBar", rect([0, 1], [0, 1], [0, 0.5], [200, header_y], [360, 44]),
+                          [image("Main/bar", BAR_BACK, False, "Sliced")],
+                          [node("ValueImage", stretch(5, 5, 5, 5),
+                                [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])]),
+                     node("ValueText", rect([0, 1], [0, 1], [0, 0.5], [575, header_y], [110, 60]),
+                          [text("0%", 36, COCOA, "MiddleLeft", min_size=20), localized()]),
+                     labelled_button("AdvancedBtn", rect([1, 1], [1, 1], [1, 0.5], [-30, header_y], [280, 96]),
+                                     "ui_advance", GOLD, active=False),
+                     node("DisAdvancedBtn", rect([1, 1], [1, 1], [1, 0.5], [-30, header_y], [280, 96]),
+                          [image("Main/button", GREY, True, "Sliced")],
+                          [node("DisAdvancedBtnLabel", stretch(),
+                                [text("", 36, FADED_COCOA, min_size=18), localized("ui_advance")])]),
+                     node("ItemBox", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -240], [ROW_WIDTH, 0])),
+                 ])
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    page = {"type": "UpgradePage", "pageNameText": "/Frame/Title", "levelText": "/Frame/LevelText",
+            "advancedBtn": "/Frame/AdvancedBtn", "disAdvancedBtn": "/Frame/DisAdvancedBtn",
+            "closeBtn": "/Frame/CloseBtn", "ItemBox": "/Frame/ItemBox", "valueImage": "/Frame/ValueBar/ValueImage",
+            "valueText": "/Frame/ValueText"}
+    return node("UpgradePage", stretch(), [page], [backdrop, frame])
+
+
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("UpgradePage", "ui_page_upgrade"), ("OfflinePage", "ui_page_offline"), ("SettingPage", "ui_page_settings"),
-    ("FreeCoinPlane", "ui_page_freecoin"), ("SpeedPlane", "ui_speedup_title"), ("DoublePlane", "ui_page_double"),
+    ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
 ]
+
+# The pages made by their own functions.
+OWN_PAGES = [("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
 
 
 def files():
     table = [{"panelType": "MainPage", "path": "UI/MainPage"}]
-    out = {"UI/MainPage.json": main_page()}
+    out = {"UI/MainPage.json": main_page(), "UI/UpgradePage.json": upgrade_page(), "UI/Item.json": upgrade_item()}
+    table.append({"panelType": "UpgradePage", "path": "UI/UpgradePage"})
     for panel_type, title in PAGES:
         out["UI/%s.json" % panel_type] = empty_page(panel_type, title)
+        table.append({"panelType": panel_type, "path": "UI/" + panel_type})
+    for panel_type, make in OWN_PAGES:
+        out["UI/%s.json" % panel_type] = make()
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()

@@ -105,6 +105,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--check-tables") {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
+    } else if (a == "--open-page") {
+      const std::string* v = value("Plantation, Production or Office");
+      if (!v) return r;
+      if (*v != "Plantation" && *v != "Production" && *v != "Office") {
+        r.error = "--open-page needs Plantation, Production or Office, not \"" + *v + "\"";
+        return r;
+      }
+      o.openPage = *v;
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
     } else if (a == "--events") {
@@ -175,6 +183,9 @@ std::string HelpText() {
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"
          "  --skip-launch           start in the game scene, without the launch screen\n"
+         "  --open-page AREA        with --screenshot: after the N seconds, open the upgrade page of\n"
+         "                          Plantation, Production or Office as a tap on its building does,\n"
+         "                          and play one more second before the picture (a developer's flag)\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"

@@ -25,6 +25,9 @@ struct Options {
   bool checkTables = false;
   std::optional<std::filesystem::path> tablesFolder;
   bool skipLaunch = false;
+  // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a
+  // screenshot opens after its seconds, as a tap on the building would.
+  std::string openPage;
   bool events = false;      // print the last analytics events and stop
   int eventCount = 40;
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over

@@ -21,6 +21,7 @@
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LaunchCtr.h"
 #include "game/services/ServiceSettings.h"
+#include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
 
@@ -35,6 +36,14 @@ constexpr float kLongestLaunch = 90.0f;
 void SkipTutorial(cacao::Engine& engine) {
   engine.store().SetInt("GuideCount", -1);
   engine.store().Save();
+}
+
+// The developer's --open-page: the area's page as a tap on its building opens it, with a
+// second for the camera's flight and the page to settle.
+void OpenPage(cacao::Engine& engine, const std::string& area) {
+  if (area.empty()) return;
+  cacao::UpgradePage::OpenForArea(area);
+  engine.StepSeconds(1.0f);
 }
 
 // Prints what the check found; true when the tables can carry a whole game.
@@ -132,6 +141,7 @@ int Play(const cacao::Options& options) {
   if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
   if (options.screenshot) {
     engine.StepSeconds(options.seconds);
+    OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
   if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);

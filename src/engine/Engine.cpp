@@ -109,6 +109,19 @@ void Engine::Step(float realDeltaSeconds) {
   if (draw_) draw_(*this);
 }
 
+void Engine::EnterBackground() {
+  if (inBackground_) return;
+  inBackground_ = true;
+  world_->RunApplicationPause(true);
+}
+
+void Engine::ReturnFromBackground(double secondsAway) {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  Time::clock().suspendedTime += std::max(0.0, secondsAway);
+  world_->RunApplicationPause(false);
+}
+
 void Engine::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
 }

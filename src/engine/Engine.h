@@ -50,6 +50,14 @@ class Engine {
   void StepFrames(int frames);
   void StepSeconds(float seconds);
 
+  // The window was minimised or hidden: every component hears OnApplicationPause(true), and
+  // from here the platform steps no frame (nothing simulates, nothing draws) until
+  // ReturnFromBackground, which adds the real seconds spent away to Clock::suspendedTime and
+  // tells every component OnApplicationPause(false). Headless runs have no background.
+  void EnterBackground();
+  void ReturnFromBackground(double secondsAway);
+  bool inBackground() const { return inBackground_; }
+
   // Drawing is the platform's (the window's renderer); headless runs leave it empty.
   void SetDrawHook(std::function<void(Engine&)> draw) { draw_ = std::move(draw); }
 
@@ -63,6 +71,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::function<void(Engine&)> draw_;
+  bool inBackground_ = false;
 };
 
 }  // namespace cacao

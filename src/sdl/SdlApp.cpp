@@ -36,11 +36,48 @@ class CaptureHook {
   CaptureHook& operator=(const CaptureHook&) = delete;
 };
 
-bool PumpEvents(SdlWindow& window) {
+// A window minimised or hidden is the game gone to the background, as a phone app sent away:
+// nothing simulates or draws until it is shown again, and the time away is measured on the
+// monotonic clock and handed to the engine. Losing focus alone keeps the game running.
+class Background {
+ public:
+  void Handle(const SDL_Event& e, Engine& engine) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        if (engine.inBackground()) return;
+        since_ = SDL_GetPerformanceCounter();
+        engine.EnterBackground();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        if (!engine.inBackground()) return;
+        engine.ReturnFromBackground(static_cast<double>(SDL_GetPerformanceCounter() - since_) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  Uint64 since_ = 0;
+};
+
+bool PumpEvents(SdlWindow& window, Engine& engine, Background& background) {
   SDL_Event event;
   bool running = true;
+  // In the background the loop sleeps until the window comes back (or the game is closed).
+  if (engine.inBackground() && SDL_WaitEvent(&event)) {
+    if (event.type == SDL_QUIT) running = false;
+    background.Handle(event, engine);
+    SdlInput::Handle(event, window.handle(), Input::Current());
+  }
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running = false;
+    background.Handle(event, engine);
     SdlInput::Handle(event, window.handle(), Input::Current());
   }
   return running;
@@ -118,7 +155,12 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   engine.SetDrawHook([&](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
   ScreenRequests requests;
   Uint64 last = SDL_GetPerformanceCounter();
-  while (PumpEvents(window)) {
+  Background background;
+  while (PumpEvents(window, engine, background)) {
+    if (engine.inBackground()) {
+      last = SDL_GetPerformanceCounter();  // the time away is the background's, not a frame's
+      continue;
+    }
     requests.Apply(window);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));

@@ -93,6 +93,8 @@ class Component : public Object {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
+  // The game goes to the background (true) or comes back (false).
+  virtual void OnApplicationPause(bool /*pause*/) {}
 
  private:
   friend class World;

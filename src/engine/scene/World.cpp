@@ -219,6 +219,10 @@ void World::RunLateUpdate() {
   ForEachRunnable([](Component& c) { c.LateUpdate(); });
 }
 
+void World::RunApplicationPause(bool pause) {
+  ForEachRunnable([pause](Component& c) { c.OnApplicationPause(pause); });
+}
+
 // ---- destruction -----------------------------------------------------------------------
 
 void World::Destroy(GameObject* object, float delaySeconds) {

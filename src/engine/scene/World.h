@@ -68,6 +68,7 @@ class World {
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
+  void RunApplicationPause(bool pause);
   void ProcessDestroyQueue();  // Destroy requests that are due, then reclaim memory
 
   // Lifecycle batches: while one is open, Awake/OnEnable wait until it closes, so that a

@@ -314,6 +314,11 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return std::string(entry ? std::string_view(entry->text) : defaultValue);
 }
 
+bool SettingsStore::StringEquals(std::string_view key, std::string_view value, std::string_view defaultValue) const {
+  const Entry* entry = Find(key);
+  return (entry && entry->type == ValueType::String ? std::string_view(entry->text) : defaultValue) == value;
+}
+
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 // A key already known (even one deleted since the last save) is changed in place, so setting it

@@ -8,6 +8,10 @@ namespace cacao {
 struct Clock {
   double time = 0.0;           // scaled seconds since start
   double unscaledTime = 0.0;   // real seconds since start (frame-stepped)
+  // Real seconds spent in the background, where no frame ran: a phone suspends a game it
+  // does not show. Kept apart from unscaledTime so no tween or wait leaps on the return;
+  // the world clock adds it, so the time away is still time that passed.
+  double suspendedTime = 0.0;
   double fixedTime = 0.0;      // game time of the last fixed step
   float deltaTime = 0.0f;      // scaled seconds of this frame
   float unscaledDeltaTime = 0.0f;

@@ -7,10 +7,8 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(LocalizationText)
 
-namespace {
-
 // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
-void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
+void LocalizationText::ReplaceParams(std::string& text, const std::vector<std::string>& params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -20,7 +18,27 @@ void ReplaceParams(std::string& text, const std::vector<std::string>& params) {
   }
 }
 
-}  // namespace
+
+void LocalizationText::AppendWithParams(std::string& out, std::string_view text,
+                                         std::initializer_list<std::string_view> params) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open);
+    const std::string_view inside = close == std::string_view::npos ? std::string_view{} : text.substr(open + 1, close - open - 1);
+    if (inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9' &&
+        static_cast<std::size_t>(inside[0] - '0') < params.size()) {
+      out.append(text.substr(at, open - at));
+      out.append(*(params.begin() + (inside[0] - '0')));
+      at = close + 1;
+    } else {
+      out.append(text.substr(at, open + 1 - at));
+      at = open + 1;
+    }
+  }
+  out.append(text.substr(at));
+}
 
 void LocalizationText::Fields(JsonFields& f) {
   f("defaultFont", defaultFont)("defaultFontSize", defaultFontSize)("replaceParams", replaceParams)("id", id);

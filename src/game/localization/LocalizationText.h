@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ class LocalizationText : public Component {
   LanguageSetting english, chineseSimplified, chineseTraditional, japanese, korean, german, french, russian;
 
   void Fields(JsonFields& f) override;
+
+  // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
+  static void ReplaceParams(std::string& text, const std::vector<std::string>& params);
+  // Appends `text` to `out` with "{0}", "{1}", … replaced by params (no copies beyond `out`).
+  static void AppendWithParams(std::string& out, std::string_view text, std::initializer_list<std::string_view> params);
 
   // Applies the current language now (before the component starts, too).
   void Refresh();

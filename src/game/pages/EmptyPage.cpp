@@ -3,26 +3,17 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/AudioManager.h"
+#include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
 
 namespace cacao {
 
 CACAO_REGISTER_COMPONENT(EmptyPage)
 
-namespace {
-constexpr const char* kOpenSound = "Audio/ui_open";
-constexpr const char* kCloseSound = "Audio/ui_close";
-
-void Play(const char* sound) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(sound);
-}
-}  // namespace
-
 void EmptyPage::Fields(JsonFields& f) { f("closeBtn", closeBtn)("frame", frame); }
 
 void EmptyPage::OnEnter() {
-  Play(kOpenSound);
+  PageSounds::Open();
   if (RectTransform* r = frame.get()) {
     r->SetLocalScale(glm::vec3(0.0f));
     Tweens::Scale(*r, 1.0f, 0.2f).SetEase(Ease::OutBack);
@@ -32,7 +23,7 @@ void EmptyPage::OnEnter() {
 
 void EmptyPage::OnExit() {
   RemoveEvent();
-  Play(kCloseSound);
+  PageSounds::Close();
   gameObject().world().Destroy(&gameObject());
 }
 

@@ -9,12 +9,16 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/timing/GameTimer.h"
+#include "game/timing/SpeedPlane.h"
+#include "game/timing/TimeManager.h"
 
 namespace cacao {
 
@@ -28,6 +32,12 @@ void ShowIf(const Ref<GameObject>& object, bool shown) {
 }
 void ShowIf(const Ref<Button>& button, bool shown) {
   if (button) ShowIf(Ref<GameObject>(&button->gameObject()), shown);
+}
+// A badge's minutes and seconds left, the fraction cut off; rewritten only when it changes.
+void ShowTimeLeft(const Ref<Text>& text, float seconds) {
+  if (!text) return;
+  std::string shown = GameTimer::FormatTime2(static_cast<int>(seconds));
+  if (text->text != shown) text->text = std::move(shown);
 }
 }  // namespace
 
@@ -51,8 +61,10 @@ void MainPage::OnEnter() {
   const MessageData shown(true);
   UpdateText(&shown);
   AddEvent();
-  // The stored sound setting, the game's clocks and the tutorial start here too once the
-  // settings page, the timers and the guide exist.
+  // May open the offline page on top of this one.
+  TimeManager::Instance().InitTimer();
+  // The stored sound setting and the tutorial start here too once the settings page and
+  // the guide exist.
 }
 
 void MainPage::OnPause() {
@@ -80,18 +92,12 @@ void MainPage::OnDestroy() { RemoveEvent(); }
 MainPage::~MainPage() { MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &MainPage::UpdateText)); }
 
 void MainPage::ConnectButtons(bool connect) {
-  const auto wire = [&](const Ref<Button>& button, void (MainPage::*handler)()) {
-    if (!button) return;
-    const auto action = UIAction<>::Of(this, handler);
-    if (connect) button->onClick.AddListener(action);
-    else button->onClick.RemoveListener(action);
-  };
-  wire(setBtn, &MainPage::SetClicked);
-  wire(freeCoinPop, &MainPage::freeCoinClicked);
-  wire(truckSpeedBtn, &MainPage::OnTruckSpeedClicked);
-  wire(workerSpeedBtn, &MainPage::OnWorkedSpeedClicked);
-  wire(forkliftSpeedBtn, &MainPage::OnForkliftSpeedClicked);
-  wire(doubleBtn, &MainPage::OnDoubleClicked);
+  WireButton(setBtn, this, &MainPage::SetClicked, connect);
+  WireButton(freeCoinPop, this, &MainPage::freeCoinClicked, connect);
+  WireButton(truckSpeedBtn, this, &MainPage::OnTruckSpeedClicked, connect);
+  WireButton(workerSpeedBtn, this, &MainPage::OnWorkedSpeedClicked, connect);
+  WireButton(forkliftSpeedBtn, this, &MainPage::OnForkliftSpeedClicked, connect);
+  WireButton(doubleBtn, this, &MainPage::OnDoubleClicked, connect);
 }
 
 void MainPage::UpdateText(const MessageData*) {
@@ -139,9 +145,14 @@ void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }
 void MainPage::freeCoinClicked() { UIManager::Instance().PushPanel(UIType::FreeCoinPlane); }
-void MainPage::OnWorkedSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
-void MainPage::OnForkliftSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
-void MainPage::OnTruckSpeedClicked() { UIManager::Instance().PushPanel(UIType::SpeedPlane); }
+void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
+void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }
+void MainPage::OnTruckSpeedClicked() { OpenSpeedPlane(SpeedType::truck); }
+
+void MainPage::OpenSpeedPlane(SpeedType type) {
+  GameObject* panel = UIManager::Instance().PushPanel(UIType::SpeedPlane);
+  if (SpeedPlane* plane = panel ? panel->GetComponent<SpeedPlane>() : nullptr) plane->Init(type);
+}
 void MainPage::OnDoubleClicked() { UIManager::Instance().PushPanel(UIType::DoublePlane); }
 
 void MainPage::Update() {
@@ -151,7 +162,12 @@ void MainPage::Update() {
   ShowIf(forkliftSpeedBox, GameData::DoubleForkliftTime > 0.0f);
   ShowIf(truckSpeedBox, GameData::DoubleTruckTime > 0.0f);
   ShowIf(workerSpeedBox, GameData::DoubleWorkTime > 0.0f);
-  ShowIf(doubleBox, GameData::DoubleEarningsTime() > 0.0f);
+  const float doubleLeft = GameData::DoubleEarningsTime();
+  ShowIf(doubleBox, doubleLeft > 0.0f);
+  ShowTimeLeft(forkliftSpeedText, GameData::DoubleForkliftTime);
+  ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);
+  ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
+  ShowTimeLeft(doubleText, doubleLeft);
 }
 
 }  // namespace cacao

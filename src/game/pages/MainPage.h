@@ -11,6 +11,7 @@
 #include "engine/ui/UIFields.h"
 #include "game/core/MessageData.h"
 #include "game/core/UIBase.h"
+#include "game/state/Enums.h"
 
 namespace cacao {
 
@@ -71,6 +72,8 @@ class MainPage : public UIBase {
 
  private:
   void ConnectButtons(bool connect);
+  // Pushes the speed page and sets it up for the boost.
+  void OpenSpeedPlane(SpeedType type);
   glm::vec2 UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI);
 };
 

@@ -4,8 +4,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
-#include "game/camera/CameraController.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/upgrades/UpgradePage.h"
 #include "game/plantation/TreeScript.h"
 
 namespace cacao {
@@ -62,11 +61,7 @@ void TreeParents::Plant() {
 
 void TreeParents::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  if (CameraController* rig = CameraController::Instance()) {
-    const glm::vec3 focus = target ? target->transform().position() : transform().position();
-    rig->Focus(focus, 25.0f, 37.0f, nullptr, 0.3f);
-  }
-  UpgradePageHook::Open("Plantation");
+  UpgradePage::OpenForArea("Plantation");
 }
 
 }  // namespace cacao

@@ -18,8 +18,9 @@
 #include "game/camera/CameraController.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/upgrades/UpgradePage.h"
 #include "game/production/ProductionReport.h"
+#include "game/state/FactoryLinePace.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
@@ -35,9 +36,10 @@ enum Stage : int { kCocoa = 1, kFruit, kRoastFruit, kPack, kBox };
 constexpr int kFruitPerCocoa = 8;
 constexpr float kFruitSpacing = 0.3f;
 constexpr float kChocolateDelay = 5.0f;
-constexpr int kUnitsPerChocolate = 20;
-constexpr float kCarrierInterval = 0.6f;
-constexpr int kPacksPerBox = 4;
+constexpr int kUnitsPerChocolate = FactoryLinePace::kUnitsPerChocolate;
+constexpr int kChocolatesPerHolder = FactoryLinePace::kChocolatesPerHolder;
+constexpr float kCarrierInterval = FactoryLinePace::kCarrierInterval;
+constexpr int kPacksPerBox = FactoryLinePace::kPacksPerBox;
 constexpr float kHamalDelay = 1.4f;
 constexpr float kBoxReturnDelay[3] = {0.5f, 0.3f, 0.7f};
 constexpr float kLiquidSpeed = 0.5f;
@@ -373,7 +375,8 @@ void FactoryScript::StepChocolateCarrier(float dt) {
   if (!holder) return;
   if (GameObject* parent = cocoaBox.get()) holder->transform().SetParent(&parent->transform());
   holder->transform().SetPosition(chocolatePath.front());
-  const int carried = bornChocolateCount_ >= 2 * kUnitsPerChocolate ? 2 : bornChocolateCount_ / kUnitsPerChocolate;
+  const int carried = bornChocolateCount_ >= kChocolatesPerHolder * kUnitsPerChocolate ? kChocolatesPerHolder
+                                                                                  : bornChocolateCount_ / kUnitsPerChocolate;
   for (int k = 0; k < carried; ++k) {
     bornChocolateCount_ -= kUnitsPerChocolate;
     GameObject* piece = TakeCopy(chocolate);
@@ -434,9 +437,7 @@ void FactoryScript::StepBoxes() {
 
 void FactoryScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  CameraController* camera = CameraController::Instance();
-  if (camera && target) camera->Focus(target->transform().position(), 25.0f, 37.0f, nullptr, 0.3f);
-  UpgradePageHook::Open("Production");
+  UpgradePage::OpenForArea("Production");
 }
 
 }  // namespace cacao

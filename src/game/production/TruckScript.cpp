@@ -24,6 +24,7 @@
 #include "game/production/TruckWaitScript.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
+#include "game/state/IncomeMeter.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/NumUtil.h"
@@ -302,6 +303,7 @@ void TruckScript::CalCashAndEffect(float v) {
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();
   const float coins = earned * GameValue::EarningsRatio;
   GameData::SetGameCoin(GameData::GameCoin() + coins);
+  IncomeMeter::Instance().RecordSale(coins);
   cargo_ = 0.0f;
   ++ProductionReport::sales;
   ProductionReport::goodsSold += v;

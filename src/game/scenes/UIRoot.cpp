@@ -12,6 +12,7 @@
 #include "game/pages/MainPage.h"
 #include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
+#include "game/state/IncomeMeter.h"
 #include "game/state/StateReport.h"
 
 namespace cacao {
@@ -22,6 +23,7 @@ void UIRoot::Awake() {
   // Before the first page is made, so every text starts in the player's language.
   LanguageAtStart::Apply();
   GameValue::LoadValue();
+  IncomeMeter::Instance().Reset();  // income is what this scene's sales earn
   StateReport::Register();  // coins, stages and levels in the headless report
   WorldHash::Register();     // the state hash that tells two runs apart
   uiManager = &UIManager::Instance();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/HttpHeadRequest.h"
+#include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
 
 namespace cacao {
@@ -42,6 +43,10 @@ std::string Format(const std::tm& t, bool withTime) {
   return text;
 }
 
+// Real time since start, the background included: a game brought back after an hour away
+// reads an hour later, without asking the wall clock (which the player may have moved).
+double RealTime() { return Time::clock().unscaledTime + Time::clock().suspendedTime; }
+
 bool FitsTheClock(std::int64_t seconds) {
   return seconds >= 0 && seconds <= std::numeric_limits<int>::max();
 }
@@ -54,7 +59,7 @@ WorldTime::~WorldTime() = default;
 
 void WorldTime::InitWorldTime() {
   if (_timeIsOK) return;  // a server's time, once known, is never traded back for the local clock
-  SetBase(static_cast<std::int64_t>(std::time(nullptr)), "本地时间:");
+  SetBase(SystemClock::WallSeconds(), "本地时间:");
 }
 
 // Both bases are taken the same way: the wall-clock reading of a UTC moment, paired with the
@@ -63,7 +68,7 @@ void WorldTime::SetBase(std::int64_t utcSeconds, const char* logPrefix) {
   const std::optional<WallClock> wall = LocalWallClock(utcSeconds);
   if (!wall) return;
   _unixTimeFrom1970 = wall->seconds;
-  _realtimeSinceStartup = Time::clock().unscaledTime;
+  _realtimeSinceStartup = RealTime();
   todayDateString_ = Format(wall->fields, false);
   Log::Info(logPrefix, Format(wall->fields, true), "  ", _unixTimeFrom1970);
 }
@@ -96,7 +101,7 @@ void WorldTime::Poll() {
     EndFetch(false);
     return;
   }
-  const std::optional<std::int64_t> utc = ParseHttpDate(*date, static_cast<std::int64_t>(std::time(nullptr)));
+  const std::optional<std::int64_t> utc = ParseHttpDate(*date, SystemClock::WallSeconds());
   const std::optional<WallClock> wall = utc ? LocalWallClock(*utc) : std::nullopt;
   if (!wall || !FitsTheClock(wall->seconds)) {
     // Nobody is called back: the local base stays and a later UpdateWorldTime may ask again.
@@ -119,7 +124,7 @@ void WorldTime::EndFetch(bool result) {
 }
 
 int WorldTime::UnixTimeFrom1970() const {
-  const double elapsed = Time::clock().unscaledTime - _realtimeSinceStartup;
+  const double elapsed = RealTime() - _realtimeSinceStartup;
   const std::int64_t now = _unixTimeFrom1970 + static_cast<std::int64_t>(elapsed);  // truncated toward zero
   if (now > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (now < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

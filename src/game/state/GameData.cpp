@@ -88,6 +88,12 @@ void GameData::SetLevelValue(std::string_view name, int value) {
   Store().Save();
 }
 
+bool GameData::IsFreeUpGrade(std::string_view area, std::string_view sheet) {
+  static std::string key;  // grows once to the longest key, then is reused
+  key.assign(StoreKeys::FreeUpGrade).append(area);
+  return Store().StringEquals(key, sheet, "");
+}
+
 std::string GameData::GetFreeUpGrade(std::string_view area) { return Store().GetString(FreeKey(area), ""); }
 
 void GameData::SetFreeUpGrade(std::string_view area, std::string_view sheet) {
@@ -95,14 +101,29 @@ void GameData::SetFreeUpGrade(std::string_view area, std::string_view sheet) {
   Store().Save();
 }
 
-float GameData::DoubleEarningsTime() { return Store().GetFloat(StoreKeys::DoubleEarningsTime, 0.0f); }
+namespace {
+float CappedDoubleEarnings(float value) {
+  const float max = GloBalModel::Config(GlobalNum::DoubleOutputMaxTime);
+  return value > max ? max : value;
+}
+}  // namespace
+
+float GameData::DoubleEarningsTime() {
+  const float stored = Store().GetFloat(StoreKeys::DoubleEarningsTime, 0.0f);
+  if (stored >= 0.0f && stored == CappedDoubleEarnings(stored)) return stored;
+  const float mended = std::isnan(stored) || stored < 0.0f ? 0.0f : CappedDoubleEarnings(stored);
+  Log::Error("the saved ", StoreKeys::DoubleEarningsTime, " was unusable (", stored, "); it counts as ", mended);
+  SetDoubleEarningsTime(mended);
+  return mended;
+}
 
 void GameData::SetDoubleEarningsTime(float value) {
-  if (const GlobalVO* max = GloBalModel::Instance().GetGlobalVoByType(GlobalNum::DoubleOutputMaxTime)) {
-    if (value > max->Config) value = max->Config;
-  }
-  Store().SetFloat(StoreKeys::DoubleEarningsTime, value);
+  CountDoubleEarningsTime(value);
   Store().Save();
+}
+
+void GameData::CountDoubleEarningsTime(float value) {
+  Store().SetFloat(StoreKeys::DoubleEarningsTime, CappedDoubleEarnings(value));
 }
 
 }  // namespace cacao

@@ -32,9 +32,17 @@ class GameData {
   // The sheet whose row offers the area's free upgrade; empty for none.
   static std::string GetFreeUpGrade(std::string_view area);
   static void SetFreeUpGrade(std::string_view area, std::string_view sheet);
+  // Whether the sheet holds the area's mark; asked by every row on every coin change, so it
+  // makes no copies.
+  static bool IsFreeUpGrade(std::string_view area, std::string_view sheet);
   // Seconds of double earnings left; a set above DoubleOutputMaxTime stores that maximum.
+  // A damaged save (negative, not a number, above the maximum) reads as 0 or the maximum,
+  // logged and mended once.
   static float DoubleEarningsTime();
   static void SetDoubleEarningsTime(float value);
+  // The same without the save: the clock runs it down every fixed step, and its 3-second
+  // save commits it with the rest.
+  static void CountDoubleEarningsTime(float value);
 
   // In memory only: speed-boost offers shown, seconds of boost left, double-earnings offer.
   static inline bool isTruckSpeed = false;

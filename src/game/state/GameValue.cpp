@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/GameData.h"
+#include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 
 namespace cacao {
@@ -92,9 +93,8 @@ void GameValue::ReadStartingAtOne(std::string_view sheet) {
 bool GameValue::ReadField(std::string_view sheet) {
   const Field* field = FindField(sheet);
   if (field == nullptr) return false;
-  const int level = GameData::GetLevelValue(sheet);
+  const int level = SheetLevel::Read(sheet);
   const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
-  if (row == nullptr) row = ClampSavedLevel(sheet, level);
   if (row == nullptr) {
     // The table check refuses such tables at start; a running game keeps the old value.
     Log::Error("value sheet ", sheet, " has no row for level ", level);
@@ -106,20 +106,6 @@ bool GameValue::ReadField(std::string_view sheet) {
     *field->floatField = row->Value;
   }
   return true;
-}
-
-// A saved level outside the sheet (a damaged or edited save) moves to the nearest row and is
-// saved so; the rows run from the first level to the last without gaps (the table check
-// makes sure), so the nearest is the first or the last.
-const ValueVO* GameValue::ClampSavedLevel(std::string_view sheet, int level) {
-  const auto rows = ValueModel::Instance().ReadSheet(sheet);
-  if (rows->empty()) return nullptr;
-  const int first = rows->front().Level, last = rows->back().Level;
-  if (level >= first && level <= last) return nullptr;
-  const int nearest = level < first ? first : last;
-  Log::Warning("the saved level ", level, " of ", sheet, " is not in its table; it is now level ", nearest);
-  GameData::SetLevelValue(sheet, nearest);
-  return ValueModel::Instance().GetValueByLevel(sheet, nearest);
 }
 
 void GameValue::UpdateLineCount() {

@@ -49,7 +49,6 @@ class GameValue {
 
  private:
   static bool ReadField(std::string_view sheet);
-  static const ValueVO* ClampSavedLevel(std::string_view sheet, int level);
   static void ReadStartingAtOne(std::string_view sheet);
   static void UpdateLineCount();
   static void RunReactions(std::string_view sheet);

@@ -43,4 +43,9 @@ const GlobalVO* GloBalModel::GetGlobalVoByType(GlobalNum type) const {
   return &found->second;
 }
 
+float GloBalModel::Config(GlobalNum type) {
+  const GlobalVO* vo = Instance().GetGlobalVoByType(type);
+  return vo ? vo->Config : 0.0f;
+}
+
 }  // namespace cacao

@@ -19,6 +19,8 @@ class GloBalModel : public Singleton<GloBalModel> {
 
   // The row stored for the constant, or null (logged "错误的type").
   const GlobalVO* GetGlobalVoByType(GlobalNum type) const;
+  // The constant's Config from the game's table; 0 when it is missing (logged).
+  static float Config(GlobalNum type);
   const std::map<GlobalNum, GlobalVO>& Dic() const { return _dic; }
 
  private:

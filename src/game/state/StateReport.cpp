@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "game/core/GameReport.h"
 #include "game/state/AreaModel.h"
+#include "game/state/ChainModel.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
 
 namespace cacao {
@@ -47,18 +49,41 @@ void Values(GameReport::Figures& figures) {
                                      " / " + f(GameValue::GoodsCapacity2) + " / " + f(GameValue::GoodsCapacity3));
 }
 
+const char* LinkName(ChainLink link) {
+  switch (link) {
+    case ChainLink::Farmers: return "farmers";
+    case ChainLink::Forklifts: return "forklifts";
+    case ChainLink::FactoryLine: return "factory line";
+    case ChainLink::Trucks: return "trucks";
+  }
+  return "?";
+}
+
+// What the sales earned against what the chain model expects of these levels, so a run shows
+// at once when the model and the game drift apart.
+void Income(GameReport::Figures& figures) {
+  if (!Engine::Exists()) return;
+  const ChainThroughput chain = ChainModel::Compute(ChainInputs::FromGameValue());
+  figures.emplace_back("income", NumUtil::NumToString(IncomeMeter::Instance().CoinsPerSecond()) +
+                                     " coins/s over the last 2 min of sales, modelled " +
+                                     NumUtil::NumToString(chain.incomePerSecond) + " coins/s, slowest link " +
+                                     LinkName(chain.slowest));
+}
+
 }  // namespace
 
 void StateReport::Register() {
   GameReport::AddProvider("state.coins", Coins, true);
   GameReport::AddProvider("state.levels", Levels, false);
   GameReport::AddProvider("state.values", Values, false);
+  GameReport::AddProvider("state.income", Income, false);
 }
 
 void StateReport::Unregister() {
   GameReport::RemoveProvider("state.coins");
   GameReport::RemoveProvider("state.levels");
   GameReport::RemoveProvider("state.values");
+  GameReport::RemoveProvider("state.income");
 }
 
 }  // namespace cacao

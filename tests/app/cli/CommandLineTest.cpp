@@ -37,6 +37,7 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
                                                                   {"timeServer0", "http://127.0.0.1:9/"},
                                                                   {"timeServer1", "http://127.0.0.1:5/"}}));
   EXPECT_EQ(ParseOptions({"--events"}).options.eventCount, 40);
+  EXPECT_EQ(ParseOptions({"--open-page", "Office"}).options.openPage, "Office");
 
   struct Bad {
     std::vector<std::string> args;
@@ -49,7 +50,8 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
                          Bad{{"--ads", "often"}, "--ads needs"}, Bad{{"--ads"}, "--ads needs"},
                          Bad{{"--events", "0"}, "--events takes"}, Bad{{"--setting", "colour=red"}, "--setting needs"},
                          Bad{{"--setting", "timeServer0"}, "--setting needs"},
-                         Bad{{"--setting", "timeServer0=gopher://x"}, "is not a usable value"}}) {
+                         Bad{{"--setting", "timeServer0=gopher://x"}, "is not a usable value"},
+                         Bad{{"--open-page", "Garden"}, "--open-page needs"}}) {
     EXPECT_NE(ParseOptions(bad.args).error.find(bad.says), std::string::npos) << bad.args[0];
   }
 }
@@ -58,7 +60,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
                            "--skip-tutorial", "--lang", "--check-tables", "--skip-launch", "--ads", "--offline",
-                           "--setting", "--events", "--help"}) {
+                           "--setting", "--events", "--open-page", "--help"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

@@ -16,38 +16,14 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/StateHash.h"
+#include "ChainScene.h"
 #include "support/TestGame.h"
 
 namespace cacao {
 namespace {
 
-constexpr int kGameScene = 1;
-
-// The real game scene from a fresh save with the tutorial marked finished, as
-// `cacaoworks --headless --skip-tutorial` plays it.
-class ChainTest : public ::testing::Test {
+class ChainTest : public test::ChainScene {
  protected:
-  void SetUp() override {
-    Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
-  }
-
-  void StartGame(test::TestGame& game) {
-    game.engine().store().SetInt("GuideCount", -1);
-    game.engine().store().Save();
-    ProductionReport::Reset();
-    PlantationReport::Reset();
-    ASSERT_TRUE(game.LoadScene(kGameScene));
-    game.Frames(1);  // the world sets itself up on its first frame
-  }
-
-  template <class T>
-  static std::vector<T*> All(test::TestGame& game) {
-    std::vector<T*> found;
-    game.world().FindObjectsOfType<T>(found, true);
-    return found;
-  }
-
   // Goods on the heaps, in the trucks and sold must add up to what the factory put down.
   static void ExpectGoodsAddUp(test::TestGame& game, float startOnHeaps) {
     FactoryScript& factory = *FactoryScript::Instance;

@@ -3,7 +3,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/camera/CameraController.h"
-#include "game/core/UpgradePageHook.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
 #include "PlantationWorld.h"
@@ -108,15 +107,11 @@ TEST_F(TreeTest, OnlyATapOnThePlantationOpensItsPage) {
   game.world().DestroyImmediate(plantation);
   plantation = Place("World/Plantation");
   game.Frames(1);
-  std::string opened;
-  UpgradePageHook::Set([&](std::string_view area) { opened = area; });
+  // The page itself opens in the game scene (the upgrades tests tap it there).
   CameraController::Instance()->onClickEvent.Invoke(other);
-  EXPECT_EQ(opened, "");
   EXPECT_FALSE(CameraController::Instance()->flying());
   CameraController::Instance()->onClickEvent.Invoke(plantation);
-  EXPECT_EQ(opened, "Plantation");
   EXPECT_TRUE(CameraController::Instance()->flying());
-  UpgradePageHook::Clear();
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
-#include "game/core/UpgradePageHook.h"
+#include "game/core/UIManager.h"
+#include "game/upgrades/UpgradePage.h"
 #include "game/production/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
@@ -22,6 +23,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "support/TestGame.h"
+#include "support/WorldTap.h"
 
 namespace cacao::test {
 namespace {
@@ -44,15 +46,7 @@ class ProductionInGameScene : public ::testing::Test {
     Transform* first = TruckParents::Instance->transform().GetChild(0);
     return first ? first->gameObject().GetComponent<TruckScript>() : nullptr;
   }
-  // Flies the camera over a world point and taps the screen where it shows.
-  void TapOn(glm::vec3 world) {
-    camera->Focus(world, 20.0f, 37.0f, nullptr, 0.1f);
-    game.Seconds(0.3f);
-    ScriptedInput script;
-    script.Tap(glm::vec2(camera->cam->WorldToScreenPoint(world)));
-    while (!script.finished()) game.Frames(1);
-    game.Frames(1);
-  }
+  void TapOn(glm::vec3 world) { TapWorldPoint(game, *camera, world); }
 
   TestGame game;
   CameraController* camera = nullptr;
@@ -75,15 +69,21 @@ TEST_F(ProductionInGameScene, StartsWithTheTrucksOnTheQueueSlotsAndTheSavedHeaps
 TEST_F(ProductionInGameScene, ARealTapOnATruckSpeedsItUpAndATapOnTheFactoryOpensProductionOnly) {
   TruckScript* truck = FirstTruck();
   ASSERT_NE(truck, nullptr);
-  std::vector<std::string> opened;
-  UpgradePageHook::Set([&](std::string_view area) { opened.emplace_back(area); });
+  const auto openPages = [] {
+    std::vector<std::string> pages;
+    for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+      if (auto* page = dynamic_cast<UpgradePage*>(panel)) pages.push_back(page->type);
+    }
+    return pages;
+  };
   TapOn(FactoryScript::Instance->target->transform().position());
   EXPECT_FLOAT_EQ(truck->addSpeedTime, 0.0f);
-  EXPECT_EQ(opened, std::vector<std::string>{"Production"});
+  EXPECT_EQ(openPages(), std::vector<std::string>{"Production"});
+  UIManager::Instance().PopPanel();
+  game.Frames(1);
   TapOn(truck->transform().position());
   EXPECT_GT(truck->addSpeedTime, 0.0f);
-  EXPECT_EQ(opened.size(), 1u);  // a truck is no building
-  UpgradePageHook::Clear();
+  EXPECT_TRUE(openPages().empty());  // a truck is no building
 }
 
 TEST_F(ProductionInGameScene, OneLoadOfCocoaBecomesCoinsAtTheToll) {

@@ -110,7 +110,10 @@ TEST_F(GameDataTest, DoubleEarningsTimeIsCappedAboveOnly) {
   GameData::SetDoubleEarningsTime(99999.0f);
   EXPECT_EQ(GameData::DoubleEarningsTime(), 7200.0f);  // DoubleOutputMaxTime of the shipped table
   GameData::SetDoubleEarningsTime(-3.0f);
-  EXPECT_EQ(GameData::DoubleEarningsTime(), -3.0f);
+  EXPECT_EQ(game.engine().store().GetFloat("DoubleEarningsTime"), -3.0f);  // the set caps above only
+  // A negative clock is a damaged save: it reads as none left, mended in the save.
+  EXPECT_EQ(GameData::DoubleEarningsTime(), 0.0f);
+  EXPECT_EQ(game.engine().store().GetFloat("DoubleEarningsTime"), 0.0f);
 }
 
 TEST_F(GameDataTest, GuideFlagAndSignInCounters) {

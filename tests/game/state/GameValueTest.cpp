@@ -95,7 +95,7 @@ TEST_F(GameValueTest, AnUnknownSheetOnlyRecountsTheLines) {
   EXPECT_EQ(GameValue::ChocolateUnitPrice, price);
 }
 
-TEST_F(GameValueTest, CountsAreCutAndMissingRowsKeepTheValue) {
+TEST_F(GameValueTest, CountsAreCutAndALevelBeyondTheLastRowPlaysAsTheLastRow) {
   test::ScopedTables tables;
   tables.Write("NumberOfWorkers", R"([{"Level": 1, "Value": 3.9}])");
   tables.Write("TruckSpeed", R"([{"Level": 1, "Value": 0.25}])");
@@ -109,7 +109,9 @@ TEST_F(GameValueTest, CountsAreCutAndMissingRowsKeepTheValue) {
   LogCapture log;
   GameValue::LoadValue("TruckSpeed");
   EXPECT_EQ(GameValue::TruckSpeed, 0.25f);
-  EXPECT_TRUE(log.Contains("the saved level 2 of TruckSpeed is not in its table; it is now level 1"));
+  // A save from elsewhere: played at the last row, written back once, said in the log.
+  EXPECT_TRUE(log.Contains("saved level 2 of TruckSpeed is beyond its last row 1"));
+  EXPECT_EQ(GameData::GetLevelValue("TruckSpeed"), 1);
 }
 
 }  // namespace

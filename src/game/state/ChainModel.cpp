@@ -1,0 +1,162 @@
+#include "game/state/ChainModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/time/Time.h"
+#include "game/state/FactoryLinePace.h"
+#include "game/state/GameValue.h"
+#include "game/state/GloBalModel.h"
+#include "game/state/ValueModel.h"
+
+namespace cacao {
+namespace {
+
+float Constant(GlobalNum n) {
+  const GlobalVO* vo = GloBalModel::Instance().GetGlobalVoByType(n);
+  return vo ? vo->Config : 0.0f;
+}
+
+// The fixed steps a timer of the factory needs to pass `interval`: it adds one step's length
+// at a time and fires only once it is past, so the real period is a whole number of steps.
+int StepsToPass(float interval, float step) {
+  int steps = 0;
+  float elapsed = 0.0f;
+  do {
+    elapsed += step;
+    ++steps;
+  } while (elapsed <= interval && steps < 100000);
+  return steps;
+}
+
+// A link whose pace cannot be worked out (a broken table) carries nothing rather than
+// poisoning every estimate with a NaN.
+float Sane(float rate) { return std::isnan(rate) || rate < 0.0f ? 0.0f : rate; }
+
+struct Links {
+  float farmers, forklifts, trucks;
+};
+
+// The offline pay's steps 2, 3 and 5, in single precision and in their order of operations.
+// The pay reads the speed sheets as percent (a divisor of 100); in play the farmers, forklifts
+// and trucks move at (bonus + 1) times their base speed, so the pace they keep takes
+// corrections of 1 and a divisor of 1.
+Links LinkRates(const ChainInputs& in, const ChainConstants& c, float correction1, float correction2, float correction3,
+                float speedDivisor) {
+  // The farmers' pick: the tree's recovery when it is longer than picking a load.
+  const float quotient = in.CapacityOfForklift / in.EfficiencyOfWorkers;
+  const float pick = in.TreeRecovery <= quotient ? quotient : in.TreeRecovery;
+  Links links{};
+  links.farmers = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfWorkers) * correction1 /
+                       (pick + c.WorkerLoopTime / (in.WorkerSpeed / speedDivisor + 1.0f)));
+  links.forklifts = Sane(in.CapacityOfForklift * static_cast<float>(in.NumberOfFroklifts) * correction2 /
+                         (c.FrokliftLoopTime / (in.ForkliftSpeed / speedDivisor + 1.0f)));
+  links.trucks = Sane(in.CapacityOfTrucks * static_cast<float>(in.NumberOfTrucks) * correction3 /
+                      (c.TruckLoopTime / (in.TruckSpeed / speedDivisor + 1.0f)));
+  return links;
+}
+
+}  // namespace
+
+ChainInputs ChainInputs::FromGameValue() {
+  ChainInputs in{};
+  in.TreeRecovery = GameValue::TreeRecovery;
+  in.EfficiencyOfWorkers = GameValue::EfficiencyOfWorkers;
+  in.CapacityOfForklift = GameValue::CapacityOfForklift;
+  in.WorkerSpeed = GameValue::WorkerSpeed;
+  in.ForkliftSpeed = GameValue::ForkliftSpeed;
+  in.CapacityOfTrucks = GameValue::CapacityOfTrucks;
+  in.TruckSpeed = GameValue::TruckSpeed;
+  in.ChocolateUnitPrice = GameValue::ChocolateUnitPrice;
+  in.NumberOfWorkers = GameValue::NumberOfWorkers;
+  in.NumberOfFroklifts = GameValue::NumberOfFroklifts;
+  in.NumberOfTrucks = GameValue::NumberOfTrucks;
+  in.LineCount = GameValue::LineCount;
+  return in;
+}
+
+ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
+  ChainInputs out = *this;
+  const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
+  if (row == nullptr) return out;
+  const float v = row->Value;
+  const auto count = static_cast<std::int32_t>(v);  // counts are cut toward zero, as the game reads them
+  if (sheet == "TreeRecovery") out.TreeRecovery = v;
+  else if (sheet == "EfficiencyOfWorkers") out.EfficiencyOfWorkers = v;
+  else if (sheet == "CapacityOfForklift") out.CapacityOfForklift = v;
+  else if (sheet == "WorkerSpeed") out.WorkerSpeed = v;
+  else if (sheet == "ForkliftSpeed") out.ForkliftSpeed = v;
+  else if (sheet == "CapacityOfTrucks") out.CapacityOfTrucks = v;
+  else if (sheet == "TruckSpeed") out.TruckSpeed = v;
+  else if (sheet == "ChocolateUnitPrice") out.ChocolateUnitPrice = v;
+  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count;
+  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count;
+  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count;
+  else if (sheet == "GoodsCapacity2") {
+    // A built third line counts whatever line 2 does.
+    if (out.LineCount < 3) out.LineCount = v != 0.0f ? 2 : 1;
+  } else if (sheet == "GoodsCapacity3") {
+    // Line 3 opens only after line 2, so without it the lines in use are at most two.
+    out.LineCount = v != 0.0f ? 3 : std::min(out.LineCount, 2);
+  }
+  return out;
+}
+
+ChainConstants ChainConstants::FromTables() {
+  ChainConstants c{};
+  c.EfficiencyCorrection1 = Constant(GlobalNum::EfficiencyCorrection1);
+  c.EfficiencyCorrection2 = Constant(GlobalNum::EfficiencyCorrection2);
+  c.EfficiencyCorrection3 = Constant(GlobalNum::EfficiencyCorrection3);
+  c.WorkerLoopTime = Constant(GlobalNum::WorkerLoopTime);
+  c.FrokliftLoopTime = Constant(GlobalNum::FrokliftLoopTime);
+  c.TruckLoopTime = Constant(GlobalNum::TruckLoopTime);
+  return c;
+}
+
+float ChainModel::FactoryLineRate(float capacityOfForklift, std::int32_t lineCount) {
+  using P = FactoryLinePace;
+  const float step = Time::fixedDeltaTime();
+  if (!(step > 0.0f)) return 0.0f;
+  const int lines = std::clamp(lineCount, 1, 3);
+  // Chocolates per second the carriers bring to the packers, and packs per second the lines
+  // take: the slower of the two sets the pace; a pack is a quarter of a box.
+  const float chocolates =
+      static_cast<float>(P::kChocolatesPerHolder) / (static_cast<float>(StepsToPass(P::kCarrierInterval, step)) * step);
+  const float packs =
+      1.0f / (static_cast<float>(StepsToPass(P::kCarrierInterval / static_cast<float>(lines), step)) * step);
+  const float goodsPerPack = capacityOfForklift / static_cast<float>(P::kPacksPerUnloading);
+  return Sane(std::min(chocolates, packs) * goodsPerPack);
+}
+
+ChainThroughput ChainModel::Compute(const ChainInputs& inputs) { return Compute(inputs, ChainConstants::FromTables()); }
+
+ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants& c) {
+  ChainThroughput out;
+  const Links offline =
+      LinkRates(in, c, c.EfficiencyCorrection1, c.EfficiencyCorrection2, c.EfficiencyCorrection3, 100.0f);
+  const Links played = LinkRates(in, c, 1.0f, 1.0f, 1.0f, 1.0f);
+  out.farmers = offline.farmers;
+  out.forklifts = offline.forklifts;
+  out.trucks = offline.trucks;
+  out.farmersPace = played.farmers;
+  out.forkliftsPace = played.forklifts;
+  out.trucksPace = played.trucks;
+  out.factoryLine = FactoryLineRate(in.CapacityOfForklift, in.LineCount);
+
+  // The offline pay's combination: forklifts only when strictly slower, trucks also on a tie.
+  out.offlineRate = out.farmers;
+  if (out.forklifts < out.offlineRate) out.offlineRate = out.forklifts;
+  if (out.trucks <= out.offlineRate) out.offlineRate = out.trucks;
+
+  // The chain in play, in the order the cocoa travels, with the same tie rule.
+  out.rate = played.farmers;
+  out.slowest = ChainLink::Farmers;
+  if (played.forklifts < out.rate) { out.rate = played.forklifts; out.slowest = ChainLink::Forklifts; }
+  if (out.factoryLine < out.rate) { out.rate = out.factoryLine; out.slowest = ChainLink::FactoryLine; }
+  if (played.trucks <= out.rate) { out.rate = played.trucks; out.slowest = ChainLink::Trucks; }
+  if (!std::isfinite(out.rate)) out.rate = 0.0f;
+  out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice);
+  return out;
+}
+
+}  // namespace cacao

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace cacao {
+
+// The links of the chain in the order the cocoa travels them.
+enum class ChainLink { Farmers, Forklifts, FactoryLine, Trucks };
+
+// The game values that set each link's pace.
+struct ChainInputs {
+  float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed,
+      CapacityOfTrucks, TruckSpeed, ChocolateUnitPrice;
+  std::int32_t NumberOfWorkers, NumberOfFroklifts, NumberOfTrucks, LineCount;
+
+  // The values in force now.
+  static ChainInputs FromGameValue();
+  // The same inputs with one sheet's value replaced, as the sheet's row at `level` gives it
+  // (a sheet that does not pace the chain, or a level without a row, leaves them as they are).
+  ChainInputs WithLevel(std::string_view sheet, int level) const;
+};
+
+// The global constants that correct the links' paces (the loop times the farmers, forklifts
+// and trucks need for one round, and the correction of each).
+struct ChainConstants {
+  float EfficiencyCorrection1, EfficiencyCorrection2, EfficiencyCorrection3;
+  float WorkerLoopTime, FrokliftLoopTime, TruckLoopTime;
+
+  // From the global-constant table ("Doc/Global"); a missing constant reads as 0.
+  static ChainConstants FromTables();
+};
+
+// The chain's pace in two views. The offline pay counts the farmers, forklifts and trucks by
+// its formula, whose efficiency corrections discount the time away; played, the links run at
+// the formula's pace without those corrections, and the factory line at its fixed pace. What a
+// level is worth and where the chain is held up are questions about play, so `rate`,
+// `slowest` and `incomePerSecond` come from the played paces.
+struct ChainThroughput {
+  float farmers = 0, forklifts = 0, factoryLine = 0, trucks = 0;  // goods per second each link carries, as the offline pay counts it (the line: its fixed pace)
+  float offlineRate = 0;  // farmers, forklifts and trucks combined exactly as the offline pay's formula does
+  float rate = 0;         // goods per second the whole chain sells in play: its slowest link
+  ChainLink slowest = ChainLink::Farmers;
+  float incomePerSecond = 0;  // rate × ChocolateUnitPrice (no boosts, no double earnings)
+  float farmersPace = 0, forkliftsPace = 0, trucksPace = 0;  // goods per second each link carries in play
+};
+
+// One model of the chain's pace, read by the upgrade rows (what a level is worth) and by the
+// offline pay (where the time away went).
+class ChainModel {
+ public:
+  // With the global constants from the tables.
+  static ChainThroughput Compute(const ChainInputs& inputs);
+  static ChainThroughput Compute(const ChainInputs& inputs, const ChainConstants& constants);
+
+  // Goods per second the factory line turns out with `lineCount` lines while cocoa keeps
+  // coming: its fixed pace, whatever the forklifts bring beyond it waits in the factory.
+  static float FactoryLineRate(float capacityOfForklift, std::int32_t lineCount);
+};
+
+}  // namespace cacao

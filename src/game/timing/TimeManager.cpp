@@ -1,0 +1,175 @@
+#include "game/timing/TimeManager.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
+#include "game/core/UIManager.h"
+#include "game/core/UIType.h"
+#include "game/plantation/GuideGate.h"
+#include "game/services/PluginManager.h"
+#include "game/services/WorldTime.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/GloBalModel.h"
+#include "game/state/StoreKeys.h"
+#include "game/timing/GameTimer.h"
+#include "game/timing/OfflinePage.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(TimeManager)
+
+namespace {
+constexpr float kSavePeriod = 3.0f;
+
+void StoreNow() {
+  GameData::Store().SetInt(StoreKeys::GameOnlineTime, static_cast<int>(GameTimer::From1970Timestamp()));
+}
+
+// One boost's countdown: ratio 2 while time is left (also on the step that takes it below
+// 0), then 0 s and ratio 1.
+void CountDown(float& time, float& ratio, float dt) {
+  if (time <= 0.0f) {
+    time = 0.0f;
+    ratio = 1.0f;
+  } else {
+    time -= dt;
+    ratio = 2.0f;
+  }
+}
+}  // namespace
+
+const MethodTable* TimeManager::Methods() const {
+  static const MethodTable table = MethodTable::Of<TimeManager>({{"ShowWorkSpeed", &TimeManager::ShowWorkSpeed},
+                                                                 {"ShowForkliftSpeed", &TimeManager::ShowForkliftSpeed},
+                                                                 {"ShowTruckSpeed", &TimeManager::ShowTruckSpeed},
+                                                                 {"ShowDoubleSpeed", &TimeManager::ShowDoubleSpeed}});
+  return &table;
+}
+
+void TimeManager::FixedUpdate() {
+  const float dt = Time::fixedDeltaTime();
+  if (isBegin) {
+    saveTimer = SaveTimer() + dt;
+    if (saveTimer >= kSavePeriod) {
+      StoreNow();
+      GameData::Store().Save();
+      saveTimer = 0.0f;
+    }
+    SetEventTimer(EventTimer() + dt);
+    if (eventTimer >= GloBalModel::Config(GlobalNum::ADCoins_CDTime) && isEvent) {
+      SendFreeCoinCar();
+      isEvent = false;
+      eventTimer = 0.0f;
+    }
+  }
+  CountDown(GameData::DoubleForkliftTime, GameValue::ForkliftSpeedRatio, dt);
+  CountDown(GameData::DoubleTruckTime, GameValue::TruckSpeeRatio, dt);
+  CountDown(GameData::DoubleWorkTime, GameValue::WorkSpeeRatio, dt);
+  const float earnings = GameData::DoubleEarningsTime();
+  if (earnings <= 0.0f) {
+    GameValue::EarningsRatio = 1.0f;
+  } else {
+    // Never stored below 0: a negative clock in the save means damage, not a boost that ended.
+    GameData::CountDoubleEarningsTime(earnings > dt ? earnings - dt : 0.0f);
+    GameValue::EarningsRatio = 2.0f;
+  }
+}
+
+void TimeManager::InitTimer() {
+  saveTimer = 0.0f;
+  SetEventTimer(0.0f);
+  isEvent = true;
+  CloseDoubleSpeed(34.0f);
+  CloseTruckSpeed(26.0f);
+  CloseForkliftSpeed(18.0f);
+  CloseWorkSpeed(10.0f);
+  isBegin = true;
+  const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
+  if (!GuideGate::TutorialOver() || stored == 0) return;
+  // While a time server is being asked, its answer measures the time away, not the
+  // machine's clock: the check waits for the fetch to end (however it ends).
+  pendingStored_ = stored;
+  pendingSince_ = Time::realtimeSinceStartup();
+  Update();
+}
+
+void TimeManager::Update() {
+  if (!pendingStored_ || PluginManager::Instance()->worldTime().fetching()) return;
+  const std::int64_t stored = *pendingStored_;
+  pendingStored_.reset();
+  // The seconds played while waiting were paid by play; they are not paid again.
+  CheckOffline(stored, static_cast<std::int64_t>(Time::realtimeSinceStartup() - pendingSince_));
+}
+
+void TimeManager::OnApplicationPause(bool pause) {
+  if (!GuideGate::TutorialOver()) return;
+  if (pause) {
+    StoreNow();
+    // Saved at once: a game killed in the background must still know when it left.
+    GameData::Store().Save();
+    return;
+  }
+  CheckOffline(GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0));
+}
+
+void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
+  const std::int64_t now = GameTimer::From1970Timestamp();
+  const std::int64_t away = now - playedSince - stored;
+  if (stored < 0 || away < 0) {
+    // A damaged save or a clock set back: nothing is paid, and the next time away counts
+    // from now, so winding the clock back and forth never pays a stretch twice.
+    Log::Warning("Offline: the saved moment ", stored, " cannot be right (now ", now,
+                 "): the clock was set back or the save is damaged; nothing is paid, counting from now");
+    StoreNow();
+    GameData::Store().Save();
+    return;
+  }
+  if (!(GloBalModel::Config(GlobalNum::OfflineReward_MinTime) < static_cast<float>(away))) return;
+  const float maxTime = GloBalModel::Config(GlobalNum::OfflineReward_MaxTime);
+  if (static_cast<float>(away) > maxTime) {
+    Log::Info("Offline: ", away, " s away since the last save; ", static_cast<std::int64_t>(maxTime), " s are counted");
+  }
+  StoreNow();
+  GameData::Store().Save();
+  GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
+  if (!panel) return;
+  // Years ahead would not fit the page's count: the cap applies long before.
+  const int value = away > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(away);
+  if (OfflinePage* page = panel->GetComponent<OfflinePage>()) page->InitValue(value);
+}
+
+void TimeManager::StartEventTimer() {
+  SetEventTimer(0.0f);
+  isEvent = true;
+}
+
+void TimeManager::CloseWorkSpeed(float time) {
+  GameData::isWorkSpeed = false;
+  Invoke("ShowWorkSpeed", time);
+}
+void TimeManager::CloseForkliftSpeed(float time) {
+  GameData::isForkliftSpeed = false;
+  Invoke("ShowForkliftSpeed", time);
+}
+void TimeManager::CloseTruckSpeed(float time) {
+  GameData::isTruckSpeed = false;
+  Invoke("ShowTruckSpeed", time);
+}
+void TimeManager::CloseDoubleSpeed(float time) {
+  GameData::isDoubleEarnings = false;
+  Invoke("ShowDoubleSpeed", time);
+}
+
+void TimeManager::ShowWorkSpeed() { GameData::isWorkSpeed = true; }
+void TimeManager::ShowForkliftSpeed() { GameData::isForkliftSpeed = true; }
+void TimeManager::ShowTruckSpeed() { GameData::isTruckSpeed = true; }
+void TimeManager::ShowDoubleSpeed() { GameData::isDoubleEarnings = true; }
+
+// Until the free-coin car exists the cycle fires into nothing and stays disarmed, as it
+// does while a car is out.
+void TimeManager::SendFreeCoinCar() {}
+
+}  // namespace cacao

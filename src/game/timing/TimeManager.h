@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/MangeSingleton.h"
+
+namespace cacao {
+
+// The game's clock keeper, on the persistent root. Every fixed step it counts the speed
+// boosts and the double earnings down and sets their ratios; once the game scene has
+// started it writes the world time under "GameOnlineTime" every 3 s (so a kill costs the
+// player at most 3 s of time away) and sends the free-coin car out on its cycle. At the
+// start and on every return from the background it offers the pay of the time away.
+//
+// Time away is measured once and paid once: the stored moment is rewritten to now before
+// the offline page opens, a moment in the future (a clock set back) pays nothing and
+// counts from now, and a clock moved far ahead pays no more than OfflineReward_MaxTime.
+class TimeManager : public MangeSingleton<TimeManager> {
+  CACAO_COMPONENT(TimeManager)
+
+ public:
+  bool isBegin = false;
+  bool isEvent = false;
+  float saveTimer = 0.0f;
+  float eventTimer = 0.0f;
+
+  // A game scene starts: the save and free-coin timers, the offers' schedule, the offline check.
+  void InitTimer();
+  // The free-coin car has driven back out: its cycle starts again.
+  void StartEventTimer();
+  // Hide an offer now and show it again `time` seconds of game time later.
+  void CloseWorkSpeed(float time);
+  void CloseForkliftSpeed(float time);
+  void CloseTruckSpeed(float time);
+  void CloseDoubleSpeed(float time);
+
+  const MethodTable* Methods() const override;
+
+ protected:
+  void FixedUpdate() override;
+  void Update() override;
+  void OnApplicationPause(bool pause) override;
+
+ private:
+  float SaveTimer() const { return saveTimer; }
+  float EventTimer() const { return eventTimer; }
+  void SetEventTimer(float value) { eventTimer = value; }
+
+  void ShowWorkSpeed();
+  void ShowForkliftSpeed();
+  void ShowTruckSpeed();
+  void ShowDoubleSpeed();
+
+  // Measures the time away from the stored moment to now (less `playedSince`, seconds
+  // already played since the moment was read) and opens the offline page when it is long
+  // enough; a stored moment that cannot be right is mended and pays nothing.
+  void CheckOffline(std::int64_t stored, std::int64_t playedSince = 0);
+  // The free-coin car's drive in; the car comes with its own issue.
+  void SendFreeCoinCar();
+
+  // The start's check, waiting for the world-time fetch: the stored moment as read then,
+  // and the real time it was read at.
+  std::optional<std::int64_t> pendingStored_;
+  float pendingSince_ = 0.0f;
+};
+
+}  // namespace cacao

@@ -1,0 +1,277 @@
+#include "game/upgrades/UpgradeItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/time/Time.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GuideHook.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
+#include "game/localization/LocalizationControl.h"
+#include "game/localization/LocalizationIds.h"
+#include "game/localization/LocalizationText.h"
+#include "game/pages/GlobalGameTip.h"
+#include "game/services/PluginManager.h"
+#include "game/state/FloatText.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/IncomeMeter.h"
+#include "game/state/NumUtil.h"
+#include "game/state/SheetLevel.h"
+#include "game/state/ValueModel.h"
+#include "game/tutorial/GuideData.h"
+#include "game/upgrades/LevelWorth.h"
+#include "game/upgrades/UpgradeArea.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(UpgradeItem)
+
+namespace {
+constexpr const char* kUpgradeSound = "Audio/ui_upgrade";
+constexpr float kGuideDelay = 0.3f;
+constexpr std::size_t kWorthLineRoom = 256;
+constexpr float kGuideRowListY = 500.0f;  // the third tutorial area's row is in view there
+
+void Show(GameObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+void Show(const Ref<GameObject>& object, bool shown) { Show(object.get(), shown); }
+void Show(const Ref<Button>& button, bool shown) { Show(button ? &button->gameObject() : nullptr, shown); }
+void Show(const Ref<Text>& text, bool shown) { Show(text ? &text->gameObject() : nullptr, shown); }
+void SetText(const Ref<Text>& text, std::string_view value) {
+  if (text && text->text != value) text->text = value;
+}
+// What the next level adds. A float carries about 7 significant digits of its value, so
+// the difference of two rows keeps only as many digits as the larger value had below its
+// sixth: 1.07 - 1 reads "0.07", not "0.0700001", and 0.175 - 0.15 reads "0.025".
+std::string StepText(float from, float to) {
+  const double step = static_cast<double>(to) - static_cast<double>(from);
+  if (step == 0.0 || !std::isfinite(step)) return "0";
+  const double larger = std::max(std::fabs(static_cast<double>(from)), std::fabs(static_cast<double>(to)));
+  const int digits = 6 - (static_cast<int>(std::floor(std::log10(larger))) - static_cast<int>(std::floor(std::log10(std::fabs(step)))));
+  return FloatText::Plain(step, std::clamp(digits, 1, 6));
+}
+std::string_view Localized(std::string_view id) { return LocalizationControl::Instance().GetString(id); }
+}  // namespace
+
+UpgradeItem::~UpgradeItem() { Disconnect(); }
+
+void UpgradeItem::Fields(JsonFields& f) {
+  f("iconImg", iconImg)("spriteAtlas", spriteAtlas)("nameText", nameText)("desText", desText);
+  f("progressImg", progressImg)("progressValueText", progressValueText)("curValue", curValue)("nextValue", nextValue);
+  f("UpgradeBtn", UpgradeBtn)("costText", costText)("disCostText", disCostText)("DisBtn", DisBtn)("freeBtn", freeBtn);
+  f("lockImg", lockImg)("progressBG", progressBG)("worthText", worthText);
+}
+
+const MethodTable* UpgradeItem::Methods() const {
+  static const MethodTable table = MethodTable::Of<UpgradeItem>({{"Guide", &UpgradeItem::Guide}});
+  return &table;
+}
+
+void UpgradeItem::Start() {
+  // The worth line is redrawn on every sale: room for its longest text up front.
+  for (std::string* line : {&affordable_, &worthLine_}) line->reserve(kWorthLineRoom);
+  if (worthText) worthText->text.reserve(kWorthLineRoom);
+  if (UpgradeBtn) UpgradeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnUpdataClicked));
+  if (freeBtn) freeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnFreeUpdataClicked));
+  MessageCenter::Instance().Register(MessageName::ADD_Diam, MessageHandler::Of(this, &UpgradeItem::ChangeBtnState));
+  connected_ = true;
+}
+
+void UpgradeItem::OnDestroy() { Disconnect(); }
+
+void UpgradeItem::Disconnect() {
+  if (!connected_) return;
+  connected_ = false;
+  if (UpgradeBtn) UpgradeBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradeItem::OnUpdataClicked));
+  if (freeBtn) freeBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradeItem::OnFreeUpdataClicked));
+  MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &UpgradeItem::ChangeBtnState));
+}
+
+UpgradeItem::Result UpgradeItem::InitItem(std::string_view sheetName, std::string_view area, bool isPercentage,
+                                          bool isUP) {
+  _isPercentage = isPercentage;
+  _sheetName = sheetName;
+  areaName = area;
+  if (iconImg) iconImg->sprite = spriteAtlas + "/" + _sheetName;
+  const Result result = Refresh(true);
+  // A bought level that leaves the player short of the next one offers it for a video.
+  if (isUP && GameData::GameCoin() < valueVO.Cost && !isMax) GameData::SetFreeUpGrade(areaName, _sheetName);
+  const MessageData everyRow(true);
+  MessageCenter::Instance().Send(MessageName::ADD_Diam, everyRow);
+
+  if (GuideHook::Present()) {
+    const int step = GuideData::GuideCount();
+    if ((step == 2 && _sheetName == "EfficiencyOfWorkers") || (step == 12 && _sheetName == "ChocolateUnitPrice")) {
+      Invoke("Guide", kGuideDelay);
+    } else if (step == 7 && _sheetName == "GoodsCapacity1") {
+      if (Transform* box = transform().parent()) {
+        glm::vec3 at = box->localPosition();
+        at.y = kGuideRowListY;
+        box->SetLocalPosition(at);
+      }
+      Invoke("Guide", kGuideDelay);
+    }
+  }
+  return result;
+}
+
+UpgradeItem::Result UpgradeItem::InitItem() {
+  const Result result = Refresh(false);
+  const MessageData everyRow(true);
+  ChangeBtnState(&everyRow);
+  return result;
+}
+
+UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
+  isLock = true;
+  level = SheetLevel::Read(_sheetName);
+  const ValueVO* row = ValueModel::Instance().GetValueByLevel(_sheetName, level);
+  if (!row) {
+    // The table check refuses sheets with gaps; a running game shows the row as it was.
+    Log::Error("value sheet ", _sheetName, " has no row for level ", level);
+    return {level, 0};
+  }
+  valueVO = *row;
+  curStage = valueVO.Stage;
+  Show(lockImg, false);
+  Show(progressBG, true);
+
+  const int areaStage = GameData::GetLevelValue(areaName);
+  const ValueVO* next = nullptr;
+  // Open below the stage maximum, and also at it once the area has moved on to a later stage.
+  if (level < valueVO.StageMaxLevel || curStage != areaStage) {
+    next = ValueModel::Instance().GetValueByLevel(_sheetName, level + 1);
+    // Past the sheet's last row the row simply stays full; a gap inside a stage is a table fault.
+    if (!next && level < valueVO.StageMaxLevel) {
+      Log::Error("value sheet ", _sheetName, " has no row for level ", level + 1, ": the row stays at its maximum");
+    }
+  }
+  isMax = next == nullptr;
+  if (next) nextValueVO = *next;
+  else nextValueVO.reset();
+  Show(UpgradeBtn, !isMax);
+  Show(DisBtn, isMax);
+  if (fromScratch) Show(freeBtn, false);
+  if (isMax) {
+    SetText(nextValue, "");
+    SetText(disCostText, Localized(LocalizationIds::ui_maxlevel));
+  } else {
+    SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value));
+    SetText(disCostText, NumUtil::NumToString(valueVO.Cost));
+  }
+
+  SetText(nameText, Localized(valueVO.Name));
+  SetText(desText, Localized(valueVO.Des));
+  SetText(curValue, _isPercentage ? FloatText::General(valueVO.Value * 100.0f) + "%" : FloatText::General(valueVO.Value));
+  SetText(costText, NumUtil::NumToString(valueVO.Cost));
+
+  Result result{level, 0};
+  const ValueVO& counted = (curStage == areaStage || !nextValueVO) ? valueVO : *nextValueVO;
+  result[1] = counted.StageMaxLevel;
+  if (progressImg) {
+    progressImg->fillAmount =
+        counted.StageMaxLevel > 0 ? static_cast<float>(level) / static_cast<float>(counted.StageMaxLevel) : 0.0f;
+  }
+  SetText(progressValueText, std::to_string(level) + "/" + std::to_string(counted.StageMaxLevel));
+  Show(progressValueText, true);
+
+  if (areaStage < valueVO.Stage) {
+    isLock = false;
+    std::string locked(Localized(LocalizationIds::ui_goodscapacity_Locked));
+    LocalizationText::ReplaceParams(locked, {std::to_string(valueVO.Stage)});
+    SetText(desText, locked);
+    Show(lockImg, true);
+    Show(progressBG, false);
+    Show(progressValueText, false);
+    if (fromScratch) Show(freeBtn, false);
+    Show(DisBtn, false);
+    Show(UpgradeBtn, false);
+    result[1] = 0;
+  }
+  payback_ = isMax || !isLock ? std::string() : LevelWorth::Payback(_sheetName, level, valueVO.Cost);
+  ShowWorth();
+  return result;
+}
+
+void UpgradeItem::ShowWorth() {
+  if (!worthText) return;
+  worthLine_.clear();
+  if (!isMax && isLock) {
+    affordable_.clear();
+    LevelWorth::AppendAffordable(affordable_, valueVO.Cost, GameData::GameCoin(), IncomeMeter::Instance().CoinsPerSecond());
+    LevelWorth::Compose(worthLine_, affordable_, payback_);
+  }
+  if (worthText->text != worthLine_) worthText->text.assign(worthLine_);
+}
+
+void UpgradeItem::ChangeBtnState(const MessageData*) {
+  if (isMax || !isLock) return;
+  ShowWorth();  // the balance moved: "affordable in" moves with it
+  if (GameData::IsFreeUpGrade(areaName, _sheetName)) {
+    Show(UpgradeBtn, false);
+    Show(DisBtn, false);
+    Show(freeBtn, true);
+    return;
+  }
+  Show(freeBtn, false);
+  const bool affordable = GameData::GameCoin() > valueVO.Cost;  // equal is not enough
+  Show(UpgradeBtn, affordable);
+  Show(DisBtn, !affordable);
+}
+
+void UpgradeItem::OnUpdataClicked() {
+  // Two taps landing in one frame buy one level: the second one saw the row as it was.
+  if (boughtFrame_ == Time::frameCount()) return;
+  const float coins = GameData::GameCoin();
+  if (!(coins > valueVO.Cost) || isMax || !isLock) return;
+  boughtFrame_ = Time::frameCount();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(kUpgradeSound);
+  GameData::SetGameCoin(coins - valueVO.Cost);  // above 0: coins were strictly more than the cost
+  GameData::SetLevelValue(_sheetName, level + 1);
+  GameValue::LoadValue(_sheetName);
+  InitItem(std::string(_sheetName), std::string(areaName), _isPercentage, true);
+  MessageCenter::Instance().Send(MessageName::UpGrade_Item);
+  ApplyUpgrade(areaName);
+}
+
+void UpgradeItem::OnFreeUpdataClicked() {
+  PluginManager* plugins = PluginManager::Instance();
+  if (!plugins) return;
+  Ref<UpgradeItem> self(this);
+  plugins->ShowRewardsAd([self](bool earned) {
+    UpgradeItem* row = self.get();
+    if (!earned) {
+      GlobalGameTip::ShowNoAdsTip();
+      return;
+    }
+    if (PluginManager* p = PluginManager::Instance()) p->Event_AdsPos("upgrade");
+    if (!row) return;  // the page closed while the video played: its mark went with it
+    if (row->isMax || !row->isLock) return;
+    GameData::SetLevelValue(row->_sheetName, row->level + 1);
+    GameValue::LoadValue(row->_sheetName);
+    GameData::SetFreeUpGrade(row->areaName, "");
+    row->InitItem(std::string(row->_sheetName), std::string(row->areaName), row->_isPercentage, false);
+    MessageCenter::Instance().Send(MessageName::UpGrade_Item);
+    row->ApplyUpgrade(row->areaName);
+  });
+}
+
+void UpgradeItem::ApplyUpgrade(std::string_view area) {
+  const std::string_view stem = UpgradeArea::EventName(area);
+  if (!stem.empty()) UpgradeArea::Report(std::string(stem) + ":" + _sheetName, GameData::GetLevelValue(_sheetName));
+  UpgradeArea::PlayEffect(area);
+}
+
+void UpgradeItem::Guide() {
+  GuideData::SetGuideCount(GuideData::GuideCount() + 1);
+  if (RectTransform* button = UpgradeBtn ? UpgradeBtn->gameObject().rectTransform<RectTransform>() : nullptr) {
+    GuideHook::GuideClick(*button, glm::vec3(0.0f));
+  }
+}
+
+}  // namespace cacao

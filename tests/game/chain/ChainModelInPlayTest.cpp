@@ -1,0 +1,101 @@
+// The chain model and the income meter against the running game: the factory line's
+// measured output matches the model's fixed pace, and the toll gate's sales are the income.
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/production/FactoryScript.h"
+#include "game/production/ProductionReport.h"
+#include "game/state/ChainModel.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/IncomeMeter.h"
+#include "ChainScene.h"
+#include "support/TestGame.h"
+
+namespace cacao {
+namespace {
+
+class ChainModelInPlay : public test::ChainScene {};
+
+class FactoryLinePace : public test::ChainScene, public ::testing::WithParamInterface<int> {};
+
+// More cocoa than the line can take (an unloading every 4 s): whatever the line turns out is
+// its own pace.
+TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
+  const int lines = GetParam();
+  test::TestGame game(5);
+  if (lines >= 2) GameData::SetLevelValue("GoodsCapacity2", 1);
+  if (lines >= 3) GameData::SetLevelValue("GoodsCapacity3", 1);
+  StartGame(game);
+  ASSERT_EQ(GameValue::LineCount, lines);
+  FactoryScript& factory = *FactoryScript::Instance;
+  auto unload = [&] {
+    for (int i = 0; i < 60; ++i) factory.BornCocoa();
+  };
+  int landedAtStart = 0;
+  constexpr int kWarmUp = 30, kMeasured = 60;
+  for (int second = 0; second < kWarmUp + kMeasured; ++second) {
+    if (second % 4 == 0) unload();
+    if (second == kWarmUp) landedAtStart = ProductionReport::boxesLanded;
+    game.Seconds(1.0f);
+  }
+  const float boxes = static_cast<float>(ProductionReport::boxesLanded - landedAtStart);
+  const float measured = boxes * GameValue::CapacityOfForklift / 6.0f / static_cast<float>(kMeasured);
+  const float modelled = ChainModel::Compute(ChainInputs::FromGameValue()).factoryLine;
+  // A box more or less at either end of the window.
+  EXPECT_NEAR(measured, modelled, modelled * 0.04f + GameValue::CapacityOfForklift / 6.0f / kMeasured)
+      << boxes << " boxes in " << kMeasured << " s on " << lines << " lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FactoryLinePace, ::testing::Values(1, 2, 3));
+
+// Whole chains at work: what the sales earn once the chain is warm is the model's income, as
+// far as the farmers' walks vary (the model reads their loop as its table's 12 s).
+struct Chain {
+  int workersLevel, forkliftsLevel, trucksLevel;
+  ChainLink slowest;
+  float tolerance;
+};
+
+class ChainAtWork : public test::ChainScene, public ::testing::WithParamInterface<Chain> {};
+
+TEST_P(ChainAtWork, SellsWhatTheModelSays) {
+  const Chain chain = GetParam();
+  test::TestGame game(3);
+  GameData::SetLevelValue("NumberOfWorkers", chain.workersLevel);
+  GameData::SetLevelValue("NumberOfFroklifts", chain.forkliftsLevel);
+  GameData::SetLevelValue("NumberOfTrucks", chain.trucksLevel);
+  StartGame(game);
+  const ChainThroughput modelled = ChainModel::Compute(ChainInputs::FromGameValue());
+  EXPECT_EQ(modelled.slowest, chain.slowest);
+  game.Seconds(120.0f);
+  const double coinsBefore = ProductionReport::coinsEarned;
+  constexpr float kMeasured = 400.0f;
+  game.Seconds(kMeasured);
+  const double earned = (ProductionReport::coinsEarned - coinsBefore) / kMeasured;
+  EXPECT_NEAR(earned, modelled.incomePerSecond, modelled.incomePerSecond * chain.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChainAtWork,
+                         ::testing::Values(Chain{1, 1, 1, ChainLink::Farmers, 0.12f},
+                                           Chain{5, 3, 3, ChainLink::FactoryLine, 0.05f}));
+
+TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
+  test::TestGame game(7);
+  StartGame(game);
+  const double start = Time::timeAsDouble();
+  EXPECT_EQ(IncomeMeter::Instance().CoinsPerSecond(), 0.0f);
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 1; ++frame) game.Frames(1);
+  ASSERT_GE(ProductionReport::sales, 1);
+  game.Seconds(1.0f);
+  const double played = Time::timeAsDouble() - start;
+  ASSERT_LT(played, 120.0);
+  EXPECT_NEAR(IncomeMeter::Instance().CoinsPerSecond(), ProductionReport::coinsEarned / played,
+              ProductionReport::coinsEarned / played * 0.02);
+  ASSERT_TRUE(game.LoadScene(kGameScene));
+  game.Frames(1);
+  EXPECT_EQ(IncomeMeter::Instance().CoinsPerSecond(), 0.0f);
+}
+
+}  // namespace
+}  // namespace cacao

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "TimingGame.h"
+#include "engine/ui/Text.h"
+#include "game/pages/MainPage.h"
+#include "game/state/GameData.h"
+#include "game/timing/DoublePage.h"
+#include "game/timing/SpeedPlane.h"
+
+namespace cacao::test {
+namespace {
+
+template <class Page>
+Page* Top() {
+  return dynamic_cast<Page*>(UIManager::Instance().OpenPanels().back());
+}
+
+TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndHidesForFifty) {
+  TimingGame timing;
+  timing.Start();
+  GameData::DoubleTruckTime = GameData::DoubleForkliftTime = 0.0f;
+  timing.game.Seconds(27.0f);  // every speed offer is out
+  MainPage* main = UIManager::Instance().mainPage.get();
+  ASSERT_TRUE(main->truckSpeedBtn->gameObject().activeSelf());
+  GameData::DoubleTruckTime = 30.0f;
+  timing.TapOn(main->truckSpeedBtn->gameObject());
+  SpeedPlane* plane = Top<SpeedPlane>();
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->_speedType, SpeedType::truck);
+  timing.game.Frames(15);
+  timing.TapOn(plane->yesBtn->gameObject());  // advertisements are off in tests: granted at once
+  EXPECT_NEAR(GameData::DoubleTruckTime, 130.0f, 0.5f);  // less the frames the page took to open
+  EXPECT_EQ(GameData::DoubleForkliftTime, 0.0f);
+  EXPECT_FALSE(GameData::isTruckSpeed);
+  EXPECT_TRUE(GameData::isForkliftSpeed);
+  // The badge counts the boost down, the fraction cut off.
+  GameData::DoubleTruckTime = 75.5f;
+  timing.game.Frames(1);
+  EXPECT_TRUE(main->truckSpeedBox->activeSelf());
+  EXPECT_EQ(main->truckSpeedText->text, "01 : 15");
+  timing.game.Seconds(49.0f);
+  EXPECT_FALSE(GameData::isTruckSpeed);
+  timing.game.Seconds(1.2f);
+  EXPECT_TRUE(GameData::isTruckSpeed);
+  EXPECT_EQ(timing.game.world().Find("SpeedPlane"), nullptr);  // gone after its closing tween
+}
+
+TEST(DoublePage, FourGrantsFillTheClockAndTheFifthKeepsIt) {
+  TimingGame timing;
+  timing.Start();
+  GameData::SetDoubleEarningsTime(0.0f);
+  for (int grant = 1; grant <= 5; ++grant) {
+    UIManager::Instance().PushPanel("DoublePlane");
+    DoublePage* page = Top<DoublePage>();
+    ASSERT_NE(page, nullptr);
+    timing.game.Frames(15);
+    timing.TapOn(page->yesBtn->gameObject());
+    EXPECT_NEAR(GameData::DoubleEarningsTime(), std::min(grant * 1800.0f, 7200.0f), 0.7f * grant) << grant;  // it runs meanwhile
+    timing.game.Frames(20);
+  }
+  GameData::SetDoubleEarningsTime(3725.5f);  // a frame's step later: 3725 whole seconds
+  UIManager::Instance().PushPanel("DoublePlane");
+  DoublePage* page = Top<DoublePage>();
+  timing.game.Frames(1);
+  EXPECT_EQ(page->valueTime->text, "02 : 05");
+  EXPECT_NEAR(page->valueProgress->fillAmount, 3725.5f / 7200.0f, 1e-4f);
+  timing.TapOn(page->closeBtn->gameObject());
+  EXPECT_FALSE(GameData::isDoubleEarnings);
+}
+
+}  // namespace
+}  // namespace cacao::test

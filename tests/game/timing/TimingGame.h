@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/SystemClock.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/UIManager.h"
+#include "game/timing/OfflinePage.h"
+#include "support/TestGame.h"
+
+namespace cacao::test {
+
+// The real game on a save whose tutorial is over, with a wall clock the test moves: quit,
+// move the clock, start again.
+class TimingGame {
+ public:
+  // `settings`: more members of services.json, as TestGame takes them.
+  explicit TimingGame(bool tutorialOver = true, const std::string& settings = "") : game(1, settings) {
+    SystemClock::SetWallSource([this] { return wall; });
+    UISystem::Current().SetScreenSize({1080, 1920});
+    if (tutorialOver) game.engine().store().SetInt("GuideCount", -1);
+  }
+  ~TimingGame() { SystemClock::SetWallSource({}); }
+
+  void Start() { game.LoadScene(1); }
+  // Quit, `seconds` pass on the wall clock, start again.
+  void RestartAfter(std::int64_t seconds) {
+    game.Restart();
+    wall += seconds;
+    UISystem::Current().SetScreenSize({1080, 1920});
+    Start();
+  }
+  int Stored() { return game.engine().store().GetInt("GameOnlineTime", 0); }
+
+  OfflinePage* offlinePage() {
+    for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+      if (auto* page = dynamic_cast<OfflinePage*>(panel)) return page;
+    }
+    return nullptr;
+  }
+
+  void TapOn(const GameObject& target) {
+    UISystem::Current().Layout();
+    const auto& rt = *target.rectTransform<RectTransform>();
+    UISystem::Current().Tap(RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center()));
+  }
+
+  std::int64_t wall = 1'700'000'000;  // 2023-11-14
+  TestGame game;
+};
+
+}  // namespace cacao::test
