@@ -81,6 +81,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       const std::string* v = value("a folder");
       if (!v) return r;
+      if (v->empty()) {
+        r.error = "--data-dir needs a folder, not an empty name";
+        return r;
+      }
       o.dataFolder = *v;
     } else if (a == "--reset") {
       o.reset = true;
@@ -102,6 +106,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.language = code;
     } else if (a == "--skip-tutorial") {
       o.skipTutorial = true;
+    } else if (a == "--check-assets") {
+      o.checkAssets = true;
     } else if (a == "--check-tables") {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
@@ -182,6 +188,8 @@ std::string HelpText() {
          "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"
+         "  --check-assets          check the tables, the interface atlas and every template the\n"
+         "                          scenes and the code build; exit 0 when sound, 1 when not\n"
          "  --skip-launch           start in the game scene, without the launch screen\n"
          "  --open-page AREA        with --screenshot: after the N seconds, open the upgrade page of\n"
          "                          Plantation, Production or Office as a tap on its building does,\n"
@@ -191,7 +199,11 @@ std::string HelpText() {
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"
-         "  --help                  show this text\n";
+         "  --help                  show this text\n\n"
+         "Exit status: 0 played (or a check passed, or stopped by SIGTERM/SIGINT with the game saved),\n"
+         "1 the game could not start or a check failed, 2 a bad command line, 3 no window could be\n"
+         "opened (no usable display), 4 the last saves failed (a full disk), 5 another copy of the\n"
+         "game is running on the same data folder.\n";
   return out.str();
 }
 

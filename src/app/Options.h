@@ -23,6 +23,7 @@ struct Options {
   bool skipTutorial = false;
   std::optional<int> language;  // --lang: the language code to switch to and keep
   bool checkTables = false;
+  bool checkAssets = false;  // the tables and every template, then stop
   std::optional<std::filesystem::path> tablesFolder;
   bool skipLaunch = false;
   // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a

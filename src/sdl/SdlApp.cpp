@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
@@ -66,11 +67,14 @@ class Background {
   Uint64 since_ = 0;
 };
 
+constexpr int kBackgroundWakeMs = 250;
+
 bool PumpEvents(SdlWindow& window, Engine& engine, Background& background) {
   SDL_Event event;
   bool running = true;
-  // In the background the loop sleeps until the window comes back (or the game is closed).
-  if (engine.inBackground() && SDL_WaitEvent(&event)) {
+  // In the background the loop sleeps until the window comes back (or the game is closed);
+  // it wakes now and then so a stop signal is not left waiting for the next window event.
+  if (engine.inBackground() && SDL_WaitEventTimeout(&event, kBackgroundWakeMs)) {
     if (event.type == SDL_QUIT) running = false;
     background.Handle(event, engine);
     SdlInput::Handle(event, window.handle(), Input::Current());
@@ -156,7 +160,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   ScreenRequests requests;
   Uint64 last = SDL_GetPerformanceCounter();
   Background background;
-  while (PumpEvents(window, engine, background)) {
+  // SIGTERM/SIGINT end the loop like closing the window (the handlers are the game's own,
+  // installed before SDL starts, so SDL leaves them alone).
+  while (PumpEvents(window, engine, background) && !StopSignal::Requested()) {
     if (engine.inBackground()) {
       last = SDL_GetPerformanceCounter();  // the time away is the background's, not a frame's
       continue;

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -65,7 +67,13 @@ bool SceneManager::LoadSceneNow(int index) {
   world_.DestroySceneObjects();
   world_.SetActiveSceneId(world_.activeSceneId() + 1);
   activeIndex_ = index;
-  const bool built = SceneBuilder::BuildScene(world_, scene, path.c_str());
+  bool built = false;
+  try {
+    built = SceneBuilder::BuildScene(world_, scene, path.c_str());
+  } catch (const std::exception& e) {
+    // A part that cannot start (an unreadable resource) stops this scene, named, not the process.
+    Log::Error("scene ", path, " failed while it was built and woke: ", e.what());
+  }
   for (auto& listener : listeners_) listener(index);
   return built;
 }

@@ -39,6 +39,14 @@ class LeavesDebris : public Component {
   void OnDestroy() override { gameObject().world().Create("Debris"); }
 };
 
+// Fails as it wakes, as a component whose resource turns out unreadable would.
+class ThrowsOnWake : public Component {
+  CACAO_COMPONENT(ThrowsOnWake)
+ protected:
+  void Awake() override { throw std::runtime_error("Audio/broken cannot be read"); }
+};
+CACAO_REGISTER_COMPONENT(ThrowsOnWake)
+
 class SceneEdges : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -174,6 +182,21 @@ TEST_F(SceneEdges, TemplatesNestedTooDeepAreRefusedByName) {
   EXPECT_TRUE(log.Contains("Parts/Deep")) << "the file is named";
   EXPECT_TRUE(log.Contains("nests deeper than 256 levels"));
   EXPECT_NE(Resources::LoadTemplate("Parts/Fine"), nullptr);
+}
+
+// An error while the scene wakes stops the load with a line naming the scene and the error,
+// instead of ending the game from a destructor (std::terminate).
+TEST_F(SceneEdges, AnErrorWhileTheSceneWakesNamesTheSceneAndFailsTheLoad) {
+  std::filesystem::create_directories(assets_->path() / "Scenes");
+  Write("Scenes/Build.json", R"({"scenes": ["Scenes/Waking"]})");
+  Write("Scenes/Waking.json", R"({"objects": [{"name": "A", "components": [{"type": "ThrowsOnWake"}]}]})");
+  SceneManager scenes(world());
+  LogCapture log;
+  bool loaded = true;
+  EXPECT_NO_THROW(loaded = scenes.LoadSceneNow(0));
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(log.Contains("scene Scenes/Waking")) << "the file is named";
+  EXPECT_TRUE(log.Contains("Audio/broken cannot be read"));
 }
 
 TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
