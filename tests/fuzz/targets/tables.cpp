@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "game/core/UIInfoList.h"
@@ -36,22 +37,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(cacao::fuzz::AsText(data + 1, size - 1));
   cacao::fuzz::WriteAsset("Doc/" + name + ".json", text);
 
-  cacao::TableCheck::Run(cacao::fuzz::AssetCopy() / "Doc");
+  const bool passed = cacao::TableCheck::Run(cacao::fuzz::AssetCopy() / "Doc").ok();
 
+  // The game's loaders read the same file through the resources, as at start. Tables the
+  // check passes are tables the game can play: it finds what the check vouched for.
   if (pick < cacao::TableCheck::kSheets.size()) {
-    auto rows = cacao::ValueModel::ParseSheet(name, text);
-    if (rows) {
-      for (int level : {0, 1, 2, 100}) cacao::ValueModel::Instance().GetValueByLevel(name, level);
-    }
+    // A model of its own per input: the game's one keeps the rows of every text it has seen.
+    cacao::ValueModel values;
+    for (int level : {0, 1, 2, 100}) values.GetValueByLevel(name, level);
+    const auto rows = cacao::ValueModel::ReadSheet(name);
+    if (passed && (rows->empty() || values.GetValueByLevel(name, rows->front().Level) == nullptr)) std::abort();
   } else if (name == "AreaMap") {
-    cacao::AreaModel areas(text);
-    for (const char* area : cacao::TableCheck::kAreas) areas.GetValueByName(area);
+    cacao::AreaModel areas;
+    for (const char* area : cacao::TableCheck::kAreas) {
+      if (passed && areas.GetValueByName(area).empty()) std::abort();
+    }
   } else if (name == "Global") {
-    cacao::GloBalModel global(text);
+    cacao::GloBalModel global;
+    if (passed && global.Dic().empty()) std::abort();
   } else if (name == "NUM") {
-    cacao::NUMModel units(text);
+    cacao::NUMModel units;
     int remainder = 0;
     for (int power : {0, 3, 31, 300, 3000}) units.GetUnitByE(power, remainder);
+    if (passed && !units.Loaded()) std::abort();
   } else {
     cacao::UIInfoList list;
     cacao::FillFromJsonText(text, list);
