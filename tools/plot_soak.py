@@ -4,12 +4,15 @@
   tools/plot_soak.py soak.csv [soak.png]
 
 Four panels over game hours: resident memory, the save's size (database and its WAL), the
-scene's objects and running tweens (the items in flight), and the mean cost of a frame.
+scene's objects and running tweens (the items in flight), and the cost of a frame (each
+minute's mean, median and 99th percentile, on a log scale: a rare slow frame is a
+thousand times the usual one).
 "Flat" means every sample after the first hour lies within 5 % of the value at one hour;
 the exit status is 1 when memory or the save is not flat.
 """
 import csv
 import sys
+from statistics import median
 
 import matplotlib
 
@@ -58,14 +61,21 @@ def main():
     axes[2].plot(hours, d["tweens_in_flight"], color="tab:olive", label="running tweens")
     axes[2].set_ylabel("items in flight")
     axes[2].legend(loc="lower right")
-    axes[3].plot(hours, d["frame_us"], color="tab:red")
-    axes[3].set_ylabel("frame cost (µs, mean per minute)")
+    axes[3].plot(hours, d["frame_us"], color="tab:red", label="mean")
+    axes[3].plot(hours, d["frame_p50_us"], color="tab:orange", label="median")
+    axes[3].plot(hours, d["frame_p99_us"], color="tab:purple", label="99th percentile")
+    axes[3].set_yscale("log")
+    axes[3].set_ylabel("frame cost (µs, per minute)")
+    axes[3].legend(loc="upper right")
     axes[3].set_xlabel("game hours")
     for ax in axes:
         ax.axvline(1.0, color="grey", linestyle=":", linewidth=1)
         ax.grid(True, alpha=0.3)
         top = max(max(line.get_ydata()) for line in ax.get_lines() if len(line.get_ydata()) > 1)
-        ax.set_ylim(0, top * 1.15 if top > 0 else 1)
+        if ax.get_yscale() == "log":
+            ax.set_ylim(max(1.0, min(d["frame_p50_us"]) / 2), top * 2)
+        else:
+            ax.set_ylim(0, top * 1.15 if top > 0 else 1)
 
     verdicts = []
     flat = True
@@ -82,8 +92,9 @@ def main():
     fig.tight_layout()
     fig.savefig(target, dpi=90)
     print(*verdicts, sep="\n")
-    print(f"frame cost: median {sorted(d['frame_us'])[len(d['frame_us']) // 2]:.1f} µs, "
-          f"largest {max(d['frame_us']):.1f} µs; objects {min(d['scene_objects']):.0f} to {max(d['scene_objects']):.0f}")
+    print(f"frame cost per minute: median of the medians {median(d['frame_p50_us']):.0f} µs, "
+          f"of the 99th percentiles {median(d['frame_p99_us']):.0f} µs (largest {max(d['frame_p99_us']):.0f} µs); "
+          f"objects {min(d['scene_objects']):.0f} to {max(d['scene_objects']):.0f}")
     print(f"plot: {target}")
     return 0 if flat else 1
 

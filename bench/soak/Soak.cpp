@@ -1,14 +1,18 @@
 // The soak: hours of game time headless with every sheet at its top level (the most
 // farmers, forklifts and trucks, three lines), as a player who has finished the game and
 // leaves it running. Every game minute one CSV row: resident memory, the scene's objects
-// and running tweens (the items in flight), the save's size and the mean cost of a frame.
-// Memory and the save should stay flat once the first hour has filled every queue.
+// and running tweens (the items in flight), the save's size and the cost of a frame (mean,
+// median and 99th percentile of that minute's frames); at the end the median and the 99th
+// percentile over every frame of the run. Memory and the save should stay flat once the
+// first hour has filled every queue.
 //
 //   soak [--hours H] [--csv FILE] [--data-dir DIR]     (defaults: 8 hours, soak.csv, a temporary folder)
 //
 // The world clock's time servers are this machine's (as `cacaoworks --offline`).
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <chrono>
 #include <cstdint>
@@ -67,6 +71,36 @@ bool ParseSoakOptions(int argc, char** argv, SoakOptions& out) {
   return true;
 }
 
+// Frame costs in whole microseconds, counted into fixed bins so hours of frames cost no
+// memory as they go (a growing list would itself show up as growth in the soak).
+class FrameCosts {
+ public:
+  void Add(double micros) {
+    const auto bin = static_cast<std::size_t>(std::clamp(micros, 0.0, static_cast<double>(kBins - 1)));
+    ++bins_[bin];
+    ++count_;
+  }
+  // The smallest cost that `share` of the frames do not exceed.
+  double Percentile(double share) const {
+    const auto wanted = static_cast<std::uint64_t>(std::ceil(share * static_cast<double>(count_)));
+    std::uint64_t seen = 0;
+    for (std::size_t bin = 0; bin < kBins; ++bin) {
+      seen += bins_[bin];
+      if (seen >= wanted && seen > 0) return static_cast<double>(bin);
+    }
+    return static_cast<double>(kBins - 1);
+  }
+  void Clear() {
+    bins_.fill(0);
+    count_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBins = 100000;  // up to a tenth of a second
+  std::array<std::uint64_t, kBins> bins_{};
+  std::uint64_t count_ = 0;
+};
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long size = 0, resident = 0;
@@ -110,7 +144,10 @@ int Soak(const SoakOptions& soak) {
   LaunchCtr::RunWithoutLaunchScreen();
 
   std::ofstream csv(soak.csv);
-  csv << "game_minute,rss_mb,scene_objects,tweens_in_flight,save_bytes,wal_bytes,frame_us,coins,sales\n";
+  csv << "game_minute,rss_mb,scene_objects,tweens_in_flight,save_bytes,wal_bytes,frame_us,frame_p50_us,frame_p99_us,"
+         "coins,sales\n";
+  auto minuteCosts = std::make_unique<FrameCosts>();
+  auto runCosts = std::make_unique<FrameCosts>();
   const std::filesystem::path save = folder / "saves.sqlite";
   const std::filesystem::path wal = folder / "saves.sqlite-wal";
   const long minutes = std::lround(soak.hours * 60.0);
@@ -118,14 +155,22 @@ int Soak(const SoakOptions& soak) {
             << std::endl;
   const auto start = std::chrono::steady_clock::now();
   for (long minute = 1; minute <= minutes; ++minute) {
-    const auto before = std::chrono::steady_clock::now();
-    for (long f = 0; f < kFramesPerMinute; ++f) engine->Step(Engine::kHeadlessFrame);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    minuteCosts->Clear();
+    double wall = 0.0;
+    for (long f = 0; f < kFramesPerMinute; ++f) {
+      const auto before = std::chrono::steady_clock::now();
+      engine->Step(Engine::kHeadlessFrame);
+      const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
+      minuteCosts->Add(micros);
+      runCosts->Add(micros);
+      wall += micros * 1e-6;
+    }
     const std::uintmax_t saveBytes = FileBytes(save);
     const std::uintmax_t walBytes = FileBytes(wal);
     csv << minute << ',' << ResidentMegabytes() << ',' << engine->world().objectCount() << ','
         << TweenManager::Current().runningCount() << ',' << saveBytes << ',' << walBytes << ','
-        << wall * 1e6 / static_cast<double>(kFramesPerMinute) << ',' << GameData::GameCoin() << ','
+        << wall * 1e6 / static_cast<double>(kFramesPerMinute) << ',' << minuteCosts->Percentile(0.5) << ','
+        << minuteCosts->Percentile(0.99) << ',' << GameData::GameCoin() << ','
         << ProductionReport::sales << '\n'
         << std::flush;
     if (minute == 1) {
@@ -139,7 +184,8 @@ int Soak(const SoakOptions& soak) {
     }
   }
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "soak: " << soak.hours << " h of game time in " << total << " s of real time" << std::endl;
+  std::cout << "soak: " << soak.hours << " h of game time in " << total << " s of real time; frame cost median "
+            << runCosts->Percentile(0.5) << " us, p99 " << runCosts->Percentile(0.99) << " us" << std::endl;
   engine.reset();
   if (ownFolder) std::filesystem::remove_all(folder);
   return 0;
