@@ -23,8 +23,10 @@ class MethodTable {
   template <class T>
   static MethodTable Of(std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
     MethodTable table;
-    for (const auto& [name, method] : methods) {
-      table.entries_.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    for (const auto& entry : methods) {
+      // A plain copy: clang 14 cannot capture a structured binding.
+      void (T::*method)() = entry.second;
+      table.entries_.push_back({entry.first, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     }
     return table;
   }

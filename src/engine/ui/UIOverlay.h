@@ -31,7 +31,6 @@ class UIOverlay {
   TextureId glyphTexture_ = kNoTexture;
   std::vector<TextureId> atlasTextures_;  // by sprite atlas id - 1
   Picture glyphImage_;                      // RGBA copy of the glyph atlas (white, coverage in alpha)
-  std::uint32_t glyphGeneration_ = 0;
 };
 
 }  // namespace cacao

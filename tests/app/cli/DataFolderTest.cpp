@@ -93,22 +93,26 @@ TEST(DataFolder, AHeadlessRunWhoseSavesFailEndsWithFour) {
 }
 
 // A template the game builds that is missing stops the start with its path, and
-// --check-assets names it too; the shipped assets are sound.
+// --check-assets names it too; the shipped assets are sound. The templates are one the
+// farmers' spawner builds, the upgrade page's row and the visitors' model.
 TEST(DataFolder, AMissingTemplateStopsTheStartByName) {
   std::string out;
   EXPECT_EQ(RunGame("--check-assets", out), 0) << out;
-  test::TempFolder assets;
-  std::filesystem::copy(std::filesystem::path(CACAO_SOURCE_DIR) / "assets", assets.path(),
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::remove(assets.path() / "FBX/People/farmer.json");
-  const std::string env = "CACAO_ASSETS=" + assets.path().string();
-  out.clear();
-  EXPECT_EQ(RunGame("--check-assets", out, env), 1) << out;
-  EXPECT_NE(out.find("template FBX/People/farmer (wanted by"), std::string::npos) << out;
-  test::TempFolder data;
-  out.clear();
-  EXPECT_EQ(RunGame("--headless --seconds 5 --skip-launch --data-dir " + data.path().string(), out, env), 1) << out;
-  EXPECT_NE(out.find("FBX/People/farmer"), std::string::npos) << out;
+  for (const std::string wanted : {"FBX/People/farmer", "UI/Item", "FBX/People/npc"}) {
+    test::TempFolder assets;
+    std::filesystem::copy(std::filesystem::path(CACAO_SOURCE_DIR) / "assets", assets.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.path() / (wanted + ".json"));
+    const std::string env = "CACAO_ASSETS=" + assets.path().string();
+    out.clear();
+    EXPECT_EQ(RunGame("--check-assets", out, env), 1) << wanted << "\n" << out;
+    EXPECT_NE(out.find("template " + wanted + " (wanted by"), std::string::npos) << out;
+    if (wanted != "FBX/People/farmer") continue;  // the start stops the same way for each
+    test::TempFolder data;
+    out.clear();
+    EXPECT_EQ(RunGame("--headless --seconds 5 --skip-launch --data-dir " + data.path().string(), out, env), 1) << out;
+    EXPECT_NE(out.find(wanted), std::string::npos) << out;
+  }
 }
 
 }  // namespace
