@@ -25,8 +25,8 @@
 #include "game/production/ProductionReport.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
-#include "game/state/ValueModel.h"
 #include "support/AllocCounter.h"
+#include "support/TopLevels.h"
 
 namespace cacao {
 namespace {
@@ -41,19 +41,6 @@ float PlaySeconds() {
   const char* text = std::getenv("CACAO_BENCH_PLAY_SECONDS");
   const float seconds = text ? std::strtof(text, nullptr) : 0.0f;
   return seconds > 0.0f ? seconds : kPlaySeconds;
-}
-
-const char* const kSheets[] = {"TreeRecovery",   "NumberOfWorkers",  "EfficiencyOfWorkers", "NumberOfFroklifts",
-                               "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2",  "GoodsCapacity3",
-                               "NumberOfTrucks", "CapacityOfTrucks", "ChocolateUnitPrice", "WorkerSpeed",
-                               "ForkliftSpeed",  "TruckSpeed"};
-
-int TopLevel(const char* sheet) {
-  int top = 0;
-  if (auto rows = ValueModel::ReadSheet(sheet)) {
-    for (const auto& row : *rows) top = std::max(top, row.Level);
-  }
-  return top;
 }
 
 double PeakResidentMegabytes() {
@@ -75,8 +62,7 @@ void PlayChain(benchmark::State& state, bool topLevels) {
     auto engine = std::make_unique<Engine>(options);
     engine->store().SetInt("GuideCount", -1);
     if (topLevels) {
-      for (const char* sheet : kSheets) engine->store().SetInt(std::string(sheet) + "_Level", TopLevel(sheet));
-      for (const char* area : {"Plantation", "Production", "Office"}) engine->store().SetInt(std::string(area) + "_Level", 5);
+      bench::StoreTopLevels(engine->store());
     }
     engine->store().Save();
     ProductionReport::Reset();

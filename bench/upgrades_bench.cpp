@@ -25,6 +25,7 @@
 #include "game/upgrades/UpgradeItem.h"
 #include "game/upgrades/UpgradePage.h"
 #include "support/AllocCounter.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -32,26 +33,9 @@ using namespace cacao;
 using Clock = std::chrono::steady_clock;
 constexpr int kWarmFrames = 4 * 60 * 60;
 
-// The game scene on a fresh save, the tutorial done, nothing sent beyond this machine.
-struct GameScene {
-  GameScene() : data(std::filesystem::temp_directory_path() / "cacao-upgrades-bench") {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "services.json") << R"({"timeServer0": "http://127.0.0.1:9/", "timeServer1": "http://127.0.0.1:9/"})";
-    EngineOptions options;
-    options.dataFolder = data;
-    options.headless = true;
-    engine = std::make_unique<Engine>(options);
-    FontLibrary::Current().Load();
-    engine->store().SetInt("GuideCount", -1);
-    UISystem::Current().SetScreenSize({1080, 1920});
-    engine->scenes().LoadSceneNow(1);
-    engine->StepFrames(2);
-  }
-  ~GameScene() {
-    engine.reset();
-    std::filesystem::remove_all(data);
-  }
+// The game scene, with what draws its interface.
+struct GameScene : bench::BenchGame {
+  GameScene() : BenchGame("cacao-upgrades-bench") {}
   UpgradePage* Open(const char* area) {
     UpgradePage::OpenForArea(area);
     UISystem::Current().Layout();
@@ -67,8 +51,6 @@ struct GameScene {
     overlay.Render(renderer, frame);
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<Engine> engine;
   NullRenderer renderer;
   RenderFrame frame;
   UIOverlay overlay;

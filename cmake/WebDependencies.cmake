@@ -1,6 +1,6 @@
 # The browser build's libraries, under the names the desktop build gives them, so the targets
 # above read the same in both builds. CACAO_WEB_DEPS is the prefix web/build-deps.sh made (SDL2,
-# SDL2_mixer, SQLite, GMP built for the browser); the header-only libraries come from the
+# SDL2_mixer, SQLite, GMP, FreeType built for the browser); the header-only libraries come from the
 # machine's own Debian packages, through a folder holding only them (the machine's other
 # headers are not for the browser).
 if(NOT CACAO_WEB_DEPS OR NOT EXISTS "${CACAO_WEB_DEPS}/lib/libSDL2.a")
@@ -36,7 +36,7 @@ cacao_web_library(FastFloat::fast_float INCLUDES "${web_headers}")
 # Debian's libstb holds the implementations of the stb headers; the browser build compiles them.
 # (Written only when it changes, so a configure run does not relink the game.)
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/stb_implementations.c" CONTENT
-  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
+  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
 add_library(cacao_web_stb STATIC "${CMAKE_BINARY_DIR}/stb_implementations.c")
 target_include_directories(cacao_web_stb SYSTEM PRIVATE "${web_headers}/stb")
 target_compile_options(cacao_web_stb PRIVATE -w)
@@ -45,6 +45,7 @@ set_target_properties(PkgConfig::STB PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "$
   INTERFACE_LINK_LIBRARIES cacao_web_stb)
 cacao_web_library(PkgConfig::SQLITE3 LIBS libsqlite3.a INCLUDES "${CACAO_WEB_DEPS}/include")
 cacao_web_library(PkgConfig::GMPXX LIBS libgmpxx.a libgmp.a INCLUDES "${CACAO_WEB_DEPS}/include")
+cacao_web_library(PkgConfig::FREETYPE LIBS libfreetype.a INCLUDES "${CACAO_WEB_DEPS}/include/freetype2")
 cacao_web_library(PkgConfig::CURL)   # the browser's fetch stands in for libcurl
 cacao_web_library(PkgConfig::EPOXY)  # GLES 3 comes with emscripten
 # SDL2's audio needs two runtime functions among the default library functions (listed in a

@@ -38,7 +38,10 @@ set(web_test_sources
   tests/game/state/MathUtilTest.cpp
   tests/game/state/ScientificCountToolTest.cpp
   tests/engine/store/SettingsStoreTest.cpp
-  tests/engine/store/FailingVfs.cpp)
+  tests/engine/store/SaveFormatTest.cpp
+  tests/engine/store/SaveBackupsTest.cpp
+  tests/support/FailingVfs.cpp
+  tests/support/SmallDisk.cpp)
 list(TRANSFORM web_test_sources PREPEND "${CMAKE_SOURCE_DIR}/")
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -85,6 +85,13 @@ def production(path, name):
 FACTORY = (15, 0, 4)
 LINE_Z = [9, 4, -1]
 
+# The free-coin car's road, its lay-by and its way south.
+CAR_ROAD_Z = -20
+CAR_WAIT = (14, 0, -11)
+CAR_EXIT_X = 24
+CAR_LOOP_Z = -60
+CAR_LOOP_WEST = -72
+
 
 def heap(n):
     boxes = []
@@ -239,16 +246,45 @@ def office():
     ]
 
 
-# --- the free-coin car's road along the south edge ---------------------------------------
+# --- the free-coin car and its own road ---------------------------------------------------
+# The car comes from the west along a road south of the office and the factory, waits in
+# its lay-by in front of the factory, and leaves on a loop that runs south, west and back
+# north out of sight to where it comes in from, so its next visit starts where the last
+# one ended. The loop stays west of the trucks' yard, bays and exit (x 30 to 50).
+CAR_WAY_IN = [(CAR_LOOP_WEST + 2, 0, CAR_ROAD_Z), (-40, 0, CAR_ROAD_Z), (-12, 0, CAR_ROAD_Z), (2, 0, CAR_WAIT[2] - 2.5),
+              CAR_WAIT]
+CAR_WAY_OUT = [(CAR_WAIT[0] + 5, 0, CAR_WAIT[2] - 0.5), (CAR_EXIT_X - 1, 0, CAR_WAIT[2] - 4),
+               (CAR_EXIT_X, 0, CAR_WAIT[2] - 15), (CAR_EXIT_X - 4, 0, CAR_LOOP_Z + 8), (0, 0, CAR_LOOP_Z),
+               (-30, 0, CAR_LOOP_Z), (CAR_LOOP_WEST + 10, 0, CAR_LOOP_Z + 8), (CAR_LOOP_WEST, 0, CAR_ROAD_Z - 10)]
+CAR_RED = [0.93, 0.22, 0.36, 1]
+COIN_GOLD = [1.0, 0.80, 0.10, 1]
+
+
+def coin_sign():
+    # A big gold coin on a post on the roof, its face to the side the car shows the camera
+    # while it waits, with a darker ring and a raised centre so it reads as a coin.
+    face = [90, 0, 90]
+    return obj("CoinSign", (0, 2.15, -0.3), children=[
+        model("Post", "Box", STEEL, (0, 0.35, 0), [0.2, 0.7, 0.2]),
+        model("Coin", "Cylinder", COIN_GOLD, (0, 1.55, 0), [1.9, 0.25, 1.9], face),
+        model("Rim", "Cylinder", [0.85, 0.55, 0.08, 1], (0, 1.55, 0), [1.6, 0.3, 1.6], face),
+        model("Centre", "Cylinder", COIN_GOLD, (0, 1.55, 0), [1.1, 0.36, 1.1], face)])
+
+
+def sparkle():
+    # Par_1: gold sparks over the car while it offers coins.
+    return obj("Par_1", (0, 3.9, -0.3), active=False, components=[
+        {"type": "ParticleBurst", "duration": 1.0, "loop": True, "rate": 14, "lifetime": 0.9, "speed": 1.6,
+         "size": 0.25, "colour": COIN_GOLD, "maxParticles": 24}])
+
+
 def free_coin_car():
-    way_in = [(-60, 0, -40), (-40, 0, -40), (-20, 0, -40), (0, 0, -39), (8, 0, -36)]
-    way_out = [(16, 0, -39), (30, 0, -40), (50, 0, -40), (70, 0, -40), (90, 0, -40), (110, 0, -40),
-               (130, 0, -40), (150, 0, -40)]
-    return obj("FreeCoinCar", way_in[0], layer="FreeCoin",
-               components=[mesh("Car", GOLD), collider([0, 1.2, 0], [2.6, 2.6, 4.8])],
-               rotation=[0, 90, 0],
-               children=[obj("PathPoint", (0, 0, 0), children=points("Point_", way_in + way_out)),
-                         obj("Par_1", (0, 3, 0), active=False)])
+    car = obj("FreeCoinCar", CAR_WAY_IN[0], layer="FreeCoin", rotation=[0, 90, 0],
+              components=[{"type": "FreeCoinCarScript", "pathPoint": "/FreeCoinRoad", "Par_1": "Par_1"},
+                          mesh("Car", CAR_RED), collider([0, 1.9, 0], [2.6, 3.8, 4.8])],
+              children=[coin_sign(), sparkle()])
+    road = obj("FreeCoinRoad", (0, 0, 0), children=points("Point_", CAR_WAY_IN + CAR_WAY_OUT))
+    return [car, road]
 
 
 # --- roads, yards and decoration -----------------------------------------------------------
@@ -261,7 +297,15 @@ def ground():
         model("YardRoad", "Ground", ROAD, (40, 0.01, -32), [5, 1, 54]),
         model("TruckApron", "Ground", CONCRETE, (35, 0.01, 4), [10, 1, 18]),
         model("ExitRoad", "Ground", ROAD, (47, 0.01, -16), [5, 1, 46]),
-        model("SouthRoad", "Ground", ROAD, (30, 0.01, -40), [240, 1, 6]),
+        # The free-coin car's road: in from the west, out to the south, a lay-by where it waits.
+        model("CarRoad", "Ground", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
+        model("CarLayBy", "Ground", CONCRETE, (CAR_WAIT[0] - 2, 0.012, CAR_WAIT[2] - 4), [26, 1, 12]),
+        model("CarExitRoad", "Ground", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
+              [5, 1, CAR_WAIT[2] - 10 - CAR_LOOP_Z]),
+        model("CarLoopRoad", "Ground", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
+              [CAR_EXIT_X - CAR_LOOP_WEST + 5, 1, 5]),
+        model("CarWestRoad", "Ground", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
+              [5, 1, CAR_ROAD_Z - CAR_LOOP_Z]),
     ]
 
 
@@ -278,7 +322,9 @@ def decoration():
     while len(grass) < 160:
         p = (rng.uniform(-28, 92), 0, rng.uniform(-55, 88))
         busy = (-20 <= p[0] <= 52 and -12 <= p[2] <= 34) or (-3 <= p[0] <= 74 and 34 <= p[2] <= 67) \
-            or abs(p[2] + 40) < 4 or (37 <= p[0] <= 50 and p[2] < 0)
+            or (p[0] < 27 and (abs(p[2] - CAR_ROAD_Z) < 5 or abs(p[2] - CAR_LOOP_Z) < 4 or -22 < p[2] < -6)) \
+            or (abs(p[0] - CAR_EXIT_X) < 4 and p[2] < CAR_ROAD_Z) \
+            or (37 <= p[0] <= 50 and p[2] < 0)
         if not busy:
             grass.append(p)
     fence = [(x, 0, 75) for x in range(-6, 78, 2)] + [(x, 0, 35) for x in range(-6, 0, 2)]
@@ -315,7 +361,7 @@ def world():
             + [plantation_part("World/Plantation", "Plantation"), plantation_part("World/Farmers", "Farmers"),
                plantation_part("World/Forklifts", "Forklifts"), production("World/Factory", "Factory"),
                production("World/FactoryDock", "FactoryWait"), production("World/TruckYard", "TruckWait")]
-            + office() + [free_coin_car()] + decoration() + movers())
+            + office() + free_coin_car() + decoration() + movers())
 
 
 # --- templates ------------------------------------------------------------------------------

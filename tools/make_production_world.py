@@ -22,6 +22,10 @@ LZ = w.LINE_Z
 LIQUID_POS = (-10.36, 0.2, -4.22)
 DARK = [0.30, 0.17, 0.09, 1]
 RED_WRAP = [0.80, 0.20, 0.18, 1]
+# A heap plate: cream figures on a dark chocolate board, large enough to read at a glance,
+# kept inside the screen when its heap stands at the edge of the view.
+PLATE_TEXT = dict(fontSize=40, pixelsPerUnit=0.65, colour=[1.0, 0.97, 0.9, 1], backing=[0.16, 0.09, 0.05, 0.88],
+                  keepOnScreen=True)
 
 
 def comp(kind, **fields):
@@ -89,7 +93,7 @@ def factory():
         hamal = find(line, "Hamal_1" if n == 1 else f"HamalGObj_{n}")
         hamal.setdefault("components", []).append(porter())
         plate = find(line, f"NumPlane_{n}")
-        plate["components"] = [comp("TextMesh", fontSize=40, pixelsPerUnit=0.5, colour=[1, 1, 1, 1], text="0/0")]
+        plate["components"] = [comp("TextMesh", **PLATE_TEXT, text="0/0")]
     refs = {"pathPoint": "/PathPoint", "cocoaBox": "/CocoaBox",
             "Cocoa": ["World/Items/cocoa_1", "World/Items/cocoa_2", "World/Items/cocoa_3"],
             "cocoaFruit": "World/Items/cocoa_fruit", "roastFruit": "World/Items/roast_fruit",

@@ -84,15 +84,17 @@ def effect():
     return {"type": "ButtonEffect", "soundClip": CLICK}
 
 
-def balance(name, x, width, icon, text_name):
+def balance(name, x, width, icon, text_name, icon_name=None):
+    # The counter takes taps, so a tap on it never reaches the world behind it.
     return node(name, rect([0, 1], [0, 1], [0, 1], [x, -30], [width, 90]),
-                [image("Main/bar", SHADE, False, "Sliced")],
-                [node(name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
+                [image("Main/bar", SHADE, True, "Sliced")],
+                [node(icon_name or name + "Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [96, 96]), [image(icon, raycast=False)]),
                  node(text_name, stretch(left=100, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
 
 
 def boost(name, y, icon, label_id, active):
-    badge = node(name + "Box", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 0], [150, 44]),
+    # The time left stands beside the button, clear of its icon and its "x2" label.
+    badge = node(name + "Box", rect([0, 0.5], [0, 0.5], [1, 0.5], [-12, 0], [150, 44]),
                  [image("Main/bar", SHADE, False, "Sliced")],
                  [node(name + "Text", stretch(), [text("00 : 00", 28, wrap="Overflow")])], active=False)
     return node(name + "Btn", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [150, 150]),
@@ -101,6 +103,11 @@ def boost(name, y, icon, label_id, active):
                  node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 12], [0, 40]),
                       [text("", 30, COCOA, min_size=18), localized(label_id)]),
                  badge], active=active)
+
+
+FREE_COIN_TOP = -160
+FREE_COIN_SIZE = 110
+COLUMN_MARGIN = -50  # the first boost's top under the column's top
 
 
 def main_page():
@@ -114,17 +121,21 @@ def main_page():
         page[field + "Text"] = "/BtnBox/%sBtn/%sBox/%sText" % (path, path, path)
     top = node("Top", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 150]), [], [
         balance("CoinBox", 30, 360, "Main/coin", "CoinText"),
-        balance("DiamBox", 420, 260, "Main/diamond", "DiamText"),
+        # The diamonds of a grant fly to the counter's icon, found by its name.
+        balance("DiamBox", 420, 260, "Main/diamond", "DiamText", "diaRect"),
         node("SetBtn", rect([1, 1], [1, 1], [1, 1], [-30, -25], [100, 100]), [image("Main/gear"), button(), effect()]),
     ])
-    free = node("FreeCoinPop", rect([1, 1], [1, 1], [1, 1], [-30, -170], [150, 150]),
+    # The free-coin button heads the boost column while the car waits. The page sets the
+    # column's top 80 below the button's top then (the first boost 20 under the button) and
+    # 20 above it otherwise (the first boost where the button was).
+    free = node("FreeCoinPop", rect([1, 1], [1, 1], [0.5, 1], [-110, FREE_COIN_TOP], [FREE_COIN_SIZE, FREE_COIN_SIZE]),
                 [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
-                [node("FreeCoinIcon", stretch(25, 25, 25, 25), [image("Main/coin", raycast=False)])], active=False)
-    column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, -190], [160, 700]), [], [
-        boost("WorkerSpeed", 0, "Main/bolt", "ui_boost_x2", False),
-        boost("ForkliftSpeed", -175, "Main/bolt", "ui_boost_x2", False),
-        boost("TruckSpeed", -350, "Main/bolt", "ui_boost_x2", False),
-        boost("Double", -525, "Main/coin", "ui_boost_x2", True),
+                [node("FreeCoinIcon", stretch(18, 18, 18, 18), [image("Main/coin", raycast=False)])], active=False)
+    column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, FREE_COIN_TOP + 20], [160, 700 - COLUMN_MARGIN]), [], [
+        boost("WorkerSpeed", COLUMN_MARGIN, "Main/bolt", "ui_boost_x2", False),
+        boost("ForkliftSpeed", COLUMN_MARGIN - 175, "Main/bolt", "ui_boost_x2", False),
+        boost("TruckSpeed", COLUMN_MARGIN - 350, "Main/bolt", "ui_boost_x2", False),
+        boost("Double", COLUMN_MARGIN - 525, "Main/coin", "ui_boost_x2", True),
     ])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
@@ -190,6 +201,26 @@ def offline_page():
         labelled_button("CloseBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-220, 70], [400, 130]), "ui_offline_collect",
                         [0.85, 0.8, 0.72, 1]),
         labelled_button("ReceBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [220, 70], [400, 130]), "ui_offline_double", GOLD),
+    ])
+
+
+def free_coin_plane():
+    page = {"type": "FreeCoinPlane", "closeBtn": "/Frame/CloseBtn", "valueText": "/Frame/Value/ValueText",
+            "yesBtn": "/Frame/YesBtn", "videoIcon": "/Frame/YesBtn/VideoIcon", "plane": "/Frame",
+            "yesText": "/Frame/YesBtn/YesText"}
+    value = node("Value", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -380], [640, 150]), [], [
+        node("ValueIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [80, 0], [130, 130]), [image("Main/coin", raycast=False)]),
+        node("ValueText", stretch(left=160), [text("0", 110, COCOA, alignment="MiddleLeft", wrap="Overflow")])])
+    # The label leaves the video icon its room; without a video (the tutorial) it fills the button.
+    yes = node("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]),
+               [image("Main/button", GOLD, True, "Sliced"), button(), effect()], [
+                   node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [80, 80]),
+                        [image("Main/video", raycast=False)]),
+                   node("YesText", stretch(left=110), [text("", 44, COCOA, min_size=22), localized("ui_freecoin_take")])])
+    return pop_up("FreeCoinPlane", page, [860, 900], [
+        title("ui_page_freecoin"), close_cross(),
+        line("DesText", -160, 160, 44, text_id="ui_freecoin_des", min_size=24),
+        value, yes,
     ])
 
 
@@ -381,13 +412,129 @@ def upgrade_page():
     return node("UpgradePage", stretch(), [page], [backdrop, frame])
 
 
+# ---- the settings page ---------------------------------------------------------------------
+SETTINGS_ROW_TOP = -160
+SETTINGS_ROW_STEP = 115
+SWITCH_HALF_WIDTH = 60  # the sound switch's knob sits this far left or right of its centre
+LANGUAGES = [(10, "English"), (40, "简体中文"), (41, "繁體中文"), (22, "日本語"),
+             (23, "한국어"), (15, "Deutsch"), (14, "Français"), (30, "Русский")]
+TEXT_SIZES = [100, 125, 150]
+SAVE_LINE_HEIGHT = 250  # the folder's two lines, then the last backup and its button
+
+
+def row_label(name, y, text_id, width=380):
+    return node(name, rect([0, 1], [0, 1], [0, 0.5], [50, y], [width, 90]),
+                [text("", 40, COCOA, "MiddleLeft", min_size=22), localized(text_id)])
+
+
+def sound_switch(y):
+    knob = node("Image", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [SWITCH_HALF_WIDTH, 0], [70, 70]),
+                [image("Main/circle", CREAM, False)])
+    on = node("TextOn", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-45, 0], [110, 60]),
+              [text("", 30, WHITE, min_size=16), localized("ui_settings_on")])
+    off = node("TextOff", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [45, 0], [110, 60]),
+               [text("", 30, WHITE, min_size=16), localized("ui_settings_off")], active=False)
+    # Centred pivot: the knob's local x of +/-60 is measured from the switch's middle.
+    return node("SoundToggle", rect([1, 1], [1, 1], [0.5, 0.5], [-180, y], [240, 84]),
+                [image("Main/bar", CHOCOLATE, True, "Sliced"), {"type": "Toggle", "isOn": True}, effect()],
+                [on, off, knob])
+
+
+def check_box(name, y, path):
+    mark = node("Mark", stretch(14, 14, 14, 14), [image("Main/white", GOLD, False)])
+    return node(name, rect([1, 1], [1, 1], [1, 0.5], [-60, y], [84, 84]),
+                [image("Main/panel", CHOCOLATE, True, "Sliced"),
+                 {"type": "Toggle", "isOn": False, "graphic": path + "/Mark"}, effect()], [mark])
+
+
+def volume_slider(name, y):
+    path = "/Frame/%sSlider" % name
+    # The knob reaches half its width past either end of the bar: the bar leaves that room
+    # before the row's label and before the value, which shrinks to its own box at large text.
+    slider = node(name + "Slider", rect([1, 1], [1, 1], [1, 0.5], [-280, y], [320, 50]),
+                  [image("Main/bar", BAR_BACK, True, "Sliced"),
+                   {"type": "Slider", "value": 1, "fillRect": path + "/Fill", "handleRect": path + "/Handle"}], [
+                      node("Fill", rect([0, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]),
+                           [image("Main/bar", GOLD, False, "Sliced")]),
+                      node("Handle", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [0, 0], [70, 70]),
+                           [image("Main/circle", CHOCOLATE, False)])])
+    value = node(name + "Value", rect([1, 1], [1, 1], [1, 0.5], [-50, y], [180, 70]),
+                 [text("100 %", 36, COCOA, "MiddleRight", "Overflow", min_size=24)])
+    return [slider, value]
+
+
+def choice_button(name, x, y, width, label):
+    return node(name, rect([0, 1], [0, 1], [0, 0.5], [x, y], [width - 16, 80]),
+                [image("Main/button", [0.85, 0.8, 0.72, 1], True, "Sliced"), button(), effect()],
+                [node(name + "Label", stretch(8, 0, 8, 0), [text(label, 34, COCOA, min_size=16)])])
+
+
+def choice_row(name, y, choices, left_x, width, per_row=4):
+    buttons = [choice_button("%s_%d" % (name, value), left_x + (i % per_row) * width, -40 - (i // per_row) * 95,
+                             width, label) for i, (value, label) in enumerate(choices)]
+    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y + 40], [0, 80]),
+                [{"type": "ChoiceRow", "values": [value for value, _ in choices]}], buttons)
+
+
+def settings_page():
+    y = [SETTINGS_ROW_TOP - i * SETTINGS_ROW_STEP for i in range(10)]
+    language_y = y[3] - 110
+    text_y, motion_y, numbers_y = language_y - 210, language_y - 325, language_y - 440
+    save_y = language_y - 485 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
+    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 95
+    save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, SAVE_LINE_HEIGHT]),
+                [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
+                  "backupText": "/Frame/SaveLine/BackupTime", "backupBtn": "/Frame/SaveLine/BackupBtn"}], [
+                    node("SaveFolderLabel", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 50]),
+                         [text("", 34, COCOA, "MiddleLeft", min_size=18), localized("ui_settings_save_folder")]),
+                    node("SaveFolderPath", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [0, 50]),
+                         [text("", 26, FADED, "MiddleLeft", min_size=12)]),
+                    node("BackupTime", rect([0, 0], [0, 0], [0, 0.5], [0, 50], [440, 80]),
+                         [text("", 30, COCOA, "MiddleLeft", min_size=16)]),
+                    labelled_button("BackupBtn", rect([1, 0], [1, 0], [1, 0.5], [0, 50], [380, 90]),
+                                    "ui_settings_backup_now", GOLD)])
+    debug = node("DebugSetting", rect([0, 1], [1, 1], [0.5, 0.5], [0, debug_y], [0, 110]),
+                 [image("Main/panel", [0.16, 0.09, 0.05, 0.12], False, "Sliced"),
+                  {"type": "SettingDebugPanel", "showAds": "/Frame/DebugSetting/ShowAds",
+                   "addCoinBtn": "/Frame/DebugSetting/AddCoinBtn"}], [
+                     row_label("ShowAdsLabel", -55, "ui_settings_debug_ads", 300),
+                     dict(check_box("ShowAds", -55, "/Frame/DebugSetting/ShowAds"),
+                          rect=rect([0, 1], [0, 1], [0, 0.5], [360, -55], [84, 84])),
+                     labelled_button("AddCoinBtn", rect([1, 0.5], [1, 0.5], [1, 0.5], [-50, 0], [380, 90]),
+                                     "ui_settings_debug_coins", GOLD)])
+    frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [980, -debug_y + 110]),
+                 [image("Main/panel", CREAM, True, "Sliced")], [
+                     title("ui_page_settings"), close_cross(),
+                     row_label("SoundLabel", y[0], "ui_settings_sound"), sound_switch(y[0]),
+                     row_label("MusicLabel", y[1], "ui_settings_music", 280), *volume_slider("Music", y[1]),
+                     row_label("EffectsLabel", y[2], "ui_settings_effects", 280), *volume_slider("Effects", y[2]),
+                     row_label("LanguageLabel", y[3], "ui_settings_language"),
+                     choice_row("LanguageRow", language_y, LANGUAGES, 50, 220),
+                     row_label("TextSizeLabel", text_y, "ui_settings_text_size", 340),
+                     choice_row("TextSizeRow", text_y, [(s, "%d %%" % s) for s in TEXT_SIZES], 400, 180),
+                     row_label("MotionLabel", motion_y, "ui_settings_motion", 700),
+                     check_box("MotionToggle", motion_y, "/Frame/MotionToggle"),
+                     row_label("NumbersLabel", numbers_y, "ui_settings_numbers", 340),
+                     choice_row("NotationRow", numbers_y, [(0, "1.23M"), (1, "1.23e6")], 400, 270),
+                     save, debug])
+    page = {"type": "SettingPage", "debugSetting": "/Frame/DebugSetting", "closeBtn": "/Frame/CloseBtn",
+            "plane": "/Frame", "soundToggle": "/Frame/SoundToggle", "_toggleHalfWidth": SWITCH_HALF_WIDTH}
+    panel = {"type": "PlayerSettingsPanel", "musicSlider": "/Frame/MusicSlider", "musicText": "/Frame/MusicValue",
+             "effectsSlider": "/Frame/EffectsSlider", "effectsText": "/Frame/EffectsValue",
+             "languageRow": "/Frame/LanguageRow", "textSizeRow": "/Frame/TextSizeRow",
+             "notationRow": "/Frame/NotationRow", "motionToggle": "/Frame/MotionToggle"}
+    backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
+    return node("SettingPage", stretch(), [page, panel], [backdrop, frame])
+
+
 # Each stand-in page with the localization id of its title.
 PAGES = [
-    ("SettingPage", "ui_page_settings"), ("FreeCoinPlane", "ui_page_freecoin"),
+    # none today: every page has its own contents
 ]
 
 # The pages made by their own functions.
-OWN_PAGES = [("OfflinePage", offline_page), ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
+OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
+             ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
 
 
 def files():
@@ -408,14 +555,13 @@ def files():
     return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
-    args = parser.parse_args()
+def write_or_check(made, check, tool):
+    """Writes `made` (paths under assets/ to their text) or, with `check`, names the committed
+    files that differ from it; returns the exit status."""
     differing = []
-    for path, text in files().items():
+    for path, text in made.items():
         full = os.path.join(ROOT, path)
-        if args.check:
+        if check:
             try:
                 with open(full, encoding="utf-8") as f:
                     if f.read() != text:
@@ -427,8 +573,15 @@ def main():
         with open(full, "w", encoding="utf-8") as f:
             f.write(text)
     for path in differing:
-        print("assets/%s differs from tools/make_ui_templates.py; run it to regenerate" % path, file=sys.stderr)
+        print("assets/%s differs from tools/%s; run it to regenerate" % (path, tool), file=sys.stderr)
     return 1 if differing else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
+    args = parser.parse_args()
+    return write_or_check(files(), args.check, "make_ui_templates.py")
 
 
 if __name__ == "__main__":

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries once, from Debian's own source packages, with Debian's
 # emscripten: SDL2 and SDL2_mixer (WAV only) with emcmake, SQLite's amalgamation, GMP (C and
-# C++). Emscripten's "ports" would download from outside, so everything is built here and linked
+# C++), FreeType (TrueType only: no zlib, PNG, bzip2, brotli or HarfBuzz). Emscripten's "ports" would download from outside, so everything is built here and linked
 # by path. The result lands in a cache folder keyed by the package versions and this script, so
 # a second build (or a second clone on the same machine) reuses it.
 #   web/build-deps.sh            print the prefix (building it first when missing)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cache_root="${CACAO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cacaoworks-web}"
-packages=(libsdl2 libsdl2-mixer sqlite3 gmp)
+packages=(libsdl2 libsdl2-mixer sqlite3 gmp freetype)
 jobs="${CACAO_WEB_JOBS:-8}"
 
 candidate() { apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2; exit}'; }
@@ -40,12 +40,16 @@ if ! done_step sources; then
   mark_step sources
 fi
 
+# The game asks SDL for a window, GL, events, timers and sound only: what a page would never
+# use stays out (fewer configure checks, a smaller game).
+sdl_unused="-DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF"
+
 build_sdl2() {
   local src
   src="$(ls -d libsdl2-2.*/)"
   emcmake cmake -S "$src" -B sdl2-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_THREADS=OFF >&2
+    -DSDL_THREADS=OFF $sdl_unused >&2
   cmake --build sdl2-build -j "$jobs" >&2
   cmake --install sdl2-build >&2
 }
@@ -91,12 +95,39 @@ build_gmp() {
     CC_FOR_BUILD=gcc CFLAGS=-O2 CXXFLAGS=-O2 >/dev/null && emmake make -s -j "$jobs" >&2 && emmake make -s install >&2)
 }
 
-for step in sdl2 sdl2_mixer sqlite gmp; do
-  done_step "$step" && continue
-  log "building $step"
-  "build_$step"
-  mark_step "$step"
-done
+build_freetype() {
+  local src
+  src="$(ls -d freetype-2.*/)"
+  # The fonts are TrueType files cut down at build time: none of the optional decoders is needed.
+  emcmake cmake -S "$src" -B freetype-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
+    -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE >&2
+  cmake --build freetype-build -j "$jobs" >&2
+  cmake --install freetype-build >&2
+}
+
+# Runs the steps one after another, each once; its output goes to its own log, shown if it fails
+# (run in a subshell of its own: errexit stops it at the failing command).
+build_in_order() {
+  local step
+  trap 'code=$?; [ "$code" -eq 0 ] || { log "building $step failed; its log ends:"; tail -n 40 "$work/$step.log" >&2; }' EXIT
+  for step in "$@"; do
+    done_step "$step" && continue
+    log "building $step"
+    "build_$step" >"$work/$step.log" 2>&1
+    mark_step "$step"
+  done
+}
+
+# Most of the time goes into the libraries' configure checks, one compiler run each: the chains
+# that do not need each other run side by side (SDL2_mixer needs SDL2 installed first).
+pids=()
+(build_in_order sdl2 sdl2_mixer) & pids+=($!)
+(build_in_order gmp) & pids+=($!)
+(build_in_order sqlite freetype) & pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ] || exit 1
 
 touch "$prefix/.complete"
 rm -rf "$work"

@@ -1,12 +1,16 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ExitStatus.h"
+
 #include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "game/core/GameReport.h"
 #include "game/state/StateHash.h"
@@ -26,7 +30,8 @@ int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
   const long frames = std::lround(seconds / Engine::kHeadlessFrame);
   const long reportEvery = std::lround(10.0f / Engine::kHeadlessFrame);
   out << "Playing " << seconds << " s of game time headless (" << frames << " frames of 1/60 s)\n";
-  for (long f = 1; f <= frames; ++f) {
+  long f = 1;
+  for (; f <= frames && !StopSignal::Requested(); ++f) {
     engine.Step(Engine::kHeadlessFrame);
     if (f % reportEvery == 0 && f != frames) {
       out << "[" << std::setw(6) << std::lround(f * Engine::kHeadlessFrame) << " s]";
@@ -35,7 +40,7 @@ int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const double played = frames * static_cast<double>(Engine::kHeadlessFrame);
+  const double played = static_cast<double>(f - 1) * static_cast<double>(Engine::kHeadlessFrame);
   out << "Summary after " << played << " s of game time (" << std::fixed << std::setprecision(3) << wall
       << " s of real time";
   if (wall > 0) out << ", " << std::setprecision(0) << played / wall << "x real time";
@@ -44,6 +49,11 @@ int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
   for (const auto& [name, value] : GameReport::Collect(false)) out << "  " << name << " " << value << "\n";
   // Same save, same seed, same code: same hash. A replay that differs shows here first.
   out << "  state hash " << StateHash::Text() << "\n";
+  engine.store().Save();
+  if (const int failed = engine.store().failedSavesInARow(); failed > 0) {
+    out << "  saving failed: the last " << failed << " saves failed; the game's progress since then is not on disk\n";
+    return kSavesFailed;
+  }
   return 0;
 }
 

@@ -77,6 +77,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       const std::string* v = value("a folder");
       if (!v) return r;
+      if (v->empty()) {
+        r.error = "--data-dir needs a folder, not an empty name";
+        return r;
+      }
       o.dataFolder = *v;
     } else if (a == "--reset") {
       o.reset = true;
@@ -98,19 +102,31 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.language = code;
     } else if (a == "--skip-tutorial") {
       o.skipTutorial = true;
+    } else if (a == "--check-assets") {
+      o.checkAssets = true;
     } else if (a == "--check-tables") {
       o.checkTables = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.tablesFolder = args[++i];
     } else if (a == "--open-page") {
-      const std::string* v = value("Plantation, Production or Office");
+      const std::string* v = value("Plantation, Production, Office or Settings");
       if (!v) return r;
-      if (*v != "Plantation" && *v != "Production" && *v != "Office") {
-        r.error = "--open-page needs Plantation, Production or Office, not \"" + *v + "\"";
+      if (*v != "Plantation" && *v != "Production" && *v != "Office" && *v != "Settings") {
+        r.error = "--open-page needs Plantation, Production, Office or Settings, not \"" + *v + "\"";
         return r;
       }
       o.openPage = *v;
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
+    } else if (a == "--backups") {
+      o.backups = true;
+    } else if (a == "--restore") {
+      const std::string* v = value("a backup file (see --backups)");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "--restore needs a backup file, not an empty name";
+        return r;
+      }
+      o.restore = *v;
     } else if (a == "--events") {
       o.events = true;
       std::uint64_t count = 0;
@@ -178,16 +194,26 @@ std::string HelpText() {
          "  --skip-tutorial         mark the tutorial as finished before the game starts\n"
          "  --check-tables [DIR]    check the game's tables (or those in DIR), print what was found\n"
          "                          and exit 0 when they are sound, 1 when not\n"
+         "  --check-assets          check the tables, the interface atlas and every template the\n"
+         "                          scenes and the code build; exit 0 when sound, 1 when not\n"
          "  --skip-launch           start in the game scene, without the launch screen\n"
          "  --open-page AREA        with --screenshot: after the N seconds, open the upgrade page of\n"
-         "                          Plantation, Production or Office as a tap on its building does,\n"
+         "                          Plantation, Production or Office as a tap on its building does (or Settings, as the gear),\n"
          "                          and play one more second before the picture (a developer's flag)\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"
-         "  --help                  show this text\n";
+         "  --backups               list the save's backups (newest first) with their coins, levels\n"
+         "                          and time, and exit\n"
+         "  --restore FILE          put the backup FILE (a path, or a name from --backups) in the\n"
+         "                          save's place; the current save is kept aside, not deleted\n"
+         "  --help                  show this text\n\n"
+         "Exit status: 0 played (or a check passed, or stopped by SIGTERM/SIGINT with the game saved),\n"
+         "1 the game could not start or a check failed, 2 a bad command line, 3 no window could be\n"
+         "opened (no usable display), 4 the last saves failed (a full disk), 5 another copy of the\n"
+         "game is running on the same data folder.\n";
   return out.str();
 }
 

@@ -23,11 +23,14 @@ struct Options {
   bool skipTutorial = false;
   std::optional<int> language;  // --lang: the language code to switch to and keep
   bool checkTables = false;
+  bool checkAssets = false;  // the tables and every template, then stop
   std::optional<std::filesystem::path> tablesFolder;
   bool skipLaunch = false;
   // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a
   // screenshot opens after its seconds, as a tap on the building would.
   std::string openPage;
+  bool backups = false;     // list the save's backups and stop
+  std::optional<std::filesystem::path> restore;  // put this backup in the save's place and stop
   bool events = false;      // print the last analytics events and stop
   int eventCount = 40;
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over

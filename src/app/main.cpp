@@ -6,22 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "app/BackupCommands.h"
+#include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/core/AssetCheck.h"
 #include "game/localization/LanguageAtStart.h"
 #include "game/localization/LocalizationCheck.h"
 #include "game/state/TableCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/time/Time.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LaunchCtr.h"
 #include "game/services/ServiceSettings.h"
+#include "game/core/UIManager.h"
+#include "game/pages/MainPage.h"
 #include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
@@ -43,7 +51,12 @@ void SkipTutorial(cacao::Engine& engine) {
 // second for the camera's flight and the page to settle.
 void OpenPage(cacao::Engine& engine, const std::string& area) {
   if (area.empty()) return;
-  cacao::UpgradePage::OpenForArea(area);
+  if (area == "Settings") {
+    cacao::MainPage* page = cacao::UIManager::Instance().mainPage.get();
+    if (page) page->SetClicked();  // as the gear's tap opens it
+  } else {
+    cacao::UpgradePage::OpenForArea(area);
+  }
   engine.StepSeconds(1.0f);
 }
 
@@ -67,17 +80,41 @@ int CheckTables(const cacao::Options& options) {
   return ReportTables(CheckAllTables(folder), folder, std::cout) ? 0 : 1;
 }
 
-// The window with sound: the device if one opens, else the game plays silently.
+// Every template the scenes and the code will build; true when all are there and read.
+bool ReportAssets(std::ostream& out) {
+  const std::vector<std::string> problems = cacao::AssetCheck::Run();
+  for (const std::string& problem : problems) out << problem << "\n";
+  out << "templates in " << cacao::Resources::root().string() << ": "
+      << (problems.empty() ? "sound" : std::to_string(problems.size()) + " problem(s)") << "\n";
+  return problems.empty();
+}
+
+// --check-assets: the tables, the interface atlas and every template, in one report.
+int CheckAssets() {
+  const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
+  const bool tablesSound = ReportTables(CheckAllTables(tables), tables, std::cout);
+  const bool templatesSound = ReportAssets(std::cout);
+  return tablesSound && templatesSound ? 0 : 1;
+}
+
+// The window's sound device opens before the first scene: a backend installed later ends
+// every voice of the silent one, the tune the game scene's entry started among them.
+void OpenSoundDevice() { cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent()); }
+
+// The window with sound (the device opened before the scenes, or silence without one).
 int PlayInWindow(cacao::Engine& engine) {
-  cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent());
   const int status = cacao::RunWindowed(engine, cacao::WindowOptions{});
   // The mixer closes before the process ends, while SDL is still there.
   cacao::AudioSystem::Current().SetBackend(nullptr);
   return status;
 }
 
+std::filesystem::path DataFolderOf(const cacao::Options& options) {
+  return options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+}
+
 int PrintEvents(const cacao::Options& options) {
-  const std::filesystem::path folder = options.dataFolder.empty() ? cacao::DefaultDataFolder() : options.dataFolder;
+  const std::filesystem::path folder = DataFolderOf(options);
   const auto events = cacao::AnalyticsLog::ReadLast(folder, static_cast<std::size_t>(options.eventCount));
   if (events.empty()) {
     std::cout << "no analytics events in " << (folder / cacao::AnalyticsLog::kFileName).string() << "\n";
@@ -91,7 +128,7 @@ int PrintEvents(const cacao::Options& options) {
 // Runs and screenshots play the launch screen first, frame by frame, as a player sees it.
 bool PlayThroughLaunch(cacao::Engine& engine, bool report) {
   const float start = cacao::Time::realtimeSinceStartup();
-  while (engine.scenes().activeSceneIndex() != kGameScene) {
+  while (engine.scenes().activeSceneIndex() != kGameScene && !cacao::StopSignal::Requested()) {
     if (cacao::Time::realtimeSinceStartup() - start > kLongestLaunch) {
       std::cerr << "cacaoworks: the services never started; the game scene was not reached\n";
       return false;
@@ -111,6 +148,16 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
   return true;
 }
 
+int FinishRun(cacao::Engine& engine, int status);
+
+bool ReportAssetsIfBroken() {
+  if (cacao::AssetCheck::Run().empty()) return true;
+  ReportAssets(std::cerr);
+  std::cerr << "cacaoworks: the game cannot start without these templates\n";
+  return false;
+}
+std::unique_ptr<cacao::DataFolderLock> LockDataFolder(const cacao::Options& options, int& status);
+
 int Play(const cacao::Options& options) {
   // A broken table would only fail when a player reaches the missing row: refuse to start.
   const std::filesystem::path tables = cacao::TableCheck::DefaultDocDir();
@@ -119,6 +166,11 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: the game cannot start on these tables\n";
     return 1;
   }
+  // A missing template would only show as a part of the world that never appears.
+  if (!ReportAssetsIfBroken()) return 1;
+  int locked = 0;
+  const auto lock = LockDataFolder(options, locked);
+  if (!lock) return locked;
   cacao::ServiceSettings::SetOverrides(options.settings);
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
@@ -137,19 +189,60 @@ int Play(const cacao::Options& options) {
   }
   if (options.skipTutorial) SkipTutorial(engine);
   if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
+  const bool windowed = !options.headless && !options.screenshot;
+  if (windowed) OpenSoundDevice();
   if (!StartScenes(engine, options.skipLaunch)) {
     std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
+    cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
-  const bool windowed = !options.headless && !options.screenshot;
   if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
   if (options.screenshot) {
     engine.StepSeconds(options.seconds);
     OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
-  if (options.headless) return cacao::RunHeadless(engine, options.seconds, std::cout);
-  return PlayInWindow(engine);
+  const int status = options.headless ? cacao::RunHeadless(engine, options.seconds, std::cout) : PlayInWindow(engine);
+  return FinishRun(engine, status);
+}
+
+// A run asked to stop by a signal ends like a player closing the window: saved, status 0.
+// A run whose saves were failing when it ended says so with its status.
+int FinishRun(cacao::Engine& engine, int status) {
+  const bool saved = engine.store().Save();
+  if (const int signal = cacao::StopSignal::Requested()) {
+    cacao::Log::Info("asked to stop (", cacao::StopSignal::Name(signal), "); the game is ",
+                     saved ? "saved" : "not saved: saving fails (see above)");
+  }
+  if (status == 0 && !saved) {
+    std::cerr << "cacaoworks: the last " << engine.store().failedSavesInARow() << " saves failed (see the log)\n";
+    return cacao::kSavesFailed;
+  }
+  return status;
+}
+
+// One copy of the game per data folder, locked before the save opens.
+std::unique_ptr<cacao::DataFolderLock> LockDataFolder(const cacao::Options& options, int& status) {
+  const std::filesystem::path folder = DataFolderOf(options);
+  std::string holder, error;
+  auto lock = cacao::DataFolderLock::Take(folder, holder, error);
+  if (!lock && !holder.empty()) {
+    std::cerr << "cacaoworks: the game is already running (pid " << holder << ") on the data folder " << folder.string()
+              << "\n";
+    status = cacao::kAlreadyRunning;
+  } else if (!lock) {
+    std::cerr << "cacaoworks: " << error << "\n";
+    status = 1;
+  }
+  return lock;
+}
+
+// --restore: with the data folder locked, so a running game never has its save swapped.
+int RestoreBackup(const cacao::Options& options) {
+  int locked = 0;
+  const auto lock = LockDataFolder(options, locked);
+  if (!lock) return locked;
+  return cacao::BackupCommands::Restore(DataFolderOf(options), *options.restore, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -159,15 +252,19 @@ int main(int argc, char** argv) {
   const cacao::ParseResult parsed = cacao::ParseOptions(args);
   if (!parsed.error.empty()) {
     std::cerr << "cacaoworks: " << parsed.error << "\n";
-    return 2;
+    return cacao::kBadCommandLine;
   }
   if (parsed.options.help) {
     std::cout << cacao::HelpText();
     return 0;
   }
+  cacao::StopSignal::Install();
   try {
     if (parsed.options.checkTables) return CheckTables(parsed.options);
+    if (parsed.options.checkAssets) return CheckAssets();
     if (parsed.options.events) return PrintEvents(parsed.options);
+    if (parsed.options.backups) return cacao::BackupCommands::List(DataFolderOf(parsed.options), std::cout);
+    if (parsed.options.restore) return RestoreBackup(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
     std::cerr << "cacaoworks: " << e.what() << "\n";

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/store/BackupSchedule.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreAside.h"
 #include "engine/time/Scheduler.h"
@@ -40,18 +41,38 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   std::filesystem::create_directories(options_.dataFolder, ec);
   if (ec) Log::Warning("cannot create the data folder ", options_.dataFolder.string(), ": ", ec.message());
   if (options_.logToFile) Log::OpenFile(options_.dataFolder / "cacaoworks.log");
+  OpenStore();
+  backups_ = std::make_unique<SaveBackups>(*store_, options_.dataFolder / SaveBackups::kFolderName);
+  backupSchedule_ = std::make_unique<BackupSchedule>(*backups_);
+  backupSchedule_->AtStart();  // before any scene runs: nothing of this run is in it yet
+  world_ = std::make_unique<World>();
+  scenes_ = std::make_unique<SceneManager>(*world_);
+}
+
+// A save that cannot be read is kept aside, never written over; the game goes on from the
+// newest copy that reads as a whole save, and only when there is none from a fresh one.
+void Engine::OpenStore() {
   const std::filesystem::path saveFile = options_.dataFolder / "saves.sqlite";
   if (options_.resetSave) {
     if (auto kept = MoveStoreAside(saveFile)) Log::Info("starting a fresh game; the old save is kept at ", kept->string());
   }
   store_ = SettingsStore::Open(saveFile);
   if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
-  if (store_->movedAside()) {
-    Log::Warning("the save could not be read and was kept at ", store_->movedAside()->string(),
-                 "; a fresh game starts");
+  if (!store_->movedAside()) return;
+  const std::filesystem::path damaged = *store_->movedAside();
+  store_.reset();  // the fresh save started in its place, about to take the copy
+  std::string error;
+  const auto backup = SaveBackups::NewestGood(options_.dataFolder / SaveBackups::kFolderName);
+  if (backup && SaveBackups::RestoreInto(*backup, saveFile, error)) {
+    restoredFrom_ = backup;
+    Log::Warning("the save could not be read and was kept at ", damaged.string(), "; the game goes on from the backup of ",
+                 SaveBackups::TimeText(backup->made), " (", backup->file.string(), ")");
+  } else {
+    if (backup) Log::Error("the backup ", backup->file.string(), " could not be restored: ", error);
+    Log::Warning("the save could not be read and was kept at ", damaged.string(), "; a fresh game starts");
   }
-  world_ = std::make_unique<World>();
-  scenes_ = std::make_unique<SceneManager>(*world_);
+  store_ = SettingsStore::Open(saveFile);
+  if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
 }
 
 Engine::~Engine() {
@@ -60,6 +81,8 @@ Engine::~Engine() {
   world_.reset();
   AudioSystem::Current().backend().StopAll();
   Scheduler::Current().Clear();
+  backupSchedule_.reset();
+  backups_.reset();
   if (store_) store_->Save();
   store_.reset();
   if (options_.logToFile) Log::CloseFile();
@@ -107,6 +130,7 @@ void Engine::Step(float realDeltaSeconds) {
   scenes_->ProcessPendingLoad();
   UISystem::Current().Layout();  // fresh rectangles for drawing and for the next frame's taps
   if (draw_) draw_(*this);
+  backupSchedule_->Play(real);
 }
 
 void Engine::EnterBackground() {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "engine/store/SaveBackups.h"
 
 namespace cacao {
 
@@ -12,6 +15,7 @@ class Scheduler;
 class TweenManager;
 class Input;
 class SettingsStore;
+class BackupSchedule;
 
 struct EngineOptions {
   std::filesystem::path dataFolder;   // the save, the log, screenshots
@@ -40,6 +44,12 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   // The player's saved state (saves.sqlite in the data folder).
   SettingsStore& store() { return *store_; }
+  // The save's copies in the data folder's "backups": made at the start, every 10 minutes of
+  // play and once a day; MakeNow, List and Newest serve the settings page.
+  SaveBackups& backups() { return *backups_; }
+  // The copy the save was restored from at this start because the save itself could not be
+  // read (the damaged file is kept aside); nothing on an ordinary start.
+  const std::optional<SaveBackups::Backup>& restoredFromBackup() const { return restoredFrom_; }
 
   // One whole frame of `realDeltaSeconds` (1/60 s in headless runs and tests), in this
   // order: input (taps on the interface first), fixed steps, Update, due delayed calls and
@@ -65,9 +75,13 @@ class Engine {
 
  private:
   void RunFixedSteps();
+  void OpenStore();
 
   EngineOptions options_;
   std::unique_ptr<SettingsStore> store_;
+  std::optional<SaveBackups::Backup> restoredFrom_;
+  std::unique_ptr<SaveBackups> backups_;
+  std::unique_ptr<BackupSchedule> backupSchedule_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::function<void(Engine&)> draw_;

@@ -230,30 +230,18 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
 
 void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
   const FrameCamera& camera = frame.camera;
-  const glm::mat4 viewProjection = camera.projection * camera.view;
-  const glm::vec2 surface(camera.viewport.z, camera.viewport.w);
-  auto toScreen = [&](glm::vec3 p, bool& inFront) {
-    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-    inFront = clip.w > 0.0f && clip.z >= -clip.w && clip.z <= clip.w;
-    const glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0.0f ? clip.w : 1.0f);
-    return glm::vec2((ndc.x + 1.0f) * 0.5f * surface.x, (1.0f - ndc.y) * 0.5f * surface.y);
-  };
+  const float height = static_cast<float>(camera.viewport.w);
   // Pixels per world unit of the orthographic view, for particle sizes.
-  const float pixelsPerUnit = camera.projection[1][1] * 0.5f * surface.y;
+  const float pixelsPerUnit = camera.projection[1][1] * 0.5f * height;
   for (const ParticlePoint& p : frame.particles()) {
-    bool visible = false;
-    const glm::vec2 at = toScreen(p.position, visible);
+    glm::vec2 at;
+    if (!camera.ToViewport(p.position, at)) continue;
     const float half = 0.5f * p.size * pixelsPerUnit;
-    if (visible) quads_.Quad({at.x - half, at.y - half, 2 * half, 2 * half}, p.colour, kNoTexture, {0, 0, 1, 1});
+    quads_.Quad({at.x - half, height - at.y - half, 2 * half, 2 * half}, p.colour, kNoTexture, {0, 0, 1, 1});
   }
-  for (const WorldText& label : frame.texts()) {
-    bool visible = false;
-    const glm::vec2 at = toScreen(label.position, visible);
-    if (!visible) continue;
-    const std::string_view text = frame.Text(label.first, label.length);
-    const float width = quads_.TextWidth(text, label.height);
-    quads_.Text(text, {at.x - width / 2, at.y - label.height / 2}, label.height, label.colour);
-  }
+  // Labels are in the interface's font, laid out by the engine; they stay under the interface.
+  worldLabels_.Build(frame, labelQuads_);
+  AddInterfaceQuads(labelQuads_, height);
 }
 
 void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
@@ -274,9 +262,12 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
 }
 
 void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {
-  if (frame.ui.quads.empty()) return;
-  const float height = static_cast<float>(frame.camera.viewport.w);
-  for (const UIQuad& q : frame.ui.quads) {
+  AddInterfaceQuads(frame.ui, static_cast<float>(frame.camera.viewport.w));
+  stats_.overlayItems += static_cast<std::uint32_t>(frame.ui.quads.size());
+}
+
+void GlRenderer::AddInterfaceQuads(const UIDrawList& list, float height) {
+  for (const UIQuad& q : list.quads) {
     TextureId texture = kNoTexture;
     if (q.texture == UITexture::Glyphs) texture = kGlyphTexture;
     else if (q.texture == UITexture::Sprite) texture = SpriteTexture(q.atlas);
@@ -284,9 +275,8 @@ void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {
     const glm::vec2 corners[4] = {{q.corners[0].x, height - q.corners[0].y}, {q.corners[1].x, height - q.corners[1].y},
                                   {q.corners[2].x, height - q.corners[2].y}, {q.corners[3].x, height - q.corners[3].y}};
     quads_.Corners(corners, q.uvMin, q.uvMax, q.color, texture);
-    ++stats_.overlayItems;
+    glyphsUsed_ = glyphsUsed_ || texture == kGlyphTexture;
   }
-  UploadGlyphs();
 }
 
 void GlRenderer::UploadGlyphs() {
@@ -339,11 +329,13 @@ TextureId GlRenderer::SpriteTexture(std::uint16_t id) {
 
 void GlRenderer::DrawScreenQuads(const RenderFrame& frame, bool withOverlay) {
   quads_.Clear();
+  glyphsUsed_ = false;
   BuildWorldQuads(frame);
   if (withOverlay) {
     BuildOverlayQuads(frame);
     BuildInterfaceQuads(frame);
   }
+  if (glyphsUsed_) UploadGlyphs();  // after every text is laid out: all its glyphs are in the atlas
   FlushQuads(glm::vec2(frame.camera.viewport.z, frame.camera.viewport.w));
 }
 

@@ -6,6 +6,7 @@
 #include "sdl/GlApi.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/WorldLabelLayout.h"
 #include "sdl/GlProgram.h"
 #include "sdl/GlRenderTarget.h"
 #include "sdl/QuadBatch.h"
@@ -50,6 +51,8 @@ class GlRenderer : public Renderer {
   void BuildWorldQuads(const RenderFrame& frame);
   void BuildOverlayQuads(const RenderFrame& frame);
   void BuildInterfaceQuads(const RenderFrame& frame);
+  // The toolkit's quads (y up from the bottom of a surface `height` pixels tall) into the batch.
+  void AddInterfaceQuads(const UIDrawList& list, float height);
   void UploadGlyphs();
   TextureId SpriteTexture(std::uint16_t atlas);
   void FlushQuads(glm::vec2 surface);
@@ -68,6 +71,9 @@ class GlRenderer : public Renderer {
   std::uint32_t glyphGeneration_ = 0;
   std::vector<TextureId> spriteTextures_;  // by sprite atlas id; kNoTexture when unreadable
   QuadBatch quads_;
+  WorldLabelLayout worldLabels_;
+  UIDrawList labelQuads_;
+  bool glyphsUsed_ = false;
   RenderStats stats_;
   GlRenderTarget captureTarget_;
   int captureSamples_ = 4;

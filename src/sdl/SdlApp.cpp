@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
@@ -68,11 +69,15 @@ class Background {
   Uint64 since_ = 0;
 };
 
+constexpr int kBackgroundWakeMs = 250;
+
 bool PumpEvents(SdlWindow& window, Engine& engine, Background& background) {
   SDL_Event event;
   bool running = true;
-  // In the background the loop sleeps until the window comes back (or the game is closed).
-  if (engine.inBackground() && MainLoop::MayWait() && SDL_WaitEvent(&event)) {
+  // In the background the loop sleeps until the window comes back (or the game is closed);
+  // it wakes every quarter second so a stop signal is still heard. A page never sleeps: the
+  // browser stops calling its frames instead.
+  if (engine.inBackground() && MainLoop::MayWait() && SDL_WaitEventTimeout(&event, kBackgroundWakeMs)) {
     if (event.type == SDL_QUIT) running = false;
     background.Handle(event, engine);
     SdlInput::Handle(event, window.handle(), Input::Current());
@@ -151,9 +156,11 @@ struct WindowedGame {
     return true;
   }
 
-  // One displayed frame; false once the player closed the game.
+  // One displayed frame; false once the player closed the game. SIGTERM/SIGINT end the game
+  // like closing the window (the handlers are the game's own, installed before SDL starts, so
+  // SDL leaves them alone).
   bool Frame() {
-    if (!PumpEvents(window, engine, background)) return false;
+    if (!PumpEvents(window, engine, background) || StopSignal::Requested()) return false;
     if (engine.inBackground()) {
       last = SDL_GetPerformanceCounter();  // the time away is the background's, not a frame's
       return true;

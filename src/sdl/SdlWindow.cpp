@@ -1,5 +1,6 @@
 #include "sdl/SdlWindow.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "sdl/GlApi.h"
@@ -40,6 +41,15 @@ bool SdlWindow::InitVideo(bool offscreen, std::string& error) {
     return false;
   }
   videoInitialised_ = true;
+  // Without a display SDL falls back to a driver that shows nothing; a window there would be a
+  // game played unseen. Only when the player asked for that driver by name is it taken.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool blind = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!offscreen && blind && !(asked && std::strcmp(asked, driver) == 0)) {
+    error = std::string("no usable display (SDL fell back to its \"") + driver + "\" driver, which shows nothing)";
+    return false;
+  }
   return true;
 }
 

@@ -30,6 +30,9 @@ class TestGame {
 
   // Ends the engine and starts a new one on the same data folder (a restart of the game).
   void Restart();
+  // Ends the engine only (the game quit): the data folder's files can be changed as another
+  // program would before Restart.
+  void Stop() { engine_.reset(); }
 
  private:
   TempFolder data_;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include <fstream>
+#include <system_error>
 #include <iterator>
 #include <map>
 #include <string>
@@ -31,6 +32,11 @@ bool IsSafe(std::string_view resourcePath) {
 }
 
 std::shared_ptr<AudioClip> ReadClip(const std::filesystem::path& file, std::string_view resourcePath) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    Log::Warning("Unreadable sound ", file.string(), ": it is not a file");
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,6 +2,12 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
 namespace cacao {
 
 glm::u8vec4 Picture::At(int x, int y) const {
@@ -17,17 +23,40 @@ void Picture::Set(int x, int y, glm::u8vec4 colour) {
   pixels[i + 3] = colour.a;
 }
 
+namespace {
+void Append(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+  bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+}
+}  // namespace
+
+// The PNG is made in memory, then written with every write, the flush and the close checked:
+// a full disk shows at any of them. A file that is not whole is removed, unless it is not an
+// ordinary file (a device the player pointed at).
 bool WritePng(const Picture& image, const std::filesystem::path& file, std::string& error) {
   if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     error = "no picture to write to " + file.string();
     return false;
   }
-  if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.pixels.data(),
-                      image.width * 4)) {
-    error = "cannot write " + file.string();
+  std::vector<unsigned char> png;
+  if (!stbi_write_png_to_func(&Append, &png, image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+    error = "cannot encode the picture for " + file.string();
     return false;
   }
-  return true;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) {
+    error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  ok = std::fflush(out) == 0 && ok;
+  const int writeErrno = errno;
+  ok = std::fclose(out) == 0 && ok;
+  if (ok) return true;
+  error = "cannot write " + file.string() + ": " + std::strerror(writeErrno ? writeErrno : errno);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+  return false;
 }
 
 }  // namespace cacao

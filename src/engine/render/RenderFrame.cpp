@@ -5,6 +5,14 @@
 
 namespace cacao {
 
+bool FrameCamera::ToViewport(glm::vec3 world, glm::vec2& pixel) const {
+  const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
+  if (clip.w <= 0.0f || clip.z < -clip.w || clip.z > clip.w) return false;
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  pixel = (ndc + 1.0f) * 0.5f * glm::vec2(viewport.z, viewport.w);
+  return true;
+}
+
 void RenderFrame::Clear() {
   groups_.clear();
   instances_.clear();
@@ -63,14 +71,14 @@ std::uint32_t RenderFrame::AddChars(std::string_view text) {
   return first;
 }
 
-void RenderFrame::AddWorldText(std::string_view text, glm::vec3 position, float height, glm::vec4 colour) {
+WorldText& RenderFrame::AddWorldText(std::string_view text, glm::vec3 position, float height, glm::vec4 colour) {
   WorldText label;
   label.position = position;
   label.colour = colour;
   label.height = height;
   label.first = AddChars(text);
   label.length = static_cast<std::uint32_t>(text.size());
-  texts_.push_back(label);
+  return texts_.emplace_back(label);
 }
 
 void RenderFrame::AddParticle(glm::vec3 position, float size, glm::vec4 colour) {

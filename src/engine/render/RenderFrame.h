@@ -28,6 +28,10 @@ struct FrameCamera {
   glm::vec4 clearColour{0.93f, 0.89f, 0.80f, 1.0f};
   glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f};  // the way the sunlight travels: from behind the viewer
   float ambient = 0.55f;
+
+  // Where a world point lands in the viewport's pixels, from its lower-left corner; false
+  // when it lies behind the camera or beyond the near and far planes.
+  bool ToViewport(glm::vec3 world, glm::vec2& pixel) const;
 };
 
 // One instanced run: `count` placements starting at `first` in RenderFrame::instances.
@@ -42,12 +46,17 @@ struct InstanceData {
   glm::vec4 colour{1.0f};
 };
 
-// A label standing in the world (coin texts, heap plates): drawn facing the screen at the
-// projection of `position`, `height` pixels tall. The text is a range of RenderFrame::chars.
+// A label standing in the world (coin texts, heap plates): drawn facing the screen in the
+// interface's font, centred on the projection of `position`, `height` pixels to the em. A
+// `backing` that is not transparent puts a board of that colour behind the text;
+// `keepOnScreen` moves a label whose board reaches past the screen's edge back inside it.
+// The text is a range of RenderFrame::chars.
 struct WorldText {
   glm::vec3 position{0.0f};
   glm::vec4 colour{1.0f};
+  glm::vec4 backing{0.0f};
   float height = 24.0f;
+  bool keepOnScreen = false;
   std::uint32_t first = 0;
   std::uint32_t length = 0;
 };
@@ -97,7 +106,7 @@ class RenderFrame {
   // Starts an instanced group; AddInstance appends to the group last begun.
   void BeginGroup(MeshId mesh);
   void AddInstance(const glm::mat4& model, const glm::vec4& colour);
-  void AddWorldText(std::string_view text, glm::vec3 position, float height, glm::vec4 colour);
+  WorldText& AddWorldText(std::string_view text, glm::vec3 position, float height, glm::vec4 colour);
   void AddParticle(glm::vec3 position, float size, glm::vec4 colour);
   void AddOverlayQuad(glm::vec4 rect, glm::vec4 colour, TextureId texture = kNoTexture,
                       glm::vec4 uv = {0.0f, 0.0f, 1.0f, 1.0f});

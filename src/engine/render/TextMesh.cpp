@@ -12,6 +12,7 @@ CACAO_REGISTER_COMPONENT(TextMesh)
 
 void TextMesh::Fields(JsonFields& f) {
   f("text", text_)("fontSize", fontSize)("pixelsPerUnit", pixelsPerUnit)("richText", richText)("colour", colour);
+  f("backing", backing)("keepOnScreen", keepOnScreen);
   if (f.reading()) Parse();
 }
 
@@ -47,13 +48,19 @@ void TextMesh::Draw(RenderFrame& frame, const Camera&) {
   const glm::vec3 at = transform().position();
   const std::string_view all(plain_);
   if (splitAt_ == std::string::npos || splitAt_ >= all.size()) {
-    frame.AddWorldText(all, at, height, colour);
+    Add(frame, all, at, height);
     return;
   }
   // The sized run follows the main text; glyphs are about 0.6 of their height wide.
-  frame.AddWorldText(all.substr(0, splitAt_), at, height, colour);
+  Add(frame, all.substr(0, splitAt_), at, height);
   const float advance = 0.6f * static_cast<float>(fontSize) * scale.x * static_cast<float>(splitAt_) * 0.5f;
-  frame.AddWorldText(all.substr(splitAt_), at + transform().right() * advance, height * runScale_, colour);
+  Add(frame, all.substr(splitAt_), at + transform().right() * advance, height * runScale_);
+}
+
+void TextMesh::Add(RenderFrame& frame, std::string_view run, glm::vec3 at, float height) const {
+  WorldText& label = frame.AddWorldText(run, at, height, colour);
+  label.backing = backing;
+  label.keepOnScreen = keepOnScreen;
 }
 
 }  // namespace cacao

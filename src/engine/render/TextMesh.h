@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/Drawable.h"
@@ -12,7 +13,8 @@ namespace cacao {
 // A label standing in the world (heap plates, the coin text over a truck at the toll).
 // Rich text may carry "<size=N>...</size>": the tagged run is drawn N / fontSize as tall as
 // the rest, right after it. The on-screen height is `fontSize` × the object's scale ×
-// `pixelsPerUnit`, so a label that is scaled up grows on screen.
+// `pixelsPerUnit`, so a label that is scaled up grows on screen. A plate sets a `backing`
+// (a board behind the text) and `keepOnScreen`, so it reads whole even at the screen's edge.
 class TextMesh : public Drawable {
   CACAO_COMPONENT(TextMesh)
  public:
@@ -20,6 +22,8 @@ class TextMesh : public Drawable {
   float pixelsPerUnit = 24.0f;
   bool richText = true;
   glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
+  glm::vec4 backing{0.0f};  // transparent: no board
+  bool keepOnScreen = false;
 
   void Fields(JsonFields& f) override;
   const std::string& text() const { return text_; }
@@ -31,6 +35,7 @@ class TextMesh : public Drawable {
 
  private:
   void Parse();
+  void Add(RenderFrame& frame, std::string_view run, glm::vec3 at, float height) const;
   std::string text_;
   std::string plain_;
   std::size_t splitAt_ = std::string::npos;  // where the sized run starts in plain_

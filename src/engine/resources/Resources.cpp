@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -80,11 +81,13 @@ const Template* Resources::LoadTemplate(std::string_view path) {
   if (auto it = templates.find(path); it != templates.end()) return it->second.get();
   std::unique_ptr<Template> loaded;
   if (std::optional<std::string> text = ReadFile(FileOf(path, ".json"))) {
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    JsonText root = ParseJsonText(*text);
+    if (!root.ok()) {
+      Log::Error("template ", path, ": ", root.error);
+    } else if (!root.value.is_object()) {
       Log::Error("template ", path, " is not a JSON object");
     } else {
-      loaded = std::make_unique<Template>(std::string(path), std::move(root));
+      loaded = std::make_unique<Template>(std::string(path), std::move(root.value));
     }
   }
   // A template that is not there is the caller's to report (it knows why it wanted it).

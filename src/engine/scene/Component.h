@@ -24,7 +24,8 @@ class MethodTable {
   static MethodTable Of(std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
     MethodTable table;
     for (const auto& entry : methods) {
-      const auto method = entry.second;
+      // A plain copy: clang 14 cannot capture a structured binding.
+      void (T::*method)() = entry.second;
       table.entries_.push_back({entry.first, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     }
     return table;

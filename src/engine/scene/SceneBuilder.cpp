@@ -270,6 +270,7 @@ GameObject* BuildTemplateTree(World& world, const nlohmann::json& root, Transfor
     go = BuildObject(world, root, parent, refs, 0, defaultName);
     refs.SetTemplateRoot(go);
     refs.ResolveAll();
+    batch.Close();
   }
   return go;
 }
@@ -348,6 +349,7 @@ bool SceneBuilder::BuildScene(World& world, const nlohmann::json& scene, const c
   World::Batch batch(world);
   for (const auto& node : scene["objects"]) BuildObject(world, node, nullptr, refs, 0);
   refs.ResolveAll();
+  batch.Close();
   return true;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/scene/SceneManager.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -23,7 +26,7 @@ SceneManager& SceneManager::Current() { return *g_current; }
 void SceneManager::ReadBuildList() {
   std::optional<std::string> text = Resources::LoadText("Scenes/Build");
   if (!text) return;
-  nlohmann::json build = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json build = ParseJsonText(*text).value;
   if (build.is_discarded() || !build.contains("scenes") || !build["scenes"].is_array()) {
     Log::Error("Scenes/Build: expected {\"scenes\": [...]}");
     return;
@@ -55,15 +58,22 @@ bool SceneManager::LoadSceneNow(int index) {
   const std::string& path = scenes_[static_cast<std::size_t>(index)];
   std::optional<std::string> text = Resources::LoadText(path);
   if (!text) return false;
-  nlohmann::json scene = nlohmann::json::parse(*text, nullptr, false);
-  if (scene.is_discarded()) {
-    Log::Error("scene ", path, " is not valid JSON");
+  JsonText parsed = ParseJsonText(*text);
+  if (!parsed.ok()) {
+    Log::Error("scene ", path, ": ", parsed.error);
     return false;
   }
+  const nlohmann::json scene = std::move(parsed.value);
   world_.DestroySceneObjects();
   world_.SetActiveSceneId(world_.activeSceneId() + 1);
   activeIndex_ = index;
-  const bool built = SceneBuilder::BuildScene(world_, scene, path.c_str());
+  bool built = false;
+  try {
+    built = SceneBuilder::BuildScene(world_, scene, path.c_str());
+  } catch (const std::exception& e) {
+    // A part that cannot start (an unreadable resource) stops this scene, named, not the process.
+    Log::Error("scene ", path, " failed while it was built and woke: ", e.what());
+  }
   for (auto& listener : listeners_) listener(index);
   return built;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <exception>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -107,9 +109,29 @@ void World::Disable(Component& c) {
   c.OnDisable();
 }
 
-World::Batch::Batch(World& world) : world_(world), previous_(world.batch_) { world_.batch_ = &added_; }
+World::Batch::Batch(World& world) : world_(world), uncaught_(std::uncaught_exceptions()), previous_(world.batch_) {
+  world_.batch_ = &added_;
+}
 
 World::Batch::~Batch() {
+  if (closed_) return;
+  if (std::uncaught_exceptions() > uncaught_) {
+    closed_ = true;
+    world_.batch_ = previous_;
+    return;
+  }
+  try {
+    Close();
+  } catch (const std::exception& e) {
+    Log::Error("a part failed while it woke: ", e.what());
+  } catch (...) {
+    Log::Error("a part failed while it woke");
+  }
+}
+
+void World::Batch::Close() {
+  if (closed_) return;
+  closed_ = true;
   world_.batch_ = previous_;
   if (previous_) {
     // An inner batch is part of the outer tree: it wakes when the outer one closes.

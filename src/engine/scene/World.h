@@ -72,16 +72,23 @@ class World {
   void ProcessDestroyQueue();  // Destroy requests that are due, then reclaim memory
 
   // Lifecycle batches: while one is open, Awake/OnEnable wait until it closes, so that a
-  // whole tree (a scene, a template copy) exists and is wired before any of it wakes.
+  // whole tree (a scene, a template copy) exists and is wired before any of it wakes. Close()
+  // wakes it, and an error a component raises while waking leaves Close() to the caller; the
+  // builders close their batches so. A batch that ends its scope open wakes then, but an error
+  // there is only logged (nothing may be thrown from a destructor), and a batch left by an
+  // error before its end is put away without waking.
   class Batch {
    public:
     explicit Batch(World& world);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+    void Close();
 
    private:
     World& world_;
+    bool closed_ = false;
+    int uncaught_ = 0;
     std::vector<Ref<Component>>* previous_;
     std::vector<Ref<Component>> added_;
   };

@@ -12,6 +12,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/serialize/JsonText.h"
+
 namespace cacao {
 
 class GameObject;
@@ -243,9 +245,9 @@ struct FieldIO<std::optional<T>> {
 // (a parse error is one problem naming the position).
 template <class T>
 std::vector<std::string> FillFromJsonText(const std::string& text, T& target) {
-  nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
-  if (node.is_discarded()) return {"the text is not valid JSON"};
-  JsonFields f = JsonFields::Reader(node);
+  JsonText parsed = ParseJsonText(text);
+  if (!parsed.ok()) return {"the text is " + parsed.error};
+  JsonFields f = JsonFields::Reader(parsed.value);
   target.Fields(f);
   return f.problems();
 }

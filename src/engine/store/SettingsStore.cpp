@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderSync.h"
+#include "engine/store/OnlineCopy.h"
 #include "engine/store/StoreAside.h"
 
 namespace cacao {
@@ -51,10 +53,45 @@ int StepToEnd(sqlite3_stmt* statement) {
   return code;
 }
 
-// Floats are kept as their 32 bits, so every value (NaN payloads and infinities included) reads back
-// bit for bit; SQLite would turn a NaN REAL into NULL.
+// Floats are kept as REAL amounts, which hold every float exactly (infinities included). SQLite
+// keeps a NaN REAL as NULL, so a NaN alone is kept as its 32 bits in an integer, payload and all;
+// saves of the first layout kept every float so.
 std::int64_t FloatBits(float value) { return BitCast<std::uint32_t>(value); }
 float BitsFloat(std::int64_t bits) { return BitCast<float>(static_cast<std::uint32_t>(bits)); }
+
+int ReadUserVersion(sqlite3* db, int& version) {
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  if (code == SQLITE_ROW) {
+    version = sqlite3_column_int(statement, 0);
+    code = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  return code;
+}
+
+// Version 1 to 2: floats from their 32 bits to REAL amounts a person reading the save can
+// understand. Every float is exactly a double; a NaN keeps its bits.
+int MigrateFloatsToReal(sqlite3* db) {
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* update = nullptr;
+  int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 2 AND typeof(value) = 'integer'", -1,
+                                &select, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
+  while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
+    const float value = BitsFloat(sqlite3_column_int64(select, 1));
+    if (std::isnan(value)) continue;  // stays as its bits
+    sqlite3_bind_value(update, 1, sqlite3_column_value(select, 0));
+    sqlite3_bind_double(update, 2, static_cast<double>(value));
+    code = StepToEnd(update);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  if (code == SQLITE_DONE) code = SQLITE_OK;
+  sqlite3_finalize(select);
+  sqlite3_finalize(update);
+  return code;
+}
 
 }  // namespace
 
@@ -89,6 +126,11 @@ SettingsStore::ConnectResult SettingsStore::Connect() {
   if (code != SQLITE_OK) return Fail("open", code);
   sqlite3_extended_result_codes(db_, 1);
   int error = ConfigureAndCheck();
+  if (error == SQLITE_OK) error = Migrate();
+  if (newerVersion_) {
+    Disconnect();
+    return ConnectResult::Failed;
+  }
   if (error == SQLITE_OK) error = LoadRows();
   if (error != SQLITE_OK) return Fail("read", error);
   if (!PrepareStatements()) return Fail("prepare", sqlite3_extended_errcode(db_));
@@ -98,8 +140,11 @@ SettingsStore::ConnectResult SettingsStore::Connect() {
 SettingsStore::ConnectResult SettingsStore::Fail(std::string_view what, int code) {
   const bool surroundings = IsSurroundingsError(code);
   const LogLevel level = surroundings ? LogLevel::Error : LogLevel::Warning;
+  const bool readOnly = (code & 0xff) == SQLITE_READONLY || (db_ && sqlite3_db_readonly(db_, "main") == 1);
   Log::Write(level, "Save store " + file_.string() + ": cannot " + std::string(what) + ": " +
-                        (db_ && sqlite3_extended_errcode(db_) == code ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+                        (readOnly ? std::string("the save is read-only (its file or folder cannot be written)")
+                                  : std::string(db_ && sqlite3_extended_errcode(db_) == code ? sqlite3_errmsg(db_)
+                                                                                            : sqlite3_errstr(code))));
   // Closing would otherwise fold (and delete) the write-ahead log into a file that is about to be
   // kept aside as it was.
   if (db_ && !surroundings) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -122,6 +167,43 @@ int SettingsStore::ConfigureAndCheck() {
   return code;
 }
 
+// Brings a save of an older layout up to this one, one step at a time, each step and the new
+// version in one transaction; a save of a newer layout is refused untouched (this game would
+// misread it). Returns an SQLite result code.
+int SettingsStore::Migrate() {
+  int version = 0;
+  int code = ReadUserVersion(db_, version);
+  if (code != SQLITE_OK) return code;
+  if (version == 0) version = 1;  // the first layout never wrote a version
+  if (version > kSchemaVersion) {
+    newerVersion_ = true;
+    Log::Error("Save store ", file_.string(), " was written by a newer version of the game (save version ", version,
+               ", this game reads up to ", kSchemaVersion, "); it is left untouched");
+    return SQLITE_OK;
+  }
+  using Step = int (*)(sqlite3*);
+  // steps[v - 1] upgrades a save of version v to v + 1
+  static constexpr Step kSteps[] = {&MigrateFloatsToReal};
+  static_assert(std::size(kSteps) == kSchemaVersion - 1);
+  for (; version < kSchemaVersion; ++version) {
+    code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = kSteps[version - 1](db_);
+    if (code == SQLITE_OK) {
+      const std::string set = "PRAGMA user_version = " + std::to_string(version + 1);
+      code = sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return code;
+    }
+    if (version > 1 || sqlite3_total_changes64(db_) > 0) {
+      Log::Info("Save store ", file_.string(), " upgraded to save version ", version + 1);
+    }
+  }
+  return SQLITE_OK;
+}
+
 // Returns an SQLite result code; a table of another shape fails here and counts as unreadable.
 int SettingsStore::LoadRows() {
   sqlite3_stmt* select = nullptr;
@@ -134,33 +216,45 @@ int SettingsStore::LoadRows() {
     if (key && ReadValue(select, entry)) {
       entries_.insert_or_assign(std::string(name), std::move(entry));
     } else {
-      Log::Warning("Save store ", file_.string(), ": ignoring unreadable key \"", name, "\"");
+      Log::Warning("Save store ", file_.string(), ": the saved \"", name,
+                   "\" is not a value of its kind; it counts as its default");
     }
   }
   sqlite3_finalize(select);
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// Reads the type and value columns of one row; false for a row this game did not write.
+// Reads the type and value columns of one row; false for a row this game did not write: a
+// storage type that does not match the kind (NULL, text or a blob for a number, a fraction for
+// an integer), or an integer too big for an int.
 bool SettingsStore::ReadValue(sqlite3_stmt* row, Entry& entry) {
   const int type = sqlite3_column_int(row, 1);
-  const std::int64_t number = sqlite3_column_int64(row, 2);
+  const int storage = sqlite3_column_type(row, 2);
   entry.present = true;
   if (type == static_cast<int>(ValueType::Int)) {
+    const std::int64_t number = sqlite3_column_int64(row, 2);
     entry.type = ValueType::Int;
     entry.intValue = static_cast<int>(number);
-    return number == entry.intValue;
+    return storage == SQLITE_INTEGER && number == entry.intValue;
   }
   if (type == static_cast<int>(ValueType::Float)) {
     entry.type = ValueType::Float;
-    entry.floatValue = BitsFloat(number);
-    return number >= 0 && number <= std::numeric_limits<std::uint32_t>::max();
+    if (storage == SQLITE_INTEGER) {  // a NaN's bits
+      const std::int64_t bits = sqlite3_column_int64(row, 2);
+      entry.floatValue = BitsFloat(bits);
+      return bits >= 0 && bits <= std::numeric_limits<std::uint32_t>::max();
+    }
+    const double amount = sqlite3_column_double(row, 2);
+    // A double beyond a float's range is not one this game wrote (it writes floats, infinities included).
+    const bool fits = !std::isfinite(amount) || std::fabs(amount) <= std::numeric_limits<float>::max();
+    entry.floatValue = fits ? static_cast<float>(amount) : 0.0f;
+    return storage == SQLITE_FLOAT && fits;
   }
   if (type == static_cast<int>(ValueType::String)) {
     entry.type = ValueType::String;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
     if (text) entry.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
-    return true;
+    return storage == SQLITE_TEXT;
   }
   return false;
 }
@@ -195,19 +289,31 @@ const SettingsStore::Entry* SettingsStore::Find(std::string_view key) const {
   return found != entries_.end() && found->second.present ? &found->second : nullptr;
 }
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+// The entry when it holds `type`; a present entry of another kind is said once per key.
+const SettingsStore::Entry* SettingsStore::FindAs(std::string_view key, ValueType type) const {
   const Entry* entry = Find(key);
-  return entry && entry->type == ValueType::Int ? entry->intValue : defaultValue;
+  if (!entry || entry->type == type) return entry;
+  if (std::find(reportedTypes_.begin(), reportedTypes_.end(), key) == reportedTypes_.end()) {
+    reportedTypes_.emplace_back(key);
+    Log::Warning("Save store ", file_.string(), ": \"", key, "\" holds another kind of value than it is read as; "
+                 "it counts as its default");
+  }
+  return nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const Entry* entry = FindAs(key, ValueType::Int);
+  return entry ? entry->intValue : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  const Entry* entry = Find(key);
-  return entry && entry->type == ValueType::Float ? entry->floatValue : defaultValue;
+  const Entry* entry = FindAs(key, ValueType::Float);
+  return entry ? entry->floatValue : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const Entry* entry = Find(key);
-  return std::string(entry && entry->type == ValueType::String ? std::string_view(entry->text) : defaultValue);
+  const Entry* entry = FindAs(key, ValueType::String);
+  return std::string(entry ? std::string_view(entry->text) : defaultValue);
 }
 
 bool SettingsStore::StringEquals(std::string_view key, std::string_view value, std::string_view defaultValue) const {
@@ -263,15 +369,28 @@ bool SettingsStore::Save() {
     return true;
   }
   const sqlite3_int64 changesBefore = db_ ? sqlite3_total_changes64(db_) : 0;
-  if (!db_ || !WriteChanges()) {
+  if (!db_ || !TryWriteChanges()) {
     ReportFailedSave();
-    if (db_ && !sqlite3_get_autocommit(db_)) StepToEnd(rollback_);
     return false;
   }
   rowsWrittenByLastSave_ = sqlite3_total_changes64(db_) - changesBefore;
   FinishSave();
   DataFolderSync::Request();
   return true;
+}
+
+int SettingsStore::CopyTo(sqlite3* to) const { return db_ ? OnlineCopy(db_, to) : SQLITE_MISUSE; }
+
+// A commit that fails is rolled back and tried once more after a checkpoint that folds the
+// write-ahead log into the database and empties it: on a full disk the log's pages are the space
+// the commit needs, and without it the log would keep what no save acknowledged.
+bool SettingsStore::TryWriteChanges() {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (WriteChanges()) return true;
+    if (!sqlite3_get_autocommit(db_)) StepToEnd(rollback_);
+    if (attempt == 0) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+  return false;
 }
 
 bool SettingsStore::WriteChanges() {
@@ -291,7 +410,10 @@ bool SettingsStore::WriteEntry(const std::string& key, const Entry& entry) {
     sqlite3_bind_int(statement, 2, static_cast<int>(entry.type));
     switch (entry.type) {
       case ValueType::Int: sqlite3_bind_int(statement, 3, entry.intValue); break;
-      case ValueType::Float: sqlite3_bind_int64(statement, 3, FloatBits(entry.floatValue)); break;
+      case ValueType::Float:
+        if (std::isnan(entry.floatValue)) sqlite3_bind_int64(statement, 3, FloatBits(entry.floatValue));
+        else sqlite3_bind_double(statement, 3, static_cast<double>(entry.floatValue));
+        break;
       case ValueType::String:
         sqlite3_bind_text(statement, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
         break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ class SettingsStore {
  public:
   // How a value is kept, as written in the database's `type` column.
   enum class ValueType : std::int8_t { Int = 1, Float = 2, String = 3 };
+  // The layout of the save file, kept in the file's header (PRAGMA user_version; 0 in files of
+  // the first layout). 1: floats as their 32 bits in an integer. 2: floats as REAL amounts.
+  static constexpr int kSchemaVersion = 2;
 
   // Opens or creates the store file (parent folder created). A corrupt/unreadable database is moved
   // aside next to it with a timestamped name (never deleted), a fresh store is started, and movedAside()
@@ -30,7 +34,8 @@ class SettingsStore {
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // A key that is absent, or that holds another type, reads as the default.
+  // A key that is absent, or that holds another type, reads as the default (another type is
+  // logged once per key).
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -44,13 +49,21 @@ class SettingsStore {
   void DeleteAll();
 
   // One transaction with every change since the last save. Returns true only when committed (or when
-  // there was nothing to commit); then the values survive a killed process. A failed commit (disk full,
-  // read-only folder) is logged, returns false, the values stay in memory and are retried at the next Save.
+  // there was nothing to commit); then the values survive a killed process. A commit that fails is tried
+  // once more after folding the write-ahead log into the database (on a full disk that frees the log's
+  // space); a save that still fails (disk full, read-only folder) is logged, returns false, the values
+  // stay in memory and are retried at the next Save.
   bool Save();
+  // Saves that failed since the last one that worked (0 while saving works).
+  int failedSavesInARow() const { return failedSaves_; }
   // True while changes are waiting for a successful Save.
   bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
   // Rows the database wrote or deleted in the last successful save, as SQLite counts them.
   long long rowsWrittenByLastSave() const { return rowsWrittenByLastSave_; }
+
+  // Copies what is saved (not what waits in memory) into the open database `to` with SQLite's
+  // online backup; returns an SQLite result code. The backups are made this way.
+  int CopyTo(sqlite3* to) const;
 
   const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
   const std::filesystem::path& file() const { return file_; }
@@ -72,12 +85,15 @@ class SettingsStore {
   ConnectResult Fail(std::string_view what, int code);
   int ConfigureAndCheck();
   int LoadRows();
+  int Migrate();
   static bool ReadValue(sqlite3_stmt* row, Entry& entry);
+  const Entry* FindAs(std::string_view key, ValueType type) const;
   bool PrepareStatements();
   void Disconnect();
   const Entry* Find(std::string_view key) const;
   Entry& Touch(std::string_view key, ValueType type);
   bool WriteChanges();
+  bool TryWriteChanges();
   bool WriteEntry(const std::string& key, const Entry& entry);
   void FinishSave();
   void ReportFailedSave();
@@ -88,6 +104,8 @@ class SettingsStore {
   std::vector<Entries::iterator> dirty_;
   bool clearAll_ = false;
   int failedSaves_ = 0;
+  bool newerVersion_ = false;
+  mutable std::vector<std::string> reportedTypes_;  // keys read as another type, said once each
   long long rowsWrittenByLastSave_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -40,16 +41,17 @@ bool FontLibrary::Load() {
 }
 
 void FontLibrary::LoadList(const std::string& text) {
-  nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json node = ParseJsonText(text).value;
   std::string tried;
   if (node.is_object() && node["fonts"].is_array()) {
     for (const auto& entry : node["fonts"]) {
       const std::string name = entry.value("name", "");
       const std::string file = entry.value("file", "");
-      if (auto face = FontFace::Load(name, file)) {
+      std::string why;
+      if (auto face = FontFace::Load(name, file, &why)) {
         faces_.push_back(std::move(face));
       } else {
-        Log::Warning("font ", name, " cannot be read from ", file, "; its texts use the other fonts");
+        Log::Warning("font ", name, " cannot be read from ", file, " (", why, "); its texts use the other fonts");
         reportedNames_.push_back(name);  // one line per missing font, also when texts ask for it
         tried += (tried.empty() ? "" : ", ") + file;
       }
@@ -105,19 +107,25 @@ FontLibrary::Metrics FontLibrary::MetricsOf(int primaryFace, char32_t codePoint)
 }
 
 void FontLibrary::Rasterise(GlyphInfo& g, int pixelSize) {
-  const stbtt_fontinfo& info = faces_[static_cast<std::size_t>(g.face)]->info();
-  const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
-  stbtt_GetGlyphBitmapBox(&info, g.glyph, scale, scale, &g.x0, &g.y0, &g.x1, &g.y1);
-  const int w = g.x1 - g.x0, h = g.y1 - g.y0;
+  const std::optional<FontFace::Image> image = faces_[static_cast<std::size_t>(g.face)]->Render(g.glyph, pixelSize);
+  g.x0 = g.y0 = g.x1 = g.y1 = 0;
   g.region = {};
   g.generation = atlas_.generation();
-  if (w <= 0 || h <= 0) return;  // spaces and other empty glyphs
+  if (!image || image->width <= 0 || image->rows <= 0 || !image->pixels) return;  // spaces, undrawable glyphs
+  const int w = image->width, h = image->rows;
+  g.x0 = image->left;
+  g.y0 = -image->top;
+  g.x1 = g.x0 + w;
+  g.y1 = g.y0 + h;
   if (!atlas_.Allocate(w, h, g.region)) {
     atlas_.Clear();
     g.generation = atlas_.generation();
     if (!atlas_.Allocate(w, h, g.region)) return;  // larger than the whole atlas: drawn as nothing
   }
-  stbtt_MakeGlyphBitmap(&info, atlas_.Row(g.region.y) + g.region.x, w, h, atlas_.width(), scale, scale, g.glyph);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* from = image->pixels + static_cast<std::ptrdiff_t>(y) * image->pitch;
+    std::copy(from, from + w, atlas_.Row(g.region.y + y) + g.region.x);
+  }
   atlas_.MarkDirty(g.region);
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -35,21 +37,63 @@ bool ReportOnce(std::string_view what) {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Read(std::string_view name, std::uint16_t id) {
   std::optional<std::string> text = Resources::LoadText("UI/Atlas/" + std::string(name));
   if (!text) return nullptr;
-  nlohmann::json node = nlohmann::json::parse(*text, nullptr, false);
-  if (!node.is_object() || !node["sprites"].is_object()) {
-    Log::Error("sprite atlas UI/Atlas/", name, " is not an atlas table");
+  std::vector<std::string> problems;
+  auto atlas = Parse(name, *text, problems, id);
+  for (const std::string& problem : problems) Log::Error(problem);
+  return atlas;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view name, std::string_view text,
+                                                std::vector<std::string>& problems, std::uint16_t id) {
+  const std::string where = "sprite atlas UI/Atlas/" + std::string(name);
+  JsonText parsed = ParseJsonText(text);
+  const nlohmann::json& node = parsed.value;
+  if (!parsed.ok()) {
+    problems.push_back(where + ": " + parsed.error);
+    return nullptr;
+  }
+  if (!node.is_object() || !node.contains("sprites") || !node["sprites"].is_object()) {
+    problems.push_back(where + " is not an atlas table (an object with \"sprites\")");
     return nullptr;
   }
   auto atlas = std::make_unique<SpriteAtlas>();
   atlas->name_ = name;
   atlas->id_ = id;
-  atlas->image_ = node.value("image", "");
-  atlas->imageSize_ = {node.value("width", 1), node.value("height", 1)};
+  const auto number = [&](const char* member) {
+    const auto it = node.find(member);
+    return it != node.end() && it->is_number_integer() && it->get<std::int64_t>() > 0 && it->get<std::int64_t>() <= 16384
+               ? static_cast<int>(it->get<std::int64_t>())
+               : 0;
+  };
+  const auto image = node.find("image");
+  atlas->image_ = image != node.end() && image->is_string() ? image->get<std::string>() : "";
+  atlas->imageSize_ = {number("width"), number("height")};
+  if (atlas->image_.empty()) problems.push_back(where + ": member \"image\" should name the picture");
+  if (atlas->imageSize_.x == 0 || atlas->imageSize_.y == 0) {
+    problems.push_back(where + ": members \"width\" and \"height\" should be whole numbers from 1 to 16384");
+    return nullptr;
+  }
   const glm::vec2 full(atlas->imageSize_);
+  // Four numbers, or nothing: a sprite with anything else in its place is left out, by name.
+  const auto four = [](const nlohmann::json& entry, const char* member, glm::vec4& out) {
+    const auto it = entry.find(member);
+    if (it == entry.end() || !it->is_array() || it->size() != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+      const nlohmann::json& v = (*it)[static_cast<std::size_t>(i)];
+      if (!v.is_number() || !(std::fabs(v.get<double>()) <= 16384.0)) return false;
+      out[i] = v.get<float>();
+    }
+    return true;
+  };
   for (const auto& [spriteName, entry] : node["sprites"].items()) {
-    const auto r = entry.value("rect", std::vector<float>{0, 0, 0, 0});
-    const auto b = entry.value("border", std::vector<float>{0, 0, 0, 0});
-    if (r.size() < 4 || b.size() < 4) continue;
+    glm::vec4 r{0.0f}, b{0.0f};
+    const bool inside = entry.is_object() && four(entry, "rect", r) && r.x >= 0 && r.y >= 0 && r.z >= 0 && r.w >= 0 &&
+                        r.x + r.z <= full.x && r.y + r.w <= full.y;
+    if (!inside || (entry.contains("border") && !four(entry, "border", b))) {
+      problems.push_back(where + ": sprite \"" + spriteName +
+                         "\" should have a \"rect\" of four numbers inside the image and a \"border\" of four numbers");
+      continue;
+    }
     Sprite s;
     s.name = spriteName;
     s.atlas = atlas.get();
@@ -57,7 +101,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Read(std::string_view name, std::uint1
     // Image rows go down; texture coordinates here follow the image (v = row / height).
     s.uvMin = {r[0] / full.x, (r[1] + r[3]) / full.y};
     s.uvMax = {(r[0] + r[2]) / full.x, r[1] / full.y};
-    s.border = {b[0], b[1], b[2], b[3]};
+    s.border = b;
     atlas->sprites_.push_back(std::move(s));
   }
   return atlas;

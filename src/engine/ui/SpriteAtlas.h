@@ -44,6 +44,11 @@ class SpriteAtlas {
   const Sprite* Get(std::string_view sprite) const;
   const std::vector<Sprite>& sprites() const { return sprites_; }
 
+  // Reads an atlas table's text; absent when it is not one, with every problem in `problems`
+  // (the image size, a sprite whose rect or border is not four numbers inside the image).
+  static std::unique_ptr<SpriteAtlas> Parse(std::string_view name, std::string_view text,
+                                            std::vector<std::string>& problems, std::uint16_t id = 0);
+
  private:
   static std::unique_ptr<SpriteAtlas> Read(std::string_view name, std::uint16_t id);
   std::string name_;

@@ -14,7 +14,15 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
          a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.pixelsPerUnit == b.pixelsPerUnit &&
          a.minFontSize == b.minFontSize;
 }
+float& SizeScale() {
+  static float scale = 1.0f;
+  return scale;
+}
 }  // namespace
+
+void Text::SetSizeScale(float scale) { SizeScale() = scale > 0.0f ? scale : 1.0f; }
+
+float Text::sizeScale() { return SizeScale(); }
 
 void Text::Fields(JsonFields& f) {
   Graphic::Fields(f);
@@ -32,13 +40,15 @@ void Text::EnsureLayout() {
   }
   TextStyle style;
   style.face = face_;
-  style.fontSize = static_cast<float>(fontSize);
+  const float scale = SizeScale();
+  style.fontSize = static_cast<float>(fontSize) * scale;
   style.alignment = alignment;
   style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   style.richText = richText;
   style.lineSpacing = lineSpacing;
   style.pixelsPerUnit = pixelsPerUnit_;
   style.minFontSize = resizeTextForBestFit ? static_cast<float>(std::max(1, resizeTextMinSize)) : 0.0f;
+  if (scale > 1.0f && !resizeTextForBestFit) style.minFontSize = static_cast<float>(fontSize);
   const RectTransform* rt = rectTransform();
   const Rect rect = rt ? rt->rect() : Rect{};
   const bool same = hasLayout_ && text == laidText_ && SameStyle(style, laidStyle_) && rect.size == laidSize_ &&

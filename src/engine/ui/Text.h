@@ -21,8 +21,11 @@ class Text : public Graphic {
   CACAO_COMPONENT(Text)
 
  public:
+  // The font every interface text starts with; world labels are drawn in it too.
+  static constexpr const char* kInterfaceFont = "DejaVuSans";
+
   std::string text;
-  std::string font = "DejaVuSans";
+  std::string font = kInterfaceFont;
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -35,6 +38,12 @@ class Text : public Graphic {
 
   void Fields(JsonFields& f) override;
   void Fill(UIDrawContext& context) override;
+
+  // The player's text size over every interface text (1 = as laid out). A text grown by it
+  // that no longer fits its rectangle shrinks back, at most to its own size (or to its
+  // best-fit minimum), so layouts made for the normal size still hold.
+  static void SetSizeScale(float scale);
+  static float sizeScale();
 
   // Width of the longest line unwrapped, height of the lines wrapped at the current width.
   float preferredWidth();

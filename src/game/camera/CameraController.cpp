@@ -14,21 +14,17 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/InputUtil.h"
+#include "game/core/AudioManager.h"
 
 namespace cacao {
 
 CACAO_REGISTER_COMPONENT(CameraController)
 
 namespace {
-Ref<CameraController>& TheInstance() {
-  static Ref<CameraController> instance;
-  return instance;
-}
+constexpr const char* kBackgroundMusic = "Audio/bgm";
 }  // namespace
 
 CameraController::CameraController() : m_ground(glm::vec3(0, 1, 0), glm::vec3(0)) {}
-
-CameraController* CameraController::Instance() { return TheInstance().get(); }
 
 void CameraController::Fields(JsonFields& f) {
   f("cam", cam)("iphon6Size", iphon6Size)("iphoneXSize", iphoneXSize)("ipadSize", ipadSize);
@@ -40,7 +36,8 @@ void CameraController::Fields(JsonFields& f) {
 Camera* CameraController::View() const { return cam ? cam.get() : Camera::main(); }
 
 void CameraController::Awake() {
-  TheInstance() = Ref<CameraController>(this);
+  MonoSingleton::Awake();
+  if (!IsInstance()) return;
   Camera* view = View();
   if (!view) return;
   // Taller phones see more of the world, a tablet less (and may zoom out less far).
@@ -57,6 +54,8 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
   Time::SetTargetFrameRate(60);
+  // The tune continues if the main page already started it.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgMusic(kBackgroundMusic, true, true, true);
   if (!cam) cam = Ref<Camera>(Camera::main());
   Camera* view = cam.get();
   if (!view) return;
@@ -75,7 +74,6 @@ void CameraController::Start() {
 
 void CameraController::OnDestroy() {
   if (m_pickCam) gameObject().world().Destroy(&m_pickCam->gameObject());
-  if (TheInstance().get() == this) TheInstance().Reset();
 }
 
 void CameraController::ClearInput() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/camera/ClickEvent.h"
+#include "game/core/MonoSingleton.h"
 
 namespace cacao {
 
@@ -20,12 +21,14 @@ class Transform;
 // kept inside the four boundary markers; short still taps become world taps
 // (`onClickEvent`); Focus flies the rig to a point of interest. The camera is a child of
 // the rig: pans move the camera inside the rig, flights move the rig.
-class CameraController : public Component {
+class CameraController : public MonoSingleton<CameraController> {
   CACAO_COMPONENT(CameraController)
 
  public:
   CameraController();
-  static CameraController* Instance();
+  // The registered controller (MonoSingleton's Instance, read as a pointer); a second
+  // controller in the scene removes itself when it is created.
+  static CameraController* Instance() { return MonoSingleton<CameraController>::Instance.get(); }
 
   bool LockMoveAndScale() const { return lockMoveAndScale_; }
   void SetLockMoveAndScale(bool locked) { lockMoveAndScale_ = locked; }

@@ -24,4 +24,8 @@ void GuideHook::ShowGuide() {
   if (Current().showGuide) Current().showGuide();
 }
 
+void GuideHook::ClearGuide() {
+  if (Current().clearGuide) Current().clearGuide();
+}
+
 }  // namespace cacao

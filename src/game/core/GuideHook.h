@@ -16,6 +16,8 @@ class GuideHook {
   struct Guide {
     std::function<void(RectTransform& ui, glm::vec3 offset)> guideClick;
     std::function<void()> showGuide;
+    // Takes the tutorial's interface layer out of the scene (a tutorial that is over).
+    std::function<void()> clearGuide;
   };
 
   static void Set(Guide guide);
@@ -24,6 +26,7 @@ class GuideHook {
   static bool Present();
   static void GuideClick(RectTransform& ui, glm::vec3 offset);
   static void ShowGuide();
+  static void ClearGuide();
 };
 
 }  // namespace cacao

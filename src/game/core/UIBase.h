@@ -3,6 +3,8 @@
 
 namespace cacao {
 
+class Button;
+
 // A panel of the game scene (the main page, the pop-up pages). The panel stack calls the
 // six operations: OnEnter when pushed, OnPause when another panel is pushed above,
 // OnResume when the one above is popped, OnExit when popped. AddEvent and RemoveEvent
@@ -17,6 +19,9 @@ class UIBase : public Component {
   virtual void OnExit() = 0;
   virtual void AddEvent() = 0;
   virtual void RemoveEvent() = 0;
+  // The control that closes the panel, pressed by the back key (Escape, the phone's back
+  // gesture) as a finger would; none on a panel the back key leaves open.
+  virtual Button* BackButton() { return nullptr; }
 };
 
 }  // namespace cacao

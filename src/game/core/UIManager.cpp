@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/DicTool.h"
 #include "game/core/UIInfoList.h"
@@ -92,6 +93,16 @@ void UIManager::PopPanel() {
   top->OnExit();
   DropDeadPanels();
   if (!panelStack->empty()) panelStack->back()->OnResume();
+}
+
+bool UIManager::PressBack() {
+  if (!panelStack) return false;
+  DropDeadPanels();
+  if (panelStack->size() < 2) return false;  // the main page stays
+  Button* back = panelStack->back()->BackButton();
+  if (!back || !back->isActiveAndEnabled()) return false;
+  back->Press();
+  return true;
 }
 
 bool UIManager::HaveNotch() {

@@ -35,6 +35,10 @@ class UIManager : public Singleton<UIManager> {
   // Closes the top panel (OnExit) and resumes the one under it; nothing when empty.
   void PopPanel();
 
+  // The back key (Escape, the phone's back gesture): the top pop-up's close control is
+  // pressed as a finger would; the main page alone ignores it. True when something was pressed.
+  bool PressBack();
+
   // True when the screen is taller than 2.09 times its width.
   static bool HaveNotch();
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serialize/JsonText.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationIds.h"
 
@@ -26,12 +27,12 @@ std::optional<json> ReadJson(const std::filesystem::path& file, std::string* err
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    if (error) *error = std::string("not valid JSON (") + e.what() + ")";
+  JsonText parsed = ParseJsonText(text.str());
+  if (!parsed.ok()) {
+    if (error) *error = parsed.error;
     return std::nullopt;
   }
+  return std::move(parsed.value);
 }
 
 // The placeholders "{0}", "{1}", … a text carries.
@@ -185,3 +186,4 @@ class Checker {
 TableCheckResult LocalizationCheck::Run(const std::filesystem::path& docDir) { return Checker(docDir).Run(); }
 
 }  // namespace cacao
+#include "engine/serialize/JsonText.h"

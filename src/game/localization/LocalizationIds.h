@@ -57,6 +57,15 @@ struct LocalizationIds {
   // Tips.
   static constexpr const char* tip_video_not_ready = "tip_video_not_ready";
   static constexpr const char* tip_not_enough_diamonds = "tip_not_enough_diamonds";
+  static constexpr const char* tip_save_failed = "tip_save_failed";  // saving started to fail
+  static constexpr const char* tip_save_works = "tip_save_works";    // and works again
+  static constexpr const char* tip_save_restored = "tip_save_restored";  // the save was damaged, a backup loaded
+  static constexpr const char* tip_backup_made = "tip_backup_made";      // the player's "back up now" worked
+  static constexpr const char* tip_backup_failed = "tip_backup_failed";  // and did not
+
+  // The settings page's save line.
+  static constexpr const char* ui_settings_last_backup = "ui_settings_last_backup";  // {0}: when
+  static constexpr const char* ui_settings_no_backup = "ui_settings_no_backup";
 
   // The launch screen.
   static constexpr const char* ui_game_name = "ui_game_name";
@@ -102,7 +111,8 @@ struct LocalizationIds {
       ui_time_hm, ui_time_m, ui_time_s, ui_reward_watch, ui_double_des,
       tutorial_des[0], tutorial_des[1], tutorial_des[2], tutorial_des[3],
       tutorial_des[4], tutorial_des[5], tutorial_des[6], tutorial_des[7],
-      tip_video_not_ready, tip_not_enough_diamonds,
+      tip_video_not_ready, tip_not_enough_diamonds, tip_save_failed, tip_save_works, tip_save_restored,
+      tip_backup_made, tip_backup_failed, ui_settings_last_backup, ui_settings_no_backup,
       ui_game_name, ui_loading,
       ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip,
       ui_lv, ui_advance, ui_free,

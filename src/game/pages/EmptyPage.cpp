@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
+#include "game/timing/PlaneTween.h"
 
 namespace cacao {
 
@@ -14,10 +14,7 @@ void EmptyPage::Fields(JsonFields& f) { f("closeBtn", closeBtn)("frame", frame);
 
 void EmptyPage::OnEnter() {
   PageSounds::Open();
-  if (RectTransform* r = frame.get()) {
-    r->SetLocalScale(glm::vec3(0.0f));
-    Tweens::Scale(*r, 1.0f, 0.2f).SetEase(Ease::OutBack);
-  }
+  PlaneTween::In(frame);
   AddEvent();
 }
 

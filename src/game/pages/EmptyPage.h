@@ -25,6 +25,7 @@ class EmptyPage : public UIBase {
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
+  Button* BackButton() override { return closeBtn.get(); }
 
   void OnCloseClicked();
 };

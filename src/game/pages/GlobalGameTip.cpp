@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 
@@ -16,6 +17,7 @@ CACAO_REGISTER_COMPONENT(GlobalGameTip)
 
 namespace {
 constexpr const char* kTemplate = "Global/GlobalGameTip";
+CACAO_REQUIRES_TEMPLATE(kTemplate);
 }  // namespace
 
 void GlobalGameTip::Fields(JsonFields& f) { f("txtInfo", txtInfo); }

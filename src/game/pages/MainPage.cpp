@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -10,15 +11,20 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ButtonWiring.h"
+#include "game/core/GuideHook.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/pages/SettingPage.h"
+#include "game/plantation/FreeCoinCarScript.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/timing/FreeCoinPlane.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/SpeedPlane.h"
 #include "game/timing/TimeManager.h"
+#include "game/tutorial/GuideData.h"
 
 namespace cacao {
 
@@ -26,6 +32,9 @@ CACAO_REGISTER_COMPONENT(MainPage)
 
 namespace {
 constexpr const char* kBackgroundMusic = "Audio/bgm";
+// The boost column's place from the free-coin button's: below it while it shows.
+constexpr float kColumnBelowOffer = -80.0f;
+constexpr float kColumnWithoutOffer = 20.0f;
 
 void ShowIf(const Ref<GameObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -51,6 +60,7 @@ void MainPage::Fields(JsonFields& f) {
 }
 
 void MainPage::OnEnter() {
+  SettingPage::Init();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgMusic(kBackgroundMusic, true, true);
   if (UIManager::HaveNotch()) {
     if (auto* page = gameObject().rectTransform<RectTransform>()) {
@@ -63,8 +73,17 @@ void MainPage::OnEnter() {
   AddEvent();
   // May open the offline page on top of this one.
   TimeManager::Instance().InitTimer();
-  // The stored sound setting and the tutorial start here too once the settings page and
-  // the guide exist.
+  StartOrEndTutorial();
+}
+
+// A tutorial left unfinished counts as finished at the next start: it never resumes halfway.
+void MainPage::StartOrEndTutorial() {
+  if (GuideData::GuideCount() != 0) {
+    GuideData::GuideOver();
+    GuideHook::ClearGuide();
+    return;
+  }
+  GuideHook::ShowGuide();
 }
 
 void MainPage::OnPause() {
@@ -144,7 +163,7 @@ void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
 }
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }
-void MainPage::freeCoinClicked() { UIManager::Instance().PushPanel(UIType::FreeCoinPlane); }
+void MainPage::freeCoinClicked() { FreeCoinPlane::Open(); }
 void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
 void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }
 void MainPage::OnTruckSpeedClicked() { OpenSpeedPlane(SpeedType::truck); }
@@ -154,6 +173,10 @@ void MainPage::OpenSpeedPlane(SpeedType type) {
   if (SpeedPlane* plane = panel ? panel->GetComponent<SpeedPlane>() : nullptr) plane->Init(type);
 }
 void MainPage::OnDoubleClicked() { UIManager::Instance().PushPanel(UIType::DoublePlane); }
+
+void MainPage::LateUpdate() {
+  if (Input::Current().GetKeyDown(Key::Escape)) UIManager::Instance().PressBack();
+}
 
 void MainPage::Update() {
   ShowIf(forkliftSpeedBtn, GameData::isForkliftSpeed);
@@ -168,6 +191,19 @@ void MainPage::Update() {
   ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);
   ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
   ShowTimeLeft(doubleText, doubleLeft);
+  ShowFreeCoinOffer();
+}
+
+// The free-coin button while the car waits with its offer; the boost column steps down
+// below it, and back up when the offer ends.
+void MainPage::ShowFreeCoinOffer() {
+  const auto& car = FreeCoinCarScript::Instance;
+  const bool shown = car && car->isFree;
+  ShowIf(freeCoinPop, shown);
+  RectTransform* column = btnBox.get();
+  auto* button = freeCoinPop ? freeCoinPop->gameObject().rectTransform<RectTransform>() : nullptr;
+  if (!column || !button) return;
+  column->anchoredPosition.y = button->anchoredPosition.y + (shown ? kColumnBelowOffer : kColumnWithoutOffer);
 }
 
 }  // namespace cacao

@@ -66,6 +66,8 @@ class MainPage : public UIBase {
 
  protected:
   void Update() override;
+  // The back key closes the pop-up on top (the main page stays).
+  void LateUpdate() override;
   // The page never pops, so a scene change is what ends it: its message registration goes
   // with it rather than pointing at a page that is gone.
   void OnDestroy() override;
@@ -74,6 +76,9 @@ class MainPage : public UIBase {
   void ConnectButtons(bool connect);
   // Pushes the speed page and sets it up for the boost.
   void OpenSpeedPlane(SpeedType type);
+  void StartOrEndTutorial();
+  // The display step's free-coin part: the button and the boost column's place.
+  void ShowFreeCoinOffer();
   glm::vec2 UIPosSetPopCanvas(const glm::vec3& targetPos, bool ifUI);
 };
 

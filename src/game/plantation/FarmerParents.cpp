@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/state/GameValue.h"
 
@@ -28,8 +29,13 @@ void FarmerParents::AddEntity() {
   for (int id = transform().childCount(); id < GameValue::NumberOfWorkers; ++id) Spawn(id);
 }
 
+namespace {
+constexpr const char* kFarmerTemplate = "FBX/People/farmer";
+CACAO_REQUIRES_TEMPLATE(kFarmerTemplate);
+}  // namespace
+
 void FarmerParents::Spawn(int id) {
-  const TemplateRef farmer{"FBX/People/farmer"};
+  const TemplateRef farmer{kFarmerTemplate};
   const Template* source = farmer.get();
   if (!source) return;
   GameObject* made = World::Current().Instantiate(*source, &transform());

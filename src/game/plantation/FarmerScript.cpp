@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/GuideGate.h"
@@ -73,10 +74,15 @@ void FarmerScript::Init(int id) {
   MakePickBadge();
 }
 
+namespace {
+constexpr const char* kBadgeTemplate = "UI/PickCD";
+CACAO_REQUIRES_TEMPLATE(kBadgeTemplate);
+}  // namespace
+
 void FarmerScript::MakePickBadge() {
   GameObject* popCanvas = World::Current().Find("PopCanvas");
   if (!popCanvas) return;  // a world without the interface: the farmer picks unseen
-  const TemplateRef badge{"UI/PickCD"};
+  const TemplateRef badge{kBadgeTemplate};
   const Template* source = badge.get();
   if (!source) return;
   GameObject* made = World::Current().Instantiate(*source, &popCanvas->transform());

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/PlantationReport.h"
@@ -69,8 +70,13 @@ void ForkliftParents::AddEntity() {
   }
 }
 
+namespace {
+constexpr const char* kForkliftTemplate = "FBX/Car/forklift";
+CACAO_REQUIRES_TEMPLATE(kForkliftTemplate);
+}  // namespace
+
 GameObject* ForkliftParents::Make() {
-  const TemplateRef forklift{"FBX/Car/forklift"};
+  const TemplateRef forklift{kForkliftTemplate};
   const Template* source = forklift.get();
   if (!source) return nullptr;
   GameObject* made = World::Current().Instantiate(*source, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/World.h"
 #include "game/plantation/NpcScript.h"
@@ -45,11 +46,16 @@ bool NpcParents::ReadPaths() {
   return true;
 }
 
+namespace {
+constexpr const char* kNpcTemplate = "FBX/People/npc";
+CACAO_REQUIRES_TEMPLATE(kNpcTemplate);
+}  // namespace
+
 void NpcParents::Spawn(int index) {
-  const TemplateRef npc{"FBX/People/npc"};
+  const TemplateRef npc{kNpcTemplate};
   const Template* source = npc.get();
   if (!source) {
-    Log::Error("NpcParents: no template FBX/People/npc");
+    Log::Error("NpcParents: no template ", kNpcTemplate);
     return;
   }
   const auto& waypoints = NpcPath(index + 1);

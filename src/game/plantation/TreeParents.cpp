@@ -4,6 +4,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/upgrades/UpgradePage.h"
 #include "game/plantation/TreeScript.h"
 
@@ -35,8 +36,13 @@ void TreeParents::CollectTreePoints() {
   treePointArr.assign(found.begin(), found.end());
 }
 
+namespace {
+constexpr const char* kFirstTreeTemplate = "FBX/Tree/tree_3";
+CACAO_REQUIRES_TEMPLATE(kFirstTreeTemplate);
+}  // namespace
+
 void TreeParents::Plant() {
-  const TemplateRef firstModel{"FBX/Tree/tree_3"};
+  const TemplateRef firstModel{kFirstTreeTemplate};
   if (treePointArr.size() != 2 * kFieldSize) {
     Log::Error("the plantation has ", treePointArr.size(), " tree points, it is laid out for ", 2 * kFieldSize);
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/production/TruckScript.h"
 #include "game/production/TruckWaitScript.h"
 #include "game/state/GameValue.h"
@@ -42,6 +43,8 @@ int TruckParents::TruckCount() const { return transform().childCount(); }
 void TruckParents::AddEntity() {
   for (int k = TruckCount(); k < GameValue::NumberOfTrucks; ++k) MakeTruck(kFarAway);
 }
+
+CACAO_REQUIRES_TEMPLATE(TruckParents::kTruckTemplate);
 
 void TruckParents::MakeTruck(const glm::vec3& worldPosition) {
   const Template* truck = Resources::LoadTemplate(kTruckTemplate);

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MessageCenter.h"
@@ -278,8 +279,11 @@ void ReturnLabel(GameObject& copy) {
   else World::Current().Destroy(&copy, kLabelLife);
 }
 
+constexpr const char* kLabelTemplate = "UI/GetCoinText";
+CACAO_REQUIRES_TEMPLATE(kLabelTemplate);
+
 void ShowEarnings(const glm::vec3& at, float earned) {
-  const Template* label = Resources::LoadTemplate("UI/GetCoinText");
+  const Template* label = Resources::LoadTemplate(kLabelTemplate);
   if (!label) return;
   GameObject* copy = TakeLabel(*label);
   if (!copy) return;

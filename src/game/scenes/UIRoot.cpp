@@ -1,5 +1,6 @@
 #include "game/scenes/UIRoot.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/ObjectPoolMag.h"
@@ -7,9 +8,11 @@
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/localization/LanguageAtStart.h"
+#include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
+#include "game/production/AnimManager.h"
 #include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
@@ -30,6 +33,11 @@ void UIRoot::Awake() {
   // Game state's tips (not enough diamonds) show as real tips from here on, in the
   // player's language.
   TipHook::Set([](std::string_view id) { GlobalGameTip::Show(LocalizationControl::Instance().GetString(id)); });
+  // A damaged save was put aside at this start and the game goes on from a backup: the
+  // player hears it, since the last minutes of play are gone.
+  if (Engine::Current().restoredFromBackup()) TipHook::Show(LocalizationIds::tip_save_restored);
+  // Diamonds granted from a button fly from it to the counter.
+  AnimManager::InstallDiamondFly();
   GameObject* main = uiManager->PushPanel(UIType::MainPage);
   uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
   if (!uiManager->mainPage) Log::Error("the game scene has no main page");

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -33,7 +34,7 @@ void ReadLines(const std::filesystem::path& file, std::deque<nlohmann::json>& ou
   std::ifstream in(file, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
-    nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    nlohmann::json event = ParseJsonText(line).value;
     if (event.is_discarded() || !event.is_object()) continue;
     out.push_back(std::move(event));
     if (out.size() > keep) out.pop_front();

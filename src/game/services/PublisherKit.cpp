@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "game/core/SelfCreating.h"
 #include "game/services/AdCard.h"
 #include "game/services/InternalSDK.h"
@@ -172,6 +173,8 @@ void PublisherKit::Show(AdFormat format, int level) {
     if (request->onDisplayed) request->onDisplayed(id);
   });
 }
+
+CACAO_REQUIRES_TEMPLATE(PublisherKit::kCardTemplate);
 
 bool PublisherKit::OpenCard(AdFormat format) {
   const Template* source = Resources::LoadTemplate(kCardTemplate);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/serialize/JsonText.h"
 
 namespace cacao {
 namespace {
@@ -85,7 +86,7 @@ void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
   if (!in) return;  // no file: the defaults, quietly
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json json = ParseJsonText(text.str()).value;
   if (json.is_discarded() || !json.is_object()) {
     Log::Warning(file.string(), ": not a JSON object of settings; the defaults are used and the file is left as it is");
     return;

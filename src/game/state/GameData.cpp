@@ -1,12 +1,15 @@
 #include "game/state/GameData.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
+#include "game/core/TipHook.h"
+#include "game/localization/LocalizationIds.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/StoreKeys.h"
 
@@ -19,50 +22,83 @@ std::string FreeKey(std::string_view area) { return std::string(StoreKeys::FreeU
 
 SettingsStore& GameData::Store() { return Engine::Current().store(); }
 
+// Every change is saved at once. The player hears once when saving starts to fail (a full
+// disk) and once when it works again; in between the values live on in memory and every
+// save retries them.
+void GameData::SaveNow() {
+  SettingsStore& store = Store();
+  const bool wasFailing = store.failedSavesInARow() > 0;
+  const bool saved = store.Save();
+  if (!saved && !wasFailing) TipHook::Show(LocalizationIds::tip_save_failed);
+  if (saved && wasFailing) TipHook::Show(LocalizationIds::tip_save_works);
+}
+
+namespace {
+// Wealth past what a float holds stays at the largest float (said once a run): infinite coins
+// would break every price comparison and every figure on screen.
+float Saturated(std::string_view key, float value) {
+  static bool told = false;
+  if (!(value > std::numeric_limits<float>::max())) return value;
+  if (!told) {
+    told = true;
+    Log::Warning("the ", key, " reached the largest amount the game holds; it stays at ",
+                 std::numeric_limits<float>::max());
+  }
+  return std::numeric_limits<float>::max();
+}
+}  // namespace
+
 float GameData::ReadAmount(std::string_view key, float defaultValue) {
   const float value = Store().GetFloat(key, defaultValue);
   if (std::isfinite(value) && value >= 0.0f) return value;
+  if (value > 0.0f) {
+    // Infinite: the player's wealth at the top, not a damaged value to start over from.
+    Log::Error("the saved ", key, " was infinite; it is kept at the largest amount, ", std::numeric_limits<float>::max());
+    Store().SetFloat(key, std::numeric_limits<float>::max());
+    SaveNow();
+    return std::numeric_limits<float>::max();
+  }
   // Mended in the save too, so the player is told once and not at every read.
   Log::Error("the saved ", key, " was unusable (", value, "); it counts as ", defaultValue);
   Store().SetFloat(key, defaultValue);
-  Store().Save();
+  SaveNow();
   return defaultValue;
 }
 
 float GameData::GameCoin() { return ReadAmount(StoreKeys::GameCoin, StoreKeys::GameCoinDefault); }
 
 void GameData::SetGameCoin(float value) {
-  Store().SetFloat(StoreKeys::GameCoin, value);
+  Store().SetFloat(StoreKeys::GameCoin, Saturated(StoreKeys::GameCoin, value));
   MessageCenter::Instance().Send(MessageName::ADD_Diam);
-  Store().Save();
+  SaveNow();
 }
 
 int GameData::GameDiam() { return Store().GetInt(StoreKeys::GameDiam, 0); }
 
 void GameData::SetGameDiam(int value) {
   Store().SetInt(StoreKeys::GameDiam, value);
-  Store().Save();
+  SaveNow();
 }
 
 bool GameData::GameGuide() { return Store().GetFloat(StoreKeys::GameGuide, 0.0f) == 0.0f; }
 
 void GameData::SetGameGuide(bool) {
   Store().SetFloat(StoreKeys::GameGuide, 1.0f);
-  Store().Save();
+  SaveNow();
 }
 
 float GameData::GetHeapCapacity(int index) { return ReadAmount(HeapKey(index), 0.0f); }
 
 void GameData::SetHeapCapacity(int index, float value) {
   Store().SetFloat(HeapKey(index), value);
-  Store().Save();
+  SaveNow();
 }
 
 int GameData::GetLevelValue(std::string_view name) { return Store().GetInt(LevelKey(name), 0); }
 
 void GameData::SetLevelValue(std::string_view name, int value) {
   Store().SetInt(LevelKey(name), value);
-  Store().Save();
+  SaveNow();
 }
 
 bool GameData::IsFreeUpGrade(std::string_view area, std::string_view sheet) {
@@ -75,7 +111,7 @@ std::string GameData::GetFreeUpGrade(std::string_view area) { return Store().Get
 
 void GameData::SetFreeUpGrade(std::string_view area, std::string_view sheet) {
   Store().SetString(FreeKey(area), sheet);
-  Store().Save();
+  SaveNow();
 }
 
 namespace {
@@ -96,7 +132,7 @@ float GameData::DoubleEarningsTime() {
 
 void GameData::SetDoubleEarningsTime(float value) {
   CountDoubleEarningsTime(value);
-  Store().Save();
+  SaveNow();
 }
 
 void GameData::CountDoubleEarningsTime(float value) {

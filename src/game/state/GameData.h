@@ -55,6 +55,9 @@ class GameData {
 
   // The running engine's store.
   static SettingsStore& Store();
+  // Saves the store now; the player hears once when saving starts to fail and once when it
+  // works again.
+  static void SaveNow();
 
  private:
   static float ReadAmount(std::string_view key, float defaultValue);

@@ -10,7 +10,7 @@ int HomeData::SignDay() { return GameData::Store().GetInt(StoreKeys::SignDay, St
 
 void HomeData::SetSignDay(int value) {
   GameData::Store().SetInt(StoreKeys::SignDay, value);
-  GameData::Store().Save();
+  GameData::SaveNow();
 }
 
 int HomeData::SignNum() { return GameData::Store().GetInt(StoreKeys::SignNum, 0); }
@@ -21,7 +21,7 @@ void HomeData::SetSignNum(int value) {
     value = 0;
   }
   GameData::Store().SetInt(StoreKeys::SignNum, value);
-  GameData::Store().Save();
+  GameData::SaveNow();
 }
 
 int HomeData::SignGrounp() {
@@ -30,7 +30,7 @@ int HomeData::SignGrounp() {
 
 void HomeData::SetSignGrounp(int value) {
   GameData::Store().SetInt(StoreKeys::SignGrounp, value);
-  GameData::Store().Save();
+  GameData::SaveNow();
 }
 
 }  // namespace cacao

@@ -18,6 +18,11 @@ struct StoreKeys {
   static constexpr const char* GuideCount = "GuideCount";                // int, 0; -1 = done
   static constexpr const char* SoundEnable = "SoundEnable";              // int, 1
   static constexpr int SoundEnableDefault = 1;
+  static constexpr const char* MusicVolume = "MusicVolume";              // int percent 0..100, 100
+  static constexpr const char* EffectsVolume = "EffectsVolume";          // int percent 0..100, 100
+  static constexpr const char* TextSize = "TextSize";                    // int percent 100/125/150, 100
+  static constexpr const char* ReducedMotion = "ReducedMotion";          // int 0/1, 0
+  static constexpr const char* NumberNotation = "NumberNotation";        // int 0 short / 1 scientific, 0
   static constexpr const char* Localization = "_LOCALIZATION_";          // int, absent: the system's
   static constexpr const char* SignDay = "SignDay";                      // int, 1000
   static constexpr int SignDayDefault = 1000;

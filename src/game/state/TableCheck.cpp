@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,8 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NumberText.h"
 #include "engine/resources/Resources.h"
+#include "engine/serialize/JsonText.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "game/core/UIInfoList.h"
+#include "game/state/AreaVO.h"
 #include "game/state/Enums.h"
+#include "game/state/GlobalVO.h"
+#include "game/state/TableText.h"
+#include "game/state/ValueVO.h"
 
 namespace cacao {
 namespace {
@@ -32,6 +41,8 @@ class Checker {
     CheckGlobal();
     CheckAreaMap();
     CheckUnits();
+    CheckPanels();
+    CheckAtlases();
     return std::move(result_);
   }
 
@@ -40,35 +51,66 @@ class Checker {
 
   static std::string FileName(const std::string& table) { return "Doc/" + table + ".json"; }
 
-  std::optional<json> Parse(const std::string& table) {
-    const std::string file = FileName(table);
+  std::optional<std::string> ReadText(const std::string& table) {
     std::ifstream in(dir_ / (table + ".json"), std::ios::binary);
-    if (!in) {
-      Say(file, "missing");
+    if (!in || !std::filesystem::is_regular_file(dir_ / (table + ".json"))) {
+      Say(FileName(table), "missing");
       return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-      return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-      Say(file, std::string("not valid JSON (") + e.what() + ")");
-      return std::nullopt;
-    }
+    return text.str();
   }
 
-  std::optional<json> ParseArray(const std::string& table) {
-    std::optional<json> node = Parse(table);
-    if (node && !node->is_array()) {
+  // A table the game reads as it is (the unit and panel tables), through the game's reader.
+  std::optional<json> Parse(const std::string& table) {
+    std::optional<std::string> text = ReadText(table);
+    if (!text) return std::nullopt;
+    return Accept(table, ParseJsonText(*text));
+  }
+
+  std::optional<json> Accept(const std::string& table, JsonText parsed) {
+    if (!parsed.ok()) {
+      Say(FileName(table), parsed.error);
+      return std::nullopt;
+    }
+    return std::move(parsed.value);
+  }
+
+  // A bare array of rows, wrapped and parsed exactly as the game's loaders do; the rows are
+  // also filled into `rows` by the game's own reader, whose complaints (a number a member's
+  // type cannot hold) are reported unless the checks here already named them.
+  template <class List>
+  std::optional<json> ParseArray(const std::string& table, const char* member, List& rows) {
+    std::optional<std::string> text = ReadText(table);
+    if (!text) return std::nullopt;
+    JsonText parsed = TableText::Parse(member, *text);
+    const std::vector<std::string> problems = parsed.ok() ? TableText::Fill(parsed, rows) : std::vector<std::string>{};
+    std::optional<json> wrapped = Accept(table, std::move(parsed));
+    if (!wrapped) return std::nullopt;
+    json node = std::move((*wrapped)[member]);
+    if (!node.is_array()) {
       Say(FileName(table), "should be a bare array of rows");
       return std::nullopt;
     }
+    pendingReaderProblems_ = problems;
     return node;
   }
 
-  // The member as a number, or nothing (reported) when it is missing or not a number.
+  // The game's reader refused something the member checks let through: still a fault.
+  void ReportReaderProblems(const std::string& table, std::size_t messagesBefore) {
+    if (result_.messages.size() == messagesBefore) {
+      for (const std::string& problem : pendingReaderProblems_) Say(FileName(table), problem);
+    }
+    pendingReaderProblems_.clear();
+  }
+
+  enum class Fit { Float, Int32 };
+
+  // The member as a number the game's field holds, or nothing (reported) when it is missing,
+  // not a number, or out of what a float or a 32-bit integer can hold.
   std::optional<double> Number(const std::string& file, const json& row, std::size_t index, const char* member,
-                               bool required = true) {
+                               bool required = true, Fit fit = Fit::Float) {
     auto it = row.find(member);
     if (it == row.end() || it->is_null()) {
       if (required) Say(file, RowName(index) + ": member \"" + member + "\" is missing");
@@ -78,7 +120,25 @@ class Checker {
       Say(file, RowName(index) + ": member \"" + member + "\" should be a finite number");
       return std::nullopt;
     }
-    return it->get<double>();
+    const double value = it->get<double>();
+    if (fit == Fit::Float && !(std::fabs(value) <= std::numeric_limits<float>::max())) {
+      Say(file, RowName(index) + ": member \"" + member + "\" is " + Shown(value) + ", more than a float holds");
+      return std::nullopt;
+    }
+    if (fit == Fit::Int32 && !(std::trunc(value) >= std::numeric_limits<std::int32_t>::min() &&
+                               std::trunc(value) <= std::numeric_limits<std::int32_t>::max())) {
+      Say(file, RowName(index) + ": member \"" + member + "\" should be a whole number from " +
+                    std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+                    std::to_string(std::numeric_limits<std::int32_t>::max()));
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  static std::string Shown(double value) {
+    char text[32];
+    const auto written = NumberText::Shortest(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
   }
 
   std::optional<std::string> Text(const std::string& file, const json& row, std::size_t index, const char* member) {
@@ -93,13 +153,15 @@ class Checker {
   static std::string RowName(std::size_t index) { return "row " + std::to_string(index + 1); }
 
   struct SheetRow {
-    int level, stage, stageMax;
-    double value;
+    long long level, stage, stageMax;  // wide enough that level + 1 never overflows
+    double value, cost;
     std::size_t index;
   };
 
   void CheckSheet(const std::string& sheet) {
-    std::optional<json> rows = ParseArray(sheet);
+    const std::size_t before = result_.messages.size();
+    ValueList filled;
+    std::optional<json> rows = ParseArray(sheet, "values", filled);
     if (!rows) return;
     const std::string file = FileName(sheet);
     std::vector<SheetRow> read;
@@ -109,20 +171,47 @@ class Checker {
         Say(file, RowName(i) + " should be an object");
         continue;
       }
-      auto level = Number(file, row, i, "Level");
-      auto stage = Number(file, row, i, "Stage");
-      auto stageMax = Number(file, row, i, "StageMaxLevel");
+      auto level = Number(file, row, i, "Level", true, Fit::Int32);
+      auto stage = Number(file, row, i, "Stage", true, Fit::Int32);
+      auto stageMax = Number(file, row, i, "StageMaxLevel", true, Fit::Int32);
       auto value = Number(file, row, i, "Value");
       auto cost = Number(file, row, i, "Cost");
-      Number(file, row, i, "ADCoinEnable", false);
+      Number(file, row, i, "ADCoinEnable", false, Fit::Int32);
+      Number(file, row, i, "ID", false, Fit::Int32);
+      Number(file, row, i, "Map", false, Fit::Int32);
       Text(file, row, i, "Name");
       Text(file, row, i, "Des");
-      if (cost && (*cost < 0 || *cost > 3.4e38)) Say(file, RowName(i) + ": member \"Cost\" is out of range");
       if (level && stage && stageMax && value) {
-        read.push_back({static_cast<int>(*level), static_cast<int>(*stage), static_cast<int>(*stageMax), *value, i});
+        read.push_back({static_cast<long long>(*level), static_cast<long long>(*stage),
+                        static_cast<long long>(*stageMax), *value, cost.value_or(0.0), i});
       }
     }
     if (read.size() == rows->size()) CheckLevels(sheet, read);
+    ReportReaderProblems(sheet, before);
+  }
+
+  // What a sheet's values mean for the game, and so what they may be: the speed sheets add
+  // to a basic speed (0 adds nothing), prices may be 0, and everything else (efficiency,
+  // counts, capacities, the trees' recovery) must be more than 0 or production stalls.
+  // Nothing reaches 1e30: a sale or a purchase would carry the coins past what they hold.
+  void CheckValueRanges(const std::string& sheet, const std::vector<SheetRow>& rows) {
+    static constexpr double kHighest = 1e30;
+    const bool bonus = sheet == "WorkerSpeed" || sheet == "ForkliftSpeed" || sheet == "TruckSpeed";
+    const bool price = sheet == "ChocolateUnitPrice";
+    const std::string file = FileName(sheet);
+    for (const SheetRow& row : rows) {
+      const std::string where = RowName(row.index) + " (Level " + std::to_string(row.level) + "): member ";
+      const bool unbuilt = StartsUnbuilt(sheet) && row.level == 0;
+      if (!unbuilt && (bonus || price) && row.value < 0) {
+        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be 0 or more");
+      } else if (!unbuilt && !bonus && !price && !(row.value > 0)) {
+        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be more than 0");
+      } else if (row.value >= kHighest) {
+        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be below 1e+30");
+      }
+      if (row.cost < 0) Say(file, where + "\"Cost\" is " + Shown(row.cost) + ", it should be 0 or more");
+      if (row.cost >= kHighest) Say(file, where + "\"Cost\" is " + Shown(row.cost) + ", it should be below 1e+30");
+    }
   }
 
   void CheckLevels(const std::string& sheet, const std::vector<SheetRow>& rows) {
@@ -139,7 +228,7 @@ class Checker {
     if (first == 0 && rows.front().level == 0 && rows.front().value != 0) {
       Say(file, RowName(rows.front().index) + ": member \"Value\" of level 0 must be 0 (the line is not built)");
     }
-    std::map<int, int> lastLevelOfStage;
+    std::map<long long, long long> lastLevelOfStage;
     for (const SheetRow& row : rows) lastLevelOfStage[row.stage] = row.level;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const SheetRow& row = rows[i];
@@ -162,6 +251,7 @@ class Checker {
       Say(file, RowName(rows.back().index) + ": the last level should lie in stage 5 (a row of a stage the area has "
                                              "left opens into the next level)");
     }
+    CheckValueRanges(sheet, rows);
     CheckCountLimit(sheet, rows);
   }
 
@@ -180,7 +270,9 @@ class Checker {
   }
 
   void CheckGlobal() {
-    std::optional<json> rows = ParseArray("Global");
+    const std::size_t before = result_.messages.size();
+    GlobalList filled;
+    std::optional<json> rows = ParseArray("Global", "values", filled);
     if (!rows) return;
     const std::string file = FileName("Global");
     std::map<std::string, int> seen;
@@ -203,6 +295,7 @@ class Checker {
       const std::string name(Enums::GlobalNumName(static_cast<GlobalNum>(i)));
       if (!seen.count(name)) Say(file, "the constant \"" + name + "\" is missing");
     }
+    ReportReaderProblems("Global", before);
   }
 
   static bool IsConstant(const std::string& name) {
@@ -213,7 +306,9 @@ class Checker {
   }
 
   void CheckAreaMap() {
-    std::optional<json> rows = ParseArray("AreaMap");
+    const std::size_t before = result_.messages.size();
+    AreaList filled;
+    std::optional<json> rows = ParseArray("AreaMap", "areas", filled);
     if (!rows) return;
     const std::string file = FileName("AreaMap");
     std::set<std::string> areasWithRows, listed;
@@ -246,6 +341,61 @@ class Checker {
     for (const char* sheet : kSheets) {
       if (!listed.count(sheet)) Say(file, std::string("the sheet \"") + sheet + "\" is on no area's page");
     }
+    ReportReaderProblems("AreaMap", before);
+  }
+
+  // The panel table: every panel the interface opens names a template that is there and reads.
+  void CheckPanels() {
+    std::optional<json> node = Parse("UITypeJson");
+    if (!node) return;
+    const std::string file = FileName("UITypeJson");
+    if (!node->is_object() || !node->contains("UIList") || !(*node)["UIList"].is_array() || (*node)["UIList"].empty()) {
+      Say(file, "member \"UIList\" should list the panels ({\"panelType\": ..., \"path\": ...})");
+      return;
+    }
+    const json& rows = (*node)["UIList"];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto type = rows[i].is_object() ? Text(file, rows[i], i, "panelType") : std::nullopt;
+      auto path = rows[i].is_object() ? Text(file, rows[i], i, "path") : std::nullopt;
+      if (!rows[i].is_object()) Say(file, RowName(i) + " should be an object");
+      if (!type || !path) continue;
+      const std::filesystem::path templateFile = assetsDir() / (*path + ".json");
+      std::ifstream in(templateFile, std::ios::binary);
+      if (!in || !std::filesystem::is_regular_file(templateFile)) {
+        Say(file, RowName(i) + ": panel \"" + *type + "\" names the template " + *path + ", which is missing");
+        continue;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      JsonText parsed = ParseJsonText(text.str());
+      if (!parsed.ok() || !parsed.value.is_object()) {
+        Say(file, RowName(i) + ": panel \"" + *type + "\" names the template " + *path + ", which " +
+                      (parsed.ok() ? std::string("is not a JSON object") : parsed.error));
+      }
+    }
+  }
+
+  // The interface atlases beside the tables (UI/Atlas/*.json), read as the interface reads them.
+  void CheckAtlases() {
+    const std::filesystem::path folder = assetsDir() / "UI" / "Atlas";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;  // a tables folder on its own
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::vector<std::string> problems;
+      SpriteAtlas::Parse(entry.path().stem().string(), text.str(), problems);
+      for (const std::string& problem : problems) result_.messages.push_back(problem);
+    }
+  }
+
+  // The assets folder the tables belong to; a tables folder on its own is checked against the
+  // templates and atlases of the resources in use.
+  std::filesystem::path assetsDir() const {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir_.parent_path() / "UI", ec) ? dir_.parent_path() : Resources::root();
   }
 
   void CheckUnits() {
@@ -266,6 +416,7 @@ class Checker {
 
   std::filesystem::path dir_;
   TableCheckResult result_;
+  std::vector<std::string> pendingReaderProblems_;
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ class DoublePage : public UIBase {
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
+  Button* BackButton() override { return closeBtn.get(); }
 
   void OnYesClicked();
   void OnCloseClicked();

@@ -43,6 +43,7 @@ class OfflinePage : public UIBase {
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
+  Button* BackButton() override { return closeBtn.get(); }
 
   void OnCloseClicked();
   void OnReceClicked();

@@ -39,6 +39,7 @@ class SpeedPlane : public UIBase {
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
+  Button* BackButton() override { return closeBtn.get(); }
 
   void OnYesClicked();
   void OnCloseClicked();

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/plantation/FreeCoinCarScript.h"
 #include "game/plantation/GuideGate.h"
 #include "game/services/PluginManager.h"
 #include "game/services/WorldTime.h"
@@ -55,7 +56,7 @@ void TimeManager::FixedUpdate() {
     saveTimer = SaveTimer() + dt;
     if (saveTimer >= kSavePeriod) {
       StoreNow();
-      GameData::Store().Save();
+      GameData::SaveNow();
       saveTimer = 0.0f;
     }
     SetEventTimer(EventTimer() + dt);
@@ -109,7 +110,7 @@ void TimeManager::OnApplicationPause(bool pause) {
   if (pause) {
     StoreNow();
     // Saved at once: a game killed in the background must still know when it left.
-    GameData::Store().Save();
+    GameData::SaveNow();
     return;
   }
   CheckOffline(GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0));
@@ -124,7 +125,7 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
     Log::Warning("Offline: the saved moment ", stored, " cannot be right (now ", now,
                  "): the clock was set back or the save is damaged; nothing is paid, counting from now");
     StoreNow();
-    GameData::Store().Save();
+    GameData::SaveNow();
     return;
   }
   if (!(GloBalModel::Config(GlobalNum::OfflineReward_MinTime) < static_cast<float>(away))) return;
@@ -133,7 +134,7 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
     Log::Info("Offline: ", away, " s away since the last save; ", static_cast<std::int64_t>(maxTime), " s are counted");
   }
   StoreNow();
-  GameData::Store().Save();
+  GameData::SaveNow();
   GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
   if (!panel) return;
   // Years ahead would not fit the page's count: the cap applies long before.
@@ -168,8 +169,10 @@ void TimeManager::ShowForkliftSpeed() { GameData::isForkliftSpeed = true; }
 void TimeManager::ShowTruckSpeed() { GameData::isTruckSpeed = true; }
 void TimeManager::ShowDoubleSpeed() { GameData::isDoubleEarnings = true; }
 
-// Until the free-coin car exists the cycle fires into nothing and stays disarmed, as it
-// does while a car is out.
-void TimeManager::SendFreeCoinCar() {}
+// A scene without the car (a test's few objects) lets the cycle fire into nothing; it stays
+// disarmed, as it does while a car is out.
+void TimeManager::SendFreeCoinCar() {
+  if (const auto& car = FreeCoinCarScript::Instance) car->MoveBegin();
+}
 
 }  // namespace cacao

@@ -56,7 +56,7 @@ class TimeManager : public MangeSingleton<TimeManager> {
   // already played since the moment was read) and opens the offline page when it is long
   // enough; a stored moment that cannot be right is mended and pays nothing.
   void CheckOffline(std::int64_t stored, std::int64_t playedSince = 0);
-  // The free-coin car's drive in; the car comes with its own issue.
+  // The free-coin car's drive in.
   void SendFreeCoinCar();
 
   // The start's check, waiting for the world-time fetch: the stored moment as read then,

@@ -10,7 +10,7 @@ int GuideData::GuideCount() { return GameData::Store().GetInt(StoreKeys::GuideCo
 
 void GuideData::SetGuideCount(int step) {
   GameData::Store().SetInt(StoreKeys::GuideCount, step);
-  GameData::Store().Save();
+  GameData::SaveNow();
 }
 
 }  // namespace cacao

@@ -7,6 +7,9 @@ namespace cacao {
 class GuideData {
  public:
   static constexpr int kOver = -1;
+  // The step at which the guide points at the free-coin car: from here on the car answers
+  // taps, and its page gives the coins without a video.
+  static constexpr int kFreeCoinStep = 17;
   static int GuideCount();
   static void SetGuideCount(int step);
   static void GuideOver() { SetGuideCount(kOver); }

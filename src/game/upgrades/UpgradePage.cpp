@@ -1,6 +1,7 @@
 #include "game/upgrades/UpgradePage.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,7 @@ CACAO_REGISTER_COMPONENT(UpgradePage)
 
 namespace {
 constexpr const char* kRowTemplate = "UI/Item";
+CACAO_REQUIRES_TEMPLATE(kRowTemplate);
 constexpr const char* kOpenSound = "Audio/ui_open";
 constexpr const char* kCloseSound = "Audio/ui_close";
 constexpr const char* kStageUpSound = "Audio/ui_building_upgrade";

@@ -59,6 +59,7 @@ class UpgradePage : public UIBase {
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
+  Button* BackButton() override { return closeBtn.get(); }
 
   // The rows, in list order (for the tutorial and tests).
   std::vector<UpgradeItem*> Items() const;

@@ -81,5 +81,16 @@ TEST_F(AudioClipLoaderTest, MissingUnreadableAndEscapingPathsAreAbsent) {
   EXPECT_FALSE(AudioClipLoader::Load(""));
 }
 
+// A sound whose path is a folder is a missing sound, named, not an exception out of the reader.
+TEST_F(AudioClipLoaderTest, ASoundPathThatIsAFolderIsNamedAndAbsent) {
+  const auto root = MakeRoot();
+  std::filesystem::create_directories(root / "Audio" / "ui_open.wav");
+  LogCapture log;
+  std::shared_ptr<AudioClip> clip;
+  EXPECT_NO_THROW(clip = AudioClipLoader::Load("Audio/ui_open"));
+  EXPECT_EQ(clip, nullptr);
+  EXPECT_TRUE(log.Contains("ui_open.wav")) << "the file is named";
+}
+
 }  // namespace
 }  // namespace cacao

@@ -156,7 +156,9 @@ TEST(JsonFields, MissingMembersKeepDefaultsAndProblemsNameTheMember) {
   EXPECT_EQ(sheet.values[1].Cost, 2.5f);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0], "member \"values[1].Level\" should be a number") << "the row is named with the member";
-  EXPECT_EQ(FillFromJsonText("[{\"Level\":1}", sheet), std::vector<std::string>{"the text is not valid JSON"});
+  const auto unreadable = FillFromJsonText("[{\"Level\":1}", sheet);
+  ASSERT_EQ(unreadable.size(), 1u);
+  EXPECT_TRUE(unreadable[0].starts_with("the text is not valid JSON")) << unreadable[0];
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ class LeavesDebris : public Component {
   void OnDestroy() override { gameObject().world().Create("Debris"); }
 };
 
+// Fails as it wakes, as a component whose resource turns out unreadable would.
+class ThrowsOnWake : public Component {
+  CACAO_COMPONENT(ThrowsOnWake)
+ protected:
+  void Awake() override { throw std::runtime_error("Audio/broken cannot be read"); }
+};
+CACAO_REGISTER_COMPONENT(ThrowsOnWake)
+
 class SceneEdges : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -154,6 +162,41 @@ TEST_F(SceneEdges, BrokenDescriptionsAreReportedNotFatal) {
   a->SetLayer(40);
   EXPECT_EQ(a->layer(), 0) << "a layer is a bit of a 32-bit mask";
   EXPECT_TRUE(log.Contains("layer 40 of A is not 0 to 31"));
+}
+
+// A template nested absurdly deep (a damaged or hostile file) is refused by name, not read
+// until the stack runs out; one nested 241 deep still reads.
+TEST_F(SceneEdges, TemplatesNestedTooDeepAreRefusedByName) {
+  std::string deep = "{\"children\": [";
+  for (int i = 0; i < 100000; ++i) deep += "{\"children\": [";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  deep += "]}";
+  Write("Parts/Deep.json", deep);
+  std::string fine;
+  for (int i = 0; i < 120; ++i) fine += "{\"children\": [";
+  fine += "{}";
+  for (int i = 0; i < 120; ++i) fine += "]}";
+  Write("Parts/Fine.json", fine);
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Parts/Deep"), nullptr);
+  EXPECT_TRUE(log.Contains("Parts/Deep")) << "the file is named";
+  EXPECT_TRUE(log.Contains("nests deeper than 256 levels"));
+  EXPECT_NE(Resources::LoadTemplate("Parts/Fine"), nullptr);
+}
+
+// An error while the scene wakes stops the load with a line naming the scene and the error,
+// instead of ending the game from a destructor (std::terminate).
+TEST_F(SceneEdges, AnErrorWhileTheSceneWakesNamesTheSceneAndFailsTheLoad) {
+  std::filesystem::create_directories(assets_->path() / "Scenes");
+  Write("Scenes/Build.json", R"({"scenes": ["Scenes/Waking"]})");
+  Write("Scenes/Waking.json", R"({"objects": [{"name": "A", "components": [{"type": "ThrowsOnWake"}]}]})");
+  SceneManager scenes(world());
+  LogCapture log;
+  bool loaded = true;
+  EXPECT_NO_THROW(loaded = scenes.LoadSceneNow(0));
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(log.Contains("scene Scenes/Waking")) << "the file is named";
+  EXPECT_TRUE(log.Contains("Audio/broken cannot be read"));
 }
 
 TEST_F(SceneEdges, ObjectsMadeWhileASceneIsTornDownGoWithIt) {

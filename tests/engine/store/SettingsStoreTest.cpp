@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/core/Compat.h"
-#include "FailingVfs.h"
+#include "support/FailingVfs.h"
 #include "StoreFolder.h"
 #include "engine/core/Log.h"
 

@@ -70,6 +70,29 @@ TEST(Scheduler, TimeScaleZeroStopsGameTimeButNotRealTime) {
   EXPECT_EQ(b->baked, 1);
 }
 
+// A game-time wait started after game time fell behind real time (a second paused at time
+// scale 0) counts game time from where game time is, not real time.
+TEST(Scheduler, AWaitStartedAfterGameTimeFellBehindRunsOnGameTime) {
+  test::TestGame game;
+  Time::SetTimeScale(0.0f);
+  game.Seconds(1.0f);
+  ASSERT_LT(Time::time() + 0.9f, Time::unscaledTime());
+  struct Waiter : Component {
+    bool done = false;
+    Coroutine Wait() {
+      co_await WaitForSeconds{1.0f};
+      done = true;
+    }
+  };
+  auto* w = game.world().Create("Waiter")->AddComponent<Waiter>();
+  w->StartCoroutine(w->Wait());
+  Time::SetTimeScale(0.5f);
+  game.Seconds(1.2f);  // 0.6 s of game time, 1.2 s of real time
+  EXPECT_FALSE(w->done) << "a second of game time has not passed";
+  game.Seconds(1.0f);  // 1.1 s of game time
+  EXPECT_TRUE(w->done);
+}
+
 TEST(Scheduler, UnknownMethodNameIsReportedAndNothingRuns) {
   test::TestGame game;
   auto* b = game.world().Create("Oven")->AddComponent<Baker>();

@@ -169,6 +169,46 @@ TEST(Fonts, AMissingFontFallsBackToTheOtherWithOneLogLine) {
   fonts.Reset();
 }
 
+// A damaged font (cut short, or a folder where the file should be) is skipped with one line
+// naming it and the next font of the list draws its texts.
+TEST(Fonts, ADamagedFontIsSkippedWithOneLineAndTheNextFontDraws) {
+  TestGame game;
+  TempFolder assets("cacao-fonts");
+  std::filesystem::create_directories(assets / "Fonts");
+  const std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::ifstream in(dejaVu, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 100000u);
+  std::filesystem::create_directories(assets / "folder.ttf");
+  const std::pair<std::string, std::string> damaged[] = {
+      {"cut.ttf", whole.substr(0, whole.size() / 2)},
+      {"header.ttf", whole.substr(0, 300)},
+      {"empty.ttf", ""},
+      {"folder.ttf", ""},
+  };
+  const auto oldRoot = Resources::root();
+  Resources::SetRoot(assets.path());
+  FontLibrary& fonts = FontLibrary::Current();
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    if (name != "folder.ttf") std::ofstream(assets / name, std::ios::binary) << bytes;
+    std::ofstream(assets / "Fonts/Fonts.json", std::ios::trunc)
+        << R"({"fonts": [{"name": "Broken", "file": ")" << (assets / name).string()
+        << R"("}, {"name": "DroidSansFallback", "file": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}]})";
+    Resources::ClearCache();
+    fonts.Reset();
+    LogCapture log;
+    ASSERT_TRUE(fonts.Load());
+    EXPECT_EQ(log.Count(name), 1);
+    ASSERT_EQ(fonts.faceCount(), 1);
+    EXPECT_EQ(fonts.face(fonts.FindFace("Broken")).name(), "DroidSansFallback");
+    EXPECT_NE(fonts.Glyph(fonts.FindFace("Broken"), U'钻', 40).glyph, 0);
+  }
+  Resources::SetRoot(oldRoot);
+  Resources::ClearCache();
+  fonts.Reset();
+}
+
 TEST(Fonts, AFullAtlasStartsOverAndTextsLayThemselvesOutAgain) {
   UITestScene scene;
   GameObject* go = scene.Centered("Text", nullptr, {0, 0}, {1000, 200});

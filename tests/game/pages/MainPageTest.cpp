@@ -45,6 +45,7 @@ TEST(MainPage, IsHiddenWhileAPopUpIsOpenAndBackWhenItCloses) {
 
   scene.game.Frames(15);  // the page's frame has scaled in
   scene.TapOn(settings->gameObject().transform().Find("Frame/CloseBtn")->gameObject());
+  scene.game.Seconds(0.3f);  // the frame scales down before the page goes
   EXPECT_EQ(UIManager::Instance().OpenPanels(), (std::vector<UIBase*>{page}));
   EXPECT_TRUE(page->canvasBox->enabled());
   scene.game.Frames(1);
@@ -58,6 +59,7 @@ TEST(MainPage, EveryPopUpTypeOpensAndClosesFromItsTemplate) {
     ASSERT_NE(panel, nullptr) << type;
     scene.game.Frames(15);  // the frame has scaled in
     scene.TapOn(panel->transform().Find("Frame/CloseBtn")->gameObject());
+    scene.game.Seconds(0.3f);  // some pages scale down before they go
     EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u) << type;
     scene.game.Frames(1);
   }
@@ -80,6 +82,40 @@ TEST(MainPage, ShowsEachBoostOfferWhileItsFlagIsSetAndEachBadgeWhileItsBoostRuns
   scene.game.Frames(1);
   EXPECT_FALSE(page->workerSpeedBtn->gameObject().activeSelf());
   EXPECT_FALSE(page->truckSpeedBox->activeSelf());
+}
+
+// Every visible part of the page under `root`, except `badge`, its own parts and the parts
+// that hold it.
+void CollectOthers(Transform& root, const Transform& badge, std::vector<const GameObject*>& out) {
+  if (!root.gameObject().activeSelf() || &root == &badge) return;
+  if (!badge.IsChildOf(root)) out.push_back(&root.gameObject());
+  for (Transform* child : root.children()) CollectOthers(*child, badge, out);
+}
+
+// With every boost offered and running, each badge's time stands inside the screen and clear
+// of its button's icon and "x2" and of every other control on the page.
+TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
+  PagesTestScene scene;
+  MainPage* page = scene.mainPage();
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = true;
+  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 75.5f;
+  GameData::SetDoubleEarningsTime(75.5f);
+  scene.game.Frames(1);
+  const Rect screen{{0, 0}, {1080, 1920}};
+  for (const Ref<GameObject>* box : {&page->workerSpeedBox, &page->forkliftSpeedBox, &page->truckSpeedBox, &page->doubleBox}) {
+    ASSERT_TRUE((*box)->activeInHierarchy());
+    const Rect badge = PagesTestScene::ScreenRect(**box);
+    EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max() - 1.0f)) << (*box)->name();
+    std::vector<const GameObject*> others;
+    CollectOthers(page->transform(), (*box)->transform(), others);
+    for (const GameObject* other : others) {
+      EXPECT_FALSE(PagesTestScene::Overlap(badge, PagesTestScene::ScreenRect(*other)))
+          << (*box)->name() << " covers " << other->name();
+    }
+  }
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = false;
+  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
+  GameData::SetDoubleEarningsTime(0.0f);
 }
 
 TEST(MainPage, AGoneMainPageNoLongerListensForBalanceChanges) {

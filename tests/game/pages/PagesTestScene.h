@@ -27,6 +27,18 @@ class PagesTestScene {
     UISystem::Current().Tap(RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center()));
   }
 
+  // An object's rectangle on the screen, as laid out now.
+  static Rect ScreenRect(const GameObject& target) {
+    UISystem::Current().Layout();
+    const auto& rt = *target.rectTransform<RectTransform>();
+    const glm::vec2 a = RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().min);
+    const glm::vec2 b = RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().max());
+    return {glm::min(a, b), glm::abs(b - a)};
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+  }
+
   TestGame game;
 };
 

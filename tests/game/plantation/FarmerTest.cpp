@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Animator.h"
@@ -138,6 +139,26 @@ TEST_F(FarmerTest, TwoFarmersQueueAtAPointAndTheThirdKeepsPicking) {
   game.Seconds(1.1f);
   EXPECT_EQ(first.targetTree.get(), firstTree);
   EXPECT_EQ(firstTree->treeState, TreeState::half);
+}
+
+// A load goes first to a point where a forklift already waits and no farmer is, though free
+// points come before it: forklifts stand at points 1 and 3 of four, so the two farmers carry
+// to 1 and 3 and hand over at once instead of waiting at 0 and 2.
+TEST_F(FarmerTest, ALoadGoesFirstToAPointWhereAForkliftWaits) {
+  Start(2, 4);
+  ForkliftScript& second = ForkliftAt(Point(1));
+  ForkliftScript& fourth = ForkliftAt(Point(3));
+  ASSERT_GE(StepUntil([&] { return Farmer(0).isHaveCocoa && Farmer(1).isHaveCocoa; }, 10.0f), 0.0f);
+  std::vector<SubmitPointScript*> chosen = {Farmer(0).submitPoint.get(), Farmer(1).submitPoint.get()};
+  std::sort(chosen.begin(), chosen.end(), [&](SubmitPointScript* a, SubmitPointScript* b) {
+    return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+  });
+  EXPECT_EQ(chosen, (std::vector<SubmitPointScript*>{&Point(1), &Point(3)}));
+  EXPECT_FALSE(Point(0).isWait);
+  EXPECT_FALSE(Point(2).isWait);
+  ASSERT_GE(StepUntil([&] { return second.curCapacity + fourth.curCapacity == 2.0f; }, 20.0f), 0.0f);
+  EXPECT_EQ(second.curCapacity, 1.0f);
+  EXPECT_EQ(fourth.curCapacity, 1.0f);
 }
 
 TEST_F(FarmerTest, AfterTheSecondLoadAFarmerClaimsTheNextFreeTreeOfItsField) {

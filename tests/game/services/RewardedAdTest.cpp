@@ -9,7 +9,7 @@
 #include "game/services/AdCard.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/PublisherKit.h"
-#include "game/pages/EmptyPage.h"
+#include "game/pages/SettingPage.h"
 #include "game/pages/MainPage.h"
 
 namespace cacao {
@@ -123,14 +123,14 @@ TEST_F(RewardedAdTest, TapsOnTheBreakAreClicksAndTheWorldBehindGetsNone) {
   GameObject* settings = &services.game.world().FindObjectOfType<MainPage>()->setBtn->gameObject();
   services.TapOn(*settings);
   services.game.Frames(2);
-  EXPECT_EQ(services.game.world().FindObjectOfType<EmptyPage>(), nullptr);
+  EXPECT_EQ(services.game.world().FindObjectOfType<SettingPage>(), nullptr);
   EXPECT_TRUE(log.Contains("Clicked Rewarded Ad :: Ad Unit ID = local-rewarded"));
   EXPECT_EQ(EventsWithId("Clicked:RewardedVideo"), 1);
   services.TapOn(*Find("Frame/SkipBtn"));
   services.game.Frames(2);
   services.TapOn(*settings);  // with the break gone the same tap opens the settings
   services.game.Frames(1);
-  EXPECT_NE(services.game.world().FindObjectOfType<EmptyPage>(), nullptr);
+  EXPECT_NE(services.game.world().FindObjectOfType<SettingPage>(), nullptr);
 }
 
 TEST_F(RewardedAdTest, InterstitialsArePacedOnRealTimeEvenWhileTheGameIsFrozen) {

@@ -70,7 +70,7 @@ TEST_F(GameDataTest, CoinSetsAnnounceOnceEachAndStaySingleFloats) {
 
 TEST_F(GameDataTest, UnusableSavedAmountsReadAsTheirDefault) {
   auto& store = game.engine().store();
-  const float broken[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -5.0f};
+  const float broken[] = {std::numeric_limits<float>::quiet_NaN(), -5.0f};
   for (float value : broken) {
     LogCapture log;
     store.SetFloat("GameCoin", value);
@@ -83,6 +83,27 @@ TEST_F(GameDataTest, UnusableSavedAmountsReadAsTheirDefault) {
     GameData::GameCoin();
     EXPECT_FALSE(log.Contains("GameCoin")) << "told once";
   }
+}
+
+// Wealth past what a float holds stays at the largest float: a sale never makes the coins
+// infinite, and coins that read as infinite are the player's wealth kept at the top, never
+// "mended" back to the 300 of a new game.
+TEST_F(GameDataTest, CoinsSaturateAtTheLargestFloat) {
+  constexpr float kTop = std::numeric_limits<float>::max();
+  auto& store = game.engine().store();
+  LogCapture log;
+  GameData::SetGameCoin(3.0e38f);
+  GameData::SetGameCoin(GameData::GameCoin() + 3.4e38f);
+  EXPECT_EQ(GameData::GameCoin(), kTop);
+  EXPECT_EQ(store.GetFloat("GameCoin"), kTop);
+  EXPECT_EQ(log.Count("largest amount"), 1);
+  GameData::SetGameCoin(GameData::GameCoin() + 3.4e38f);
+  EXPECT_EQ(log.Count("largest amount"), 1) << "said once";
+
+  store.SetFloat("GameCoin", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(GameData::GameCoin(), kTop);
+  EXPECT_EQ(store.GetFloat("GameCoin"), kTop) << "kept at the top in the save too";
+  EXPECT_TRUE(log.Contains("GameCoin"));
 }
 
 TEST_F(GameDataTest, DoubleEarningsTimeIsCappedAboveOnly) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "ResourceRoot.h"
@@ -35,6 +36,25 @@ TEST_F(GameValueTest, AFreshGameStartsAtLevelOneWithOneLine) {
   EXPECT_EQ(GameValue::ChocolateUnitPrice, 5.0f);
   EXPECT_EQ(GameValue::EarningsRatio, 1.0f);
   EXPECT_EQ(GameValue::TruckSpeeRatio, 1.0f);
+}
+
+// A saved level its sheet has no row for (a damaged or edited save) is moved to the nearest
+// row, said, and saved so, instead of leaving the area with no workers or trucks.
+TEST_F(GameValueTest, ASavedLevelOutsideItsSheetIsClampedLoggedAndSaved) {
+  GameData::SetLevelValue("NumberOfWorkers", 9999);
+  GameData::SetLevelValue("NumberOfTrucks", -1);
+  GameData::SetLevelValue("GoodsCapacity2", -7);
+  LogCapture log;
+  GameValue::LoadValue();
+  EXPECT_EQ(GameData::GetLevelValue("NumberOfWorkers"), 11);
+  EXPECT_EQ(GameValue::NumberOfWorkers, 12);
+  EXPECT_EQ(GameData::GetLevelValue("NumberOfTrucks"), 1);
+  EXPECT_EQ(GameValue::NumberOfTrucks, 1);
+  EXPECT_EQ(GameData::GetLevelValue("GoodsCapacity2"), 0) << "the second line stays unbuilt";
+  EXPECT_EQ(game.engine().store().GetInt("NumberOfWorkers_Level"), 11);
+  EXPECT_EQ(log.Count("saved level 9999"), 1);
+  EXPECT_EQ(log.Count("saved level -1"), 1);
+  EXPECT_FALSE(game.engine().store().HasUnsavedChanges()) << "written back";
 }
 
 TEST_F(GameValueTest, BoostsAndStoredDoubleEarningsSetTheFirstRatios) {
@@ -90,7 +110,7 @@ TEST_F(GameValueTest, CountsAreCutAndALevelBeyondTheLastRowPlaysAsTheLastRow) {
   GameValue::LoadValue("TruckSpeed");
   EXPECT_EQ(GameValue::TruckSpeed, 0.25f);
   // A save from elsewhere: played at the last row, written back once, said in the log.
-  EXPECT_TRUE(log.Contains("saved level 2 of TruckSpeed is beyond its last row 1"));
+  EXPECT_TRUE(log.Contains("saved level 2 of TruckSpeed is outside its rows 1..1: playing it at 1"));
   EXPECT_EQ(GameData::GetLevelValue("TruckSpeed"), 1);
 }
 

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "game/state/TableCheck.h"
+#include "game/state/TableText.h"
+#include "game/state/ValueVO.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -25,7 +28,18 @@ class BrokenTables {
   }
   const fs::path& dir() const { return folder_.path(); }
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_.path() / name, std::ios::trunc) << text;
+    std::ofstream(folder_.path() / name, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(folder_.path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The shipped file with its first occurrence of `from` replaced.
+  void Change(const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = Read(name);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    Write(name, text.replace(at, from.size(), to));
   }
 
  private:
@@ -98,6 +112,60 @@ TEST(TableCheck, MissingFilesAndWrongShapes) {
   EXPECT_TRUE(Mentions(result, "Doc/GoodsCapacity3.json: missing"));
   EXPECT_TRUE(Mentions(result, "Doc/NUM.json: should be an object with the member \"NUM\""));
   EXPECT_TRUE(Mentions(result, "Doc/Global.json: should be a bare array of rows"));
+}
+
+// What the check passes the game reads as written, and values that would stall the game or
+// break its coins are refused: one case per fault, each on the shipped tables.
+TEST(TableCheck, RefusesWhatTheGameCannotReadOrWouldMisplay) {
+  struct Case {
+    const char* file;
+    std::string from, to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"WorkerSpeed.json", "[", std::string("[\0", 2), "Doc/WorkerSpeed.json: holds a NUL byte"},
+      {"WorkerSpeed.json", "\"Value\": 0.025", "\"Value\": 1e39", "row 2: member \"Value\" is 1e+39, more than a float holds"},
+      {"WorkerSpeed.json", "\"Level\": 2,", "\"Level\": 1e20,", "row 2: member \"Level\" should be a whole number from"},
+      {"WorkerSpeed.json", "\"Value\": 0.025", "\"Value\": -1", "row 2 (Level 2): member \"Value\" is -1, it should be 0 or more"},
+      {"EfficiencyOfWorkers.json", "\"Value\": 1,", "\"Value\": 0,", "(Level 1): member \"Value\" is 0, it should be more than 0"},
+      {"CapacityOfTrucks.json", "\"Value\": 20,", "\"Value\": 1e30,", "(Level 1): member \"Value\" is 1e+30, it should be below 1e+30"},
+      {"ChocolateUnitPrice.json", "\"Value\": 5,", "\"Value\": 3.4e38,", "(Level 1): member \"Value\" is 3.4e+38, it should be below 1e+30"},
+      {"ChocolateUnitPrice.json", "\"Cost\": 68.7,", "\"Cost\": -2,", "(Level 1): member \"Cost\" is -2, it should be 0 or more"},
+      {"TruckSpeed.json", "\"Cost\": 121,", "\"Cost\": 3.4e38,", "(Level 1): member \"Cost\" is 3.4e+38, it should be below 1e+30"},
+      {"NumberOfTrucks.json", "\"Level\": 7,", "\"Level\": 2147483647,", "member \"Level\" should be 2147483648"},
+      {"UITypeJson.json", "\"UIList\"", "\"UILost\"", "Doc/UITypeJson.json: member \"UIList\" should list the panels"},
+      {"UITypeJson.json", "\"UI/MainPage\"", "\"UI/NoSuchPage\"", "Doc/UITypeJson.json: row 1: panel \"MainPage\" names the template UI/NoSuchPage, which is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    BrokenTables tables("");
+    tables.Change(c.file, c.from, c.to);
+    const TableCheckResult result = TableCheck::Run(tables.dir());
+    EXPECT_TRUE(Mentions(result, c.expected)) << Joined(result);
+  }
+  BrokenTables missing("");
+  fs::remove(missing.dir() / "UITypeJson.json");
+  EXPECT_TRUE(Mentions(TableCheck::Run(missing.dir()), "Doc/UITypeJson.json: missing"));
+
+  // A byte-order mark is read by the game and so passes.
+  BrokenTables marked("");
+  marked.Write("WorkerSpeed.json", "\xEF\xBB\xBF" + marked.Read("WorkerSpeed.json"));
+  EXPECT_TRUE(TableCheck::Run(marked.dir()).ok()) << Joined(TableCheck::Run(marked.dir()));
+  ValueList rows;
+  EXPECT_TRUE(TableText::Fill("values", marked.Read("WorkerSpeed.json"), rows).empty());
+  EXPECT_EQ(rows.values.size(), 41u);
+}
+
+// The interface atlas next to the tables is checked too, naming the sprite.
+TEST(TableCheck, ChecksTheInterfaceAtlas) {
+  test::TempFolder assets("cacao-assets");
+  fs::copy(fs::path(CACAO_SOURCE_DIR) / "assets" / "Doc", assets.path() / "Doc", fs::copy_options::recursive);
+  fs::create_directories(assets.path() / "UI" / "Atlas");
+  fs::copy(fs::path(CACAO_SOURCE_DIR) / "assets" / "UI", assets.path() / "UI", fs::copy_options::recursive);
+  EXPECT_TRUE(TableCheck::Run(assets.path() / "Doc").ok());
+  std::ofstream(assets.path() / "UI/Atlas/Main.json", std::ios::trunc)
+      << R"({"image": "UI/Atlas/Main.png", "width": 512, "height": 256, "sprites": {"coin": {"rect": "here"}}})";
+  EXPECT_TRUE(Mentions(TableCheck::Run(assets.path() / "Doc"), "UI/Atlas/Main: sprite \"coin\" should have a \"rect\""));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class GuideHooks : public ::testing::Test {
  protected:
   void SetUp() override {
     GuideHook::Set({[this](RectTransform& ui, glm::vec3) { highlighted.push_back(ui.gameObject().name()); },
-                    [this] { ++shown; }});
+                    [this] { ++shown; }, nullptr});
   }
   void TearDown() override { GuideHook::Clear(); }
 

@@ -260,7 +260,7 @@ TEST(UpgradeItem, ASavedLevelBeyondTheLastRowPlaysAsTheLastRow) {
   ASSERT_NE(trucks, nullptr);
   EXPECT_EQ(trucks->level, 8);
   EXPECT_EQ(GameData::GetLevelValue("NumberOfTrucks"), 8);
-  EXPECT_TRUE(log.Contains("saved level 40 of NumberOfTrucks is beyond its last row 8"));
+  EXPECT_TRUE(log.Contains("saved level 40 of NumberOfTrucks is outside its rows 1..8: playing it at 8"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/UiPointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/resources/Resources.h"
@@ -140,6 +141,46 @@ TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
   UiPointer::SetHitTest({});
   ASSERT_EQ(taps.size(), 1u);
   EXPECT_EQ(taps[0], "truck");
+}
+
+// The first heap's plate with its heap brought to the right edge of the view: the plate is
+// drawn whole inside the screen, light figures of a readable size on a dark board.
+TEST_F(GameSceneRender, AHeapPlateAtTheScreensEdgeReadsWholeOnItsDarkBoard) {
+  GameObject* plate = game.world().Find("/Factory/Line_1/NumPlane_1");
+  ASSERT_NE(plate, nullptr);
+  TextMesh* text = plate->GetComponent<TextMesh>();
+  ASSERT_NE(text, nullptr);
+  // Slide the camera sideways until the plate's point sits two pixels from the right edge.
+  Transform& eye = Camera::main()->transform();
+  const glm::vec3 point = plate->transform().position();
+  const float pixelsPerUnit = static_cast<float>(PixelOf(point + eye.right() * 10.0f).x - PixelOf(point).x) / 10.0f;
+  eye.SetPosition(eye.position() + eye.right() * (static_cast<float>(PixelOf(point).x - 538) / pixelsPerUnit));
+  ASSERT_NEAR(PixelOf(point).x, 538, 2);
+  text->SetText("0/60");
+  const Picture with = Render();
+  text->SetText("");
+  const Picture without = Render();
+
+  // The plate's pixels are those that changed.
+  glm::ivec2 min(540, 960), max(-1, -1);
+  int dark = 0, lightTop = 960, lightBottom = -1;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      const glm::u8vec4 p = with.At(x, y);
+      if (p == without.At(x, y)) continue;
+      min = glm::min(min, glm::ivec2(x, y));
+      max = glm::max(max, glm::ivec2(x, y));
+      const int luma = (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
+      if (luma < 70) ++dark;
+      if (luma > 200) lightTop = std::min(lightTop, y), lightBottom = std::max(lightBottom, y);
+    }
+  }
+  ASSERT_GE(max.x, 0) << "the plate shows";
+  EXPECT_GE(min.x, 4);
+  EXPECT_LE(max.x, 540 - 5) << "the plate is kept inside the screen, clear of its edge";
+  const glm::ivec2 size = max - min + 1;
+  EXPECT_GT(dark, size.x * size.y / 2) << "most of the plate is its dark board";
+  EXPECT_GE(lightBottom - lightTop + 1, 16) << "figures at least 16 pixels tall at 540 x 960";
 }
 
 }  // namespace

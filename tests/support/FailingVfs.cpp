@@ -1,4 +1,4 @@
-#include "FailingVfs.h"
+#include "support/FailingVfs.h"
 
 #include <atomic>
 

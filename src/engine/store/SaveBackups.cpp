@@ -1,0 +1,228 @@
+#include "engine/store/SaveBackups.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <regex>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolderSync.h"
+#include "engine/store/OnlineCopy.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/SystemClock.h"
+
+namespace cacao {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPartSuffix = ".part";
+constexpr const char* kKindNames[] = {"start", "play", "daily", "player", "other"};
+
+// A copy keeps the rollback journal, not the live save's write-ahead log: it is one file that
+// opens read-only, and the record of why and when it was made lives inside it.
+constexpr const char* kMarkCopy =
+    "PRAGMA journal_mode=DELETE;"
+    "CREATE TABLE IF NOT EXISTS backup_info(kind TEXT NOT NULL, made INTEGER NOT NULL);"
+    "DELETE FROM backup_info;";
+
+struct Database {
+  sqlite3* db = nullptr;
+  ~Database() { sqlite3_close(db); }
+};
+
+std::string LocalTime(std::int64_t made, const char* format) {
+  const std::time_t when = static_cast<std::time_t>(made);
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[64];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+constexpr const char* kNameFormat = "saves-%Y%m%d-%H%M%S.sqlite";
+
+std::string NameFor(std::int64_t made) { return LocalTime(made, kNameFormat); }
+
+// The time a copy's name says, for copies with no record inside.
+std::int64_t TimeFromName(const std::string& name) {
+  std::tm local{};
+  if (!strptime(name.c_str(), kNameFormat, &local)) return 0;
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+bool IsBackupName(const std::string& name) {
+  static const std::regex pattern(R"(saves-\d{8}-\d{6}\.sqlite)");
+  return std::regex_match(name, pattern);
+}
+
+SaveBackups::Kind KindNamed(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kKindNames); ++i) {
+    if (name == kKindNames[i]) return static_cast<SaveBackups::Kind>(i);
+  }
+  return SaveBackups::Kind::Other;
+}
+
+int Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+
+// Reads the record a copy keeps of itself; a copy without one is a hand-placed file.
+SaveBackups::Backup Describe(const fs::path& file) {
+  SaveBackups::Backup backup{file, SaveBackups::Kind::Other, TimeFromName(file.filename().string())};
+  std::string error;
+  Database copy{OpenCopyForReading(file, error)};
+  sqlite3_stmt* read = nullptr;
+  if (copy.db && sqlite3_prepare_v2(copy.db, "SELECT kind, made FROM backup_info", -1, &read, nullptr) == SQLITE_OK &&
+      sqlite3_step(read) == SQLITE_ROW) {
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    backup.kind = KindNamed(kind ? kind : "");
+    backup.made = sqlite3_column_int64(read, 1);
+  }
+  sqlite3_finalize(read);
+  return backup;
+}
+
+bool Newer(const SaveBackups::Backup& a, const SaveBackups::Backup& b) {
+  return a.made != b.made ? a.made > b.made : a.file.filename() > b.file.filename();
+}
+
+}  // namespace
+
+SaveBackups::SaveBackups(SettingsStore& store, fs::path folder) : store_(store), folder_(std::move(folder)) {}
+
+const char* SaveBackups::KindName(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
+
+std::string SaveBackups::TimeText(std::int64_t made) { return LocalTime(made, "%Y-%m-%d %H:%M:%S"); }
+
+// Two copies in the same second (the start's and the day's) take the next free second.
+fs::path SaveBackups::FreeName(std::int64_t& made) const {
+  std::error_code ec;
+  while (fs::exists(folder_ / NameFor(made), ec)) ++made;
+  return folder_ / NameFor(made);
+}
+
+std::optional<SaveBackups::Backup> SaveBackups::MakeNow(Kind kind) {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  Backup backup{{}, kind, SystemClock::WallSeconds()};
+  backup.file = FreeName(backup.made);
+  fs::path part = backup.file;
+  part += kPartSuffix;
+  fs::remove(part, ec);
+  std::string error;
+  int code = SQLITE_CANTOPEN;
+  if (Database copy{OpenDatabase(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)}; copy.db) {
+    code = store_.CopyTo(copy.db);
+    if (code == SQLITE_OK) code = Exec(copy.db, kMarkCopy);
+    if (code == SQLITE_OK) {
+      code = Exec(copy.db, "INSERT INTO backup_info VALUES('" + std::string(KindName(kind)) + "', " +
+                               std::to_string(backup.made) + ")");
+    }
+    if (code != SQLITE_OK) error = sqlite3_errmsg(copy.db);
+  }
+  if (code == SQLITE_OK) fs::rename(part, backup.file, ec);
+  if (code != SQLITE_OK || ec) {
+    Log::Warning("Could not back the save up to ", backup.file.string(), ": ", ec ? ec.message() : error);
+    fs::remove(part, ec);
+    return std::nullopt;
+  }
+  Log::Info("Save backed up (", KindName(kind), ") to ", backup.file.string());
+  Prune(kind);
+  // A copy is a copy only once it lasts: in the browser that is IndexedDB's, as for a save.
+  DataFolderSync::Request();
+  return backup;
+}
+
+// Only copies of the same kind make room for each other.
+void SaveBackups::Prune(Kind kind) const {
+  std::vector<Backup> same;
+  for (Backup& backup : List()) {
+    if (backup.kind == kind) same.push_back(std::move(backup));
+  }
+  for (std::size_t i = kKeptPerKind; i < same.size(); ++i) {
+    std::error_code ec;
+    fs::remove(same[i].file, ec);
+    if (ec) Log::Warning("Could not remove the old backup ", same[i].file.string(), ": ", ec.message());
+  }
+}
+
+std::optional<SaveBackups::Backup> SaveBackups::Newest() const {
+  std::vector<Backup> all = List();
+  if (all.empty()) return std::nullopt;
+  return all.front();
+}
+
+std::vector<SaveBackups::Backup> SaveBackups::ListIn(const fs::path& folder) {
+  std::vector<Backup> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && IsBackupName(it->path().filename().string())) found.push_back(Describe(it->path()));
+  }
+  std::sort(found.begin(), found.end(), Newer);
+  return found;
+}
+
+bool SaveBackups::IsGood(const fs::path& file) {
+  std::string error;
+  Database copy{OpenCopyForReading(file, error)};
+  if (!copy.db) return false;
+  sqlite3_stmt* check = nullptr;
+  bool good = sqlite3_prepare_v2(copy.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW;
+  const auto* verdict = good ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+  good = verdict && std::strcmp(verdict, "ok") == 0;
+  sqlite3_finalize(check);
+  sqlite3_stmt* version = nullptr;
+  if (good && sqlite3_prepare_v2(copy.db, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
+      sqlite3_step(version) == SQLITE_ROW) {
+    good = sqlite3_column_int(version, 0) <= SettingsStore::kSchemaVersion;
+  }
+  sqlite3_finalize(version);
+  return good && Exec(copy.db, "SELECT key, type, value FROM prefs LIMIT 1") == SQLITE_OK;
+}
+
+std::optional<SaveBackups::Backup> SaveBackups::NewestGood(const fs::path& folder) {
+  for (Backup& backup : ListIn(folder)) {
+    if (IsGood(backup.file)) return std::move(backup);
+    Log::Warning("The backup ", backup.file.string(), " does not read as a whole save; it is passed over");
+  }
+  return std::nullopt;
+}
+
+bool SaveBackups::RestoreInto(const Backup& backup, const fs::path& saveFile, std::string& error) {
+  Database from{OpenCopyForReading(backup.file, error)};
+  if (!from.db) return false;
+  Database to{OpenDatabase(saveFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)};
+  if (!to.db) return false;
+  // The restored save is the player's again, not a copy: its record goes.
+  int code = OnlineCopy(from.db, to.db);
+  if (code == SQLITE_OK) code = Exec(to.db, "DROP TABLE IF EXISTS backup_info");
+  if (code != SQLITE_OK) error = sqlite3_errmsg(to.db);
+  if (code == SQLITE_OK) DataFolderSync::Request();
+  return code == SQLITE_OK;
+}
+
+std::map<std::string, double, std::less<>> SaveBackups::Numbers(const fs::path& file) {
+  std::map<std::string, double, std::less<>> numbers;
+  std::string error;
+  Database copy{OpenCopyForReading(file, error)};
+  sqlite3_stmt* read = nullptr;
+  if (!copy.db || sqlite3_prepare_v2(copy.db,
+                                     "SELECT key, value FROM prefs WHERE (type = 1 AND typeof(value) = 'integer')"
+                                     " OR (type = 2 AND typeof(value) = 'real')",
+                                     -1, &read, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(read);
+    return numbers;
+  }
+  while (sqlite3_step(read) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    if (key) numbers.emplace(key, sqlite3_column_double(read, 1));
+  }
+  sqlite3_finalize(read);
+  return numbers;
+}
+
+}  // namespace cacao

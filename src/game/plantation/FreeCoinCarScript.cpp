@@ -1,0 +1,105 @@
+#include "game/plantation/FreeCoinCarScript.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/tween/Tweens.h"
+#include "game/camera/InputUtil.h"
+#include "game/services/PluginManager.h"
+#include "game/timing/FreeCoinPlane.h"
+#include "game/timing/TimeManager.h"
+#include "game/tutorial/GuideData.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(FreeCoinCarScript)
+
+namespace {
+constexpr float kSpeed = 10.0f;         // units per second, both ways
+constexpr int kResolution = 10;
+constexpr float kPauseBeforeLeaving = 2.0f;
+constexpr float kTapReach = 1000.0f;
+constexpr const char* kLayer = "FreeCoin";
+constexpr const char* kTakenEvent = "free_coin";
+
+// The tutorial is over, or it has reached the car.
+bool TakesTaps() {
+  const int step = GuideData::GuideCount();
+  return step == GuideData::kOver || step == GuideData::kFreeCoinStep;
+}
+}  // namespace
+
+void FreeCoinCarScript::Fields(JsonFields& f) { f("pathPoint", pathPoint)("isFree", isFree)("Par_1", Par_1); }
+
+void FreeCoinCarScript::Start() {
+  ReadPath();
+  isFree = false;
+  transform().SetPosition(path.front());
+  if (GuideData::GuideCount() != GuideData::kOver) {
+    // The tutorial ends on this car: it comes at once, and the periodic cycle waits until
+    // it has left.
+    MoveBegin();
+    TimeManager::Instance().isEvent = false;
+  }
+}
+
+void FreeCoinCarScript::ReadPath() {
+  if (!pathPoint) return;
+  const Transform& points = pathPoint->transform();
+  for (int i = 0; i < kWayInPoints && i < points.childCount(); ++i) path[i] = points.GetChild(i)->position();
+  for (int i = 0; i < kWayOutPoints && kWayInPoints + i < points.childCount(); ++i) {
+    backPath[i] = points.GetChild(kWayInPoints + i)->position();
+  }
+}
+
+template <std::size_t N>
+Tween FreeCoinCarScript::Drive(const std::array<glm::vec3, N>& points) {
+  drive_.Kill();
+  drive_ = Tweens::PathMove(transform(), points, kSpeed, PathType::CatmullRom)
+               .SpeedBased()
+               .SetEase(Ease::Linear)
+               .SetResolution(kResolution)
+               .SetLookAlongPath();
+  return drive_;
+}
+
+void FreeCoinCarScript::MoveBegin() {
+  Drive(path).OnComplete([self = Ref<FreeCoinCarScript>(this)] {
+    if (self) self->isFree = true;
+  });
+}
+
+void FreeCoinCarScript::MoveBack() {
+  isFree = false;
+  Drive(backPath).SetDelay(kPauseBeforeLeaving).OnComplete([] { TimeManager::Instance().StartEventTimer(); });
+}
+
+void FreeCoinCarScript::MoveBack(float) {
+  PluginManager::Instance()->CustomEvent(kTakenEvent);
+  MoveBack();
+}
+
+void FreeCoinCarScript::Update() {
+  ShowOffer();
+  CheckTap();
+}
+
+void FreeCoinCarScript::ShowOffer() {
+  if (Par_1 && Par_1->activeSelf() != isFree) Par_1->SetActive(isFree);
+}
+
+// The car's own tap test: on the press, wherever the finger goes next. A press on the
+// interface belongs to the interface (a page's button over the car is not a tap on it).
+void FreeCoinCarScript::CheckTap() {
+  const Input& input = Input::Current();
+  if (!input.GetMouseButtonDown(0) || !isFree || !TakesTaps()) return;
+  const Camera* camera = Camera::main();
+  if (!camera || InputUtil::CheckMouseOnUI()) return;
+  RaycastHit hit;
+  if (!Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()), hit, kTapReach, Layers::Mask(kLayer))) return;
+  if (hit.gameObject == &gameObject()) FreeCoinPlane::Open();
+}
+
+}  // namespace cacao

@@ -1,0 +1,43 @@
+#include "game/timing/FreeCoinOffer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/state/AreaModel.h"
+#include "game/state/GameData.h"
+#include "game/state/GloBalModel.h"
+#include "game/state/SheetLevel.h"
+#include "game/state/ValueModel.h"
+
+namespace cacao {
+
+namespace {
+constexpr const char* kProduction = "Production";
+constexpr const char* kOffice = "Office";
+constexpr const char* kPlantation = "Plantation";
+constexpr int kAnyStage = std::numeric_limits<int>::max();
+}  // namespace
+
+float FreeCoinOffer::Current() {
+  return For(AreaModel::Instance().areas(), GloBalModel::Config(GlobalNum::ADCoins_MultipleOfAmount));
+}
+
+float FreeCoinOffer::For(const std::vector<AreaVO>& areas, float multiplier) {
+  // An area plays stage 1 until its page first stores a stage.
+  const int productionStage = std::max(1, GameData::GetLevelValue(kProduction));
+  float value = HighestCost(areas, kProduction, productionStage, 0.0f);
+  value = HighestCost(areas, kOffice, kAnyStage, value);
+  value = HighestCost(areas, kPlantation, kAnyStage, value);
+  return value * multiplier;
+}
+
+float FreeCoinOffer::HighestCost(const std::vector<AreaVO>& areas, const char* area, int maxStage, float above) {
+  for (const AreaVO& sheet : areas) {
+    if (sheet.Area != area) continue;
+    const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet.SheetName, SheetLevel::Read(sheet.SheetName));
+    if (row && row->ADCoinEnable == 1 && row->Stage <= maxStage && row->Cost > above) above = row->Cost;
+  }
+  return above;
+}
+
+}  // namespace cacao

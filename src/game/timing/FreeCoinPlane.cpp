@@ -1,0 +1,118 @@
+#include "game/timing/FreeCoinPlane.h"
+
+#include "engine/scene/SceneFields.h"
+#include "game/core/ButtonWiring.h"
+#include "game/core/GuideHook.h"
+#include "game/core/PageSounds.h"
+#include "game/core/UIManager.h"
+#include "game/core/UIType.h"
+#include "game/pages/GlobalGameTip.h"
+#include "game/plantation/FreeCoinCarScript.h"
+#include "game/production/CollectEffect.h"
+#include "game/services/PluginManager.h"
+#include "game/state/GameData.h"
+#include "game/state/NumUtil.h"
+#include "game/timing/FreeCoinOffer.h"
+#include "game/timing/PlaneTween.h"
+#include "game/tutorial/GuideData.h"
+
+namespace cacao {
+
+CACAO_REGISTER_COMPONENT(FreeCoinPlane)
+
+namespace {
+constexpr const char* kAdPosition = "free_coin";
+constexpr const char* kTutorialDone = "Tutorial:free_coin_complete";
+
+bool IsOpen() {
+  for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+    if (auto* page = dynamic_cast<FreeCoinPlane*>(panel); page && page->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void FreeCoinPlane::Fields(JsonFields& f) {
+  f("closeBtn", closeBtn)("valueText", valueText)("yesBtn", yesBtn)("videoIcon", videoIcon)("plane", plane);
+  f("yesText", yesText)("value", value);
+}
+
+void FreeCoinPlane::Open() {
+  const auto& car = FreeCoinCarScript::Instance;
+  if (!car || !car->isFree || IsOpen()) return;
+  UIManager::Instance().PushPanel(UIType::FreeCoinPlane);
+}
+
+void FreeCoinPlane::OnEnter() {
+  open_ = true;
+  PageSounds::Open();
+  PlaneTween::In(plane).OnComplete([self = Ref<FreeCoinPlane>(this)] {
+    if (self) self->TutorialHook();
+  });
+  AddEvent();
+  InitValue();
+}
+
+void FreeCoinPlane::TutorialHook() {
+  if (GuideData::GuideCount() != GuideData::kFreeCoinStep) return;
+  if (videoIcon) videoIcon->SetActive(false);
+  if (RectTransform* label = yesText.get()) label->SetOffsetMin({0.0f, 0.0f});
+  GuideData::SetGuideCount(GuideData::kFreeCoinStep + 1);
+  if (RectTransform* button = yesBtn ? yesBtn->gameObject().rectTransform<RectTransform>() : nullptr) {
+    GuideHook::GuideClick(*button, glm::vec3(0.0f));
+  }
+}
+
+void FreeCoinPlane::InitValue() {
+  value = FreeCoinOffer::Current();
+  if (valueText) valueText->text = NumUtil::NumToString(value);
+}
+
+void FreeCoinPlane::OnExit() {
+  open_ = false;
+  PageSounds::Close();
+  RemoveEvent();
+  PlaneTween::OutAndDestroy(plane, gameObject());
+}
+
+void FreeCoinPlane::AddEvent() { ConnectButtons(true); }
+
+void FreeCoinPlane::RemoveEvent() { ConnectButtons(false); }
+
+void FreeCoinPlane::ConnectButtons(bool connect) {
+  WireButton(yesBtn, this, &FreeCoinPlane::OnYesClicked, connect);
+  WireButton(closeBtn, this, &FreeCoinPlane::ClosePage, connect);
+}
+
+void FreeCoinPlane::ClosePage() {
+  UIManager::Instance().PopPanel();
+  if (const auto& car = FreeCoinCarScript::Instance) car->MoveBack();
+}
+
+void FreeCoinPlane::OnYesClicked() {
+  if (GuideData::GuideCount() != GuideData::kOver) {
+    Grant();
+    GuideHook::ShowGuide();
+    PluginManager::Instance()->CustomEvent(kTutorialDone);
+    return;
+  }
+  PluginManager::Instance()->ShowRewardsAd([self = Ref<FreeCoinPlane>(this)](bool earned) {
+    if (!earned) {
+      GlobalGameTip::ShowNoAdsTip();
+      return;
+    }
+    // Closed while the video played (or already paid): the offer is gone with the page.
+    if (!self || !self->open_) return;
+    PluginManager::Instance()->Event_AdsPos(kAdPosition);
+    self->Grant();
+  });
+}
+
+void FreeCoinPlane::Grant() {
+  if (yesBtn) CollectEffect::CollectCoin(yesBtn->transform().position(), kFlyingCoins);
+  GameData::SetGameCoin(GameData::GameCoin() + value);
+  if (const auto& car = FreeCoinCarScript::Instance) car->MoveBack(value);
+  UIManager::Instance().PopPanel();
+}
+
+}  // namespace cacao

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/).
+
+Seeds are small on purpose: a few shipped files (or their smallest parts) and a few made
+here, so each target starts from inputs the readers accept and libFuzzer grows from there.
+  python3 tools/make_fuzz_seeds.py          write the corpora
+  python3 tools/make_fuzz_seeds.py --check  exit 1 when the committed seeds differ
+"""
+import json
+import struct
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+CORPUS = ROOT / "tests" / "fuzz" / "corpus"
+
+# The order of the table target's first byte: the value sheets, then the other tables.
+SHEETS = ["TreeRecovery", "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts", "CapacityOfForklift",
+          "GoodsCapacity1", "GoodsCapacity2", "GoodsCapacity3", "NumberOfTrucks", "CapacityOfTrucks",
+          "ChocolateUnitPrice", "WorkerSpeed", "ForkliftSpeed", "TruckSpeed"]
+OTHERS = ["AreaMap", "Global", "NUM", "UITypeJson"]
+
+
+def asset(path):
+    return (ASSETS / path).read_bytes()
+
+
+def tables():
+    seeds = {}
+    for name in ["NumberOfWorkers", "NumberOfFroklifts", "NumberOfTrucks"]:
+        seeds[name] = bytes([SHEETS.index(name)]) + asset(f"Doc/{name}.json")
+    for name in ["AreaMap", "Global", "UITypeJson"]:
+        seeds[name] = bytes([len(SHEETS) + OTHERS.index(name)]) + asset(f"Doc/{name}.json")
+    # The first rows of the large tables only.
+    num = json.loads(asset("Doc/NUM.json"))
+    seeds["NUM-head"] = bytes([len(SHEETS) + OTHERS.index("NUM")]) + json.dumps({"NUM": num["NUM"][:6]}).encode()
+    price = json.loads(asset("Doc/ChocolateUnitPrice.json"))
+    seeds["ChocolateUnitPrice-head"] = bytes([SHEETS.index("ChocolateUnitPrice")]) + json.dumps(price[:3]).encode()
+    return seeds
+
+
+def localization():
+    rows = json.loads(asset("Doc/Localization.json"))
+    return {"head": json.dumps(rows[:4], ensure_ascii=False).encode(),
+            "placeholders": json.dumps([r for r in rows if "{" in (r.get("English") or "")][:3],
+                                       ensure_ascii=False).encode()}
+
+
+def scene():
+    seeds = {"launch-scene": b"\x01" + asset("Scenes/Launch.json")}
+    for name in ["FBX/Box/cocoa_full", "FBX/People/npc", "UI/GetCoinText"]:
+        seeds["template-" + name.split("/")[-1]] = b"\x00" + asset(name + ".json")
+    return seeds
+
+
+def atlas():
+    table = json.loads(asset("UI/Atlas/Main.json"))
+    sprites = dict(list(table["sprites"].items())[:4])
+    return {"main-head": json.dumps({**table, "sprites": sprites}).encode()}
+
+
+def wav(bits, fmt, channels, frames, extensible=False):
+    rate = 22050
+    width = bits // 8
+    if fmt == 3:
+        data = b"".join(struct.pack("<f", (i % 8) / 8.0 - 0.5) for i in range(frames * channels))
+    elif bits == 8:
+        data = bytes((i * 37) & 0xFF for i in range(frames * channels))
+    else:
+        data = b"".join(((i * 911) % (1 << bits)).to_bytes(width, "little") for i in range(frames * channels))
+    block = channels * width
+    if extensible:
+        guid = struct.pack("<H", fmt) + b"\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71"
+        fmt_chunk = struct.pack("<HHIIHHHHI", 0xFFFE, channels, rate, rate * block, block, bits, 22, bits, 0) + guid
+    else:
+        fmt_chunk = struct.pack("<HHIIHH", fmt, channels, rate, rate * block, block, bits)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt_chunk)) + fmt_chunk
+    body += b"data" + struct.pack("<I", len(data)) + data
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wavs():
+    return {"pcm8-mono": wav(8, 1, 1, 16), "pcm16-stereo": wav(16, 1, 2, 16), "pcm24-mono": wav(24, 1, 1, 8),
+            "float32-mono": wav(32, 3, 1, 8), "extensible-pcm16": wav(16, 1, 2, 8, extensible=True)}
+
+
+def font():
+    """A TrueType font of two glyphs (.notdef and a triangle for "A")."""
+    head = struct.pack(">IIIIHHqqhhhhHHhhh", 0x00010000, 0x00010000, 0, 0x5F0F3CF5, 0, 1000, 0, 0,
+                       0, 0, 500, 700, 0, 8, 2, 0, 0)
+    hhea = struct.pack(">Ihhh" + "Hhhh" + "hhh" + "hhhh" + "hH", 0x00010000, 800, -200, 0,
+                       600, 0, 0, 500, 1, 0, 0, 0, 0, 0, 0, 0, 2)
+    maxp = struct.pack(">IHHHHHHHHHHHHHH", 0x00010000, 2, 3, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0)
+    hmtx = struct.pack(">HhHh", 600, 0, 600, 0)
+    triangle = struct.pack(">hhhhh", 1, 0, 0, 500, 700) + struct.pack(">HH", 2, 0) + bytes([1, 1, 1])
+    triangle += struct.pack(">hhh", 0, 250, 250) + struct.pack(">hhh", 0, 700, -700)
+    triangle += b"\x00" * (-len(triangle) % 4)
+    glyf = triangle
+    loca = struct.pack(">HHH", 0, 0, len(triangle) // 2)
+    segments = [(0x41, 0x41, 1 - 0x41), (0xFFFF, 0xFFFF, 1)]
+    seg2 = len(segments) * 2
+    sub = struct.pack(">HHHHHH", 0, 0, 0, seg2, 4, 1) + struct.pack(">H", 0)
+    sub = b"".join(struct.pack(">H", s[1]) for s in segments) + b"\x00\x00"
+    sub += b"".join(struct.pack(">H", s[0]) for s in segments)
+    sub += b"".join(struct.pack(">h", s[2]) for s in segments)
+    sub += b"".join(struct.pack(">H", 0) for _ in segments)
+    sub = struct.pack(">HHHHHHH", 4, 14 + len(sub), 0, seg2, 4, 1, 0) + sub
+    cmap = struct.pack(">HHHHI", 0, 1, 3, 1, 12) + sub
+    name = struct.pack(">HHH", 0, 0, 6)
+    post = struct.pack(">IIhhIIIII", 0x00030000, 0, -100, 50, 0, 0, 0, 0, 0)
+    tables = sorted({b"head": head, b"hhea": hhea, b"maxp": maxp, b"hmtx": hmtx, b"glyf": glyf,
+                     b"loca": loca, b"cmap": cmap, b"name": name, b"post": post}.items())
+    offset = 12 + 16 * len(tables)
+    directory = struct.pack(">IHHHH", 0x00010000, len(tables), 128, 3, len(tables) * 16 - 128)
+    data = b""
+    for tag, body in tables:
+        padded = body + b"\x00" * (-len(body) % 4)
+        checksum = sum(struct.unpack(">%dI" % (len(padded) // 4), padded)) & 0xFFFFFFFF
+        directory += tag + struct.pack(">III", checksum, offset + len(data), len(body))
+        data += padded
+    return {"two-glyphs": directory + data}
+
+
+def http_date():
+    now = struct.pack("<q", 1_700_000_000)
+    return {"imf": now + b"Sun, 06 Nov 1994 08:49:37 GMT", "rfc850": now + b"Sunday, 06-Nov-94 08:49:37 GMT",
+            "asctime": now + b"Sun Nov  6 08:49:37 1994", "leap-day": now + b"Thu, 29 Feb 2024 23:59:59 GMT"}
+
+
+def options():
+    join = lambda *args: b"\x00".join(a.encode() for a in args)
+    return {"headless": join("--headless", "--seconds", "90", "--offline", "--seed", "7"),
+            "screenshot": join("--screenshot", "/tmp/x.png", "--size", "270x480", "--seconds", "2"),
+            "services": join("--ads", "local", "--setting", "timeServerTimeoutSeconds=2", "--lang", "de"),
+            "check": join("--check-tables", "/tmp/doc", "--events", "10", "--data-dir", "/tmp/d")}
+
+
+TARGETS = {"tables": tables, "localization": localization, "scene": scene, "atlas": atlas, "wav": wavs,
+           "font": font, "http_date": http_date, "options": options}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    differ = []
+    for target, make in TARGETS.items():
+        folder = CORPUS / target
+        for name, data in make().items():
+            path = folder / name
+            if check:
+                if not path.exists() or path.read_bytes() != data:
+                    differ.append(str(path.relative_to(ROOT)))
+            else:
+                folder.mkdir(parents=True, exist_ok=True)
+                path.write_bytes(data)
+    if differ:
+        print("seed corpora differ from tools/make_fuzz_seeds.py:", *differ, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
