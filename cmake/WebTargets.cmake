@@ -41,17 +41,19 @@ set(web_test_sources
   tests/engine/store/SaveFormatTest.cpp
   tests/engine/store/SaveBackupsTest.cpp
   tests/support/FailingVfs.cpp
-  tests/support/SmallDisk.cpp)
+  tests/support/SmallDiskWeb.cpp)
 list(TRANSFORM web_test_sources PREPEND "${CMAKE_SOURCE_DIR}/")
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 add_executable(web_tests ${web_test_sources})
 target_include_directories(web_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+target_compile_definitions(web_tests PRIVATE CACAO_TEST_FIXTURES="/fixtures")
 target_link_libraries(web_tests PRIVATE gtest gtest_main)
 cacao_link_game(web_tests)
 target_link_options(web_tests PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/Doc@/assets/Doc")
+  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/Doc@/assets/Doc"
+  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/tests/fixtures/saves@/fixtures/saves")
 # Node 18 and later have a fetch of their own that emscripten 3.1.6 mistakes for a browser's.
 add_test(NAME web/number_text_and_store COMMAND node --no-experimental-fetch "$<TARGET_FILE:web_tests>")
 

@@ -147,7 +147,8 @@ TEST_F(SaveBackupsTest, ADamagedSaveGoesOnFromTheNewestGoodBackup) {
   ASSERT_EQ(played->kind, Kind::Play);
   engine->store().SetFloat("GameCoin", 150.0f);  // the last minutes
   engine.reset();
-  WriteBytes(BackupFolder() / "saves-20991231-235959.sqlite", "a newer copy, cut short");
+  // (Newer than any copy made here, yet before 2038: the browser build's clock ends there.)
+  WriteBytes(BackupFolder() / "saves-20371231-235959.sqlite", "a newer copy, cut short");
   const std::string damage = "this save was damaged by a failing disk" + std::string(5000, '\x17');
   WriteBytes(SaveFile(), damage);
 
