@@ -100,6 +100,9 @@ class FrameCosts {
   std::uint64_t count_ = 0;
 };
 
+// Figures are written as the game writes numbers: the shortest text that reads back the same.
+std::string Figure(double value) { return NumberText::ShortestText(value); }
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long size = 0, resident = 0;
@@ -166,10 +169,10 @@ int Soak(const SoakOptions& soak) {
     }
     const std::uintmax_t saveBytes = FileBytes(save);
     const std::uintmax_t walBytes = FileBytes(wal);
-    csv << minute << ',' << ResidentMegabytes() << ',' << engine->world().objectCount() << ','
+    csv << minute << ',' << Figure(ResidentMegabytes()) << ',' << engine->world().objectCount() << ','
         << TweenManager::Current().runningCount() << ',' << saveBytes << ',' << walBytes << ','
-        << wall * 1e6 / static_cast<double>(kFramesPerMinute) << ',' << minuteCosts->Percentile(0.5) << ','
-        << minuteCosts->Percentile(0.99) << ',' << GameData::GameCoin() << ','
+        << Figure(wall * 1e6 / static_cast<double>(kFramesPerMinute)) << ',' << Figure(minuteCosts->Percentile(0.5))
+        << ',' << Figure(minuteCosts->Percentile(0.99)) << ',' << Figure(GameData::GameCoin()) << ','
         << ProductionReport::sales << '\n'
         << std::flush;
     if (minute == 1) {
@@ -178,13 +181,14 @@ int Soak(const SoakOptions& soak) {
                 << std::endl;
     }
     if (minute % 60 == 0) {
-      std::cout << "soak: hour " << minute / 60 << ", RSS " << ResidentMegabytes() << " MB, save " << saveBytes + walBytes
+      std::cout << "soak: hour " << minute / 60 << ", RSS " << Figure(ResidentMegabytes()) << " MB, save " << saveBytes + walBytes
                 << " bytes, " << engine->world().objectCount() << " objects" << std::endl;
     }
   }
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "soak: " << soak.hours << " h of game time in " << total << " s of real time; frame cost median "
-            << runCosts->Percentile(0.5) << " us, p99 " << runCosts->Percentile(0.99) << " us" << std::endl;
+  std::cout << "soak: " << Figure(soak.hours) << " h of game time in " << Figure(total)
+            << " s of real time; frame cost median " << Figure(runCosts->Percentile(0.5)) << " us, p99 "
+            << Figure(runCosts->Percentile(0.99)) << " us" << std::endl;
   engine.reset();
   if (ownFolder) std::filesystem::remove_all(folder);
   return 0;

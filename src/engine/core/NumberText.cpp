@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace cacao {
@@ -146,6 +147,10 @@ std::to_chars_result NumberText::Shortest(char* first, char* last, double value)
 }
 std::to_chars_result NumberText::Shortest(char* first, char* last, float value) {
   return ShortestOf(first, last, value, true);
+}
+std::string NumberText::ShortestText(double value) {
+  char text[32];  // the longest shortest double ("-2.2250738585072014e-308") fits
+  return std::string(text, Shortest(text, text + sizeof text, value).ptr);
 }
 std::to_chars_result NumberText::ShortestFixed(char* first, char* last, double value) {
   return ShortestOf(first, last, value, false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace cacao {
@@ -25,6 +26,8 @@ class NumberText {
   // value) would: fixed unless the exponent form is shorter ("0.1", "1e+07", "123456789").
   static std::to_chars_result Shortest(char* first, char* last, double value);
   static std::to_chars_result Shortest(char* first, char* last, float value);
+  // The same text as a string, for messages and figures.
+  static std::string ShortestText(double value);
   // The shortest round-trip digits, always in fixed form ("1.5e22" as "15000000000000000000000").
   static std::to_chars_result ShortestFixed(char* first, char* last, double value);
   // Exactly `precision` digits after the point in exponent form ("1.250e+03").

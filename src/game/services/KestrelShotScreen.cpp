@@ -14,9 +14,7 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(KestrelShotScreen)
 
 std::string KestrelShotScreen::FileName(double secondsSince1970) {
-  char text[64];
-  const auto result = NumberText::Shortest(text, text + sizeof text, secondsSince1970);
-  return std::string(text, result.ptr) + ".png";
+  return NumberText::ShortestText(secondsSince1970) + ".png";
 }
 
 void KestrelShotScreen::Update() {

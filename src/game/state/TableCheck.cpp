@@ -122,7 +122,7 @@ class Checker {
     }
     const double value = it->get<double>();
     if (fit == Fit::Float && !(std::fabs(value) <= std::numeric_limits<float>::max())) {
-      Say(file, RowName(index) + ": member \"" + member + "\" is " + Shown(value) + ", more than a float holds");
+      Say(file, RowName(index) + ": member \"" + member + "\" is " + NumberText::ShortestText(value) + ", more than a float holds");
       return std::nullopt;
     }
     if (fit == Fit::Int32 && !(std::trunc(value) >= std::numeric_limits<std::int32_t>::min() &&
@@ -133,12 +133,6 @@ class Checker {
       return std::nullopt;
     }
     return value;
-  }
-
-  static std::string Shown(double value) {
-    char text[32];
-    const auto written = NumberText::Shortest(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
   }
 
   std::optional<std::string> Text(const std::string& file, const json& row, std::size_t index, const char* member) {
@@ -203,14 +197,14 @@ class Checker {
       const std::string where = RowName(row.index) + " (Level " + std::to_string(row.level) + "): member ";
       const bool unbuilt = StartsUnbuilt(sheet) && row.level == 0;
       if (!unbuilt && (bonus || price) && row.value < 0) {
-        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be 0 or more");
+        Say(file, where + "\"Value\" is " + NumberText::ShortestText(row.value) + ", it should be 0 or more");
       } else if (!unbuilt && !bonus && !price && !(row.value > 0)) {
-        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be more than 0");
+        Say(file, where + "\"Value\" is " + NumberText::ShortestText(row.value) + ", it should be more than 0");
       } else if (row.value >= kHighest) {
-        Say(file, where + "\"Value\" is " + Shown(row.value) + ", it should be below 1e+30");
+        Say(file, where + "\"Value\" is " + NumberText::ShortestText(row.value) + ", it should be below 1e+30");
       }
-      if (row.cost < 0) Say(file, where + "\"Cost\" is " + Shown(row.cost) + ", it should be 0 or more");
-      if (row.cost >= kHighest) Say(file, where + "\"Cost\" is " + Shown(row.cost) + ", it should be below 1e+30");
+      if (row.cost < 0) Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be 0 or more");
+      if (row.cost >= kHighest) Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be below 1e+30");
     }
   }
 

@@ -37,10 +37,12 @@ TEST(NumberText, ShortestPicksTheShorterOfFixedAndExponentForms) {
       {123456789.0, "123456789"}, {1e16, "1e+16"},   {1.5e300, "1.5e+300"}, {0.001, "0.001"},
       {0.0001, "1e-04"},     {0.00012, "0.00012"},       {-2.5, "-2.5"},         {0.0, "0"},             {-0.0, "-0"},
       {5e-324, "5e-324"},    {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {-2.2250738585072014e-308, "-2.2250738585072014e-308"},  // the longest text there is
       {inf, "inf"},          {-inf, "-inf"},         {std::nan(""), "nan"},
   };
   for (const DoubleCase& c : cases) {
     EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Shortest(a, b, c.value); }), c.text);
+    EXPECT_EQ(NumberText::ShortestText(c.value), c.text);
   }
 }
 
