@@ -40,6 +40,27 @@
     },
   };
 
+  // One game on the saves at a time, as the lock file keeps it on the desktop (inside a page the
+  // file system is the page's own, so the lock file always locks): two tabs would each write
+  // their copy of the saves over the other's. A second tab waits until the first is closed; a
+  // reloaded page waits the moment the old one takes to go. Without the browser's locks (an
+  // address that is not secure) the page goes on as before.
+  function holdDataFolder(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    const waiting = setTimeout(() => {
+      status.textContent = 'Cacao Works is open in another tab: it starts here once that tab is closed.';
+    }, 3000);
+    navigator.locks.request('cacaoworks-data-folder', () => {
+      clearTimeout(waiting);
+      status.textContent = 'Loading Cacao Works…';
+      start();
+      return new Promise(() => {});  // held for as long as the page lives
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -50,10 +71,10 @@
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.addRunDependency('data-folder');
-      FS.syncfs(true, (error) => {
+      holdDataFolder(() => FS.syncfs(true, (error) => {
         if (error) console.warn('cacaoworks: the saved game could not be read from IndexedDB: ' + error);
         Module.removeRunDependency('data-folder');
-      });
+      }));
     }],
     preMainLoop: function () { frameStart = performance.now(); },
     postMainLoop: function () {

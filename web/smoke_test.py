@@ -4,7 +4,8 @@ pipe with the standard library alone.
 
 It serves build-web/ on a loopback port, then checks what a player would see: the page loads and
 draws the world (a screenshot that is not blank), a trusted tap reaches the game, a save is
-written to IndexedDB and is there again after a reload, and the console shows no error. It also
+written to IndexedDB and is there again after a reload, a second tab waits instead of playing on
+the same saves, and the console shows no error. It also
 prints the figures of the browser build: load to first frame, frame cost, the download sizes
 (gzip'd).
 
@@ -132,6 +133,19 @@ class Browser:
                                                          "deviceScaleFactor": 1, "mobile": True})
         self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.send("Page.navigate", {"url": url})
+
+    def open_other_tab(self, url):
+        """A second tab, talked to from now on; gives back what `back_to` needs."""
+        target = self.send("Target.createTarget", {"url": url}, session=False)["targetId"]
+        before = self.session
+        self.session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True},
+                                 session=False)["sessionId"]
+        return target, before
+
+    def close_other_tab(self, tab):
+        target, before = tab
+        self.session = before
+        self.send("Target.closeTarget", {"targetId": target}, session=False)
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
@@ -282,6 +296,16 @@ def main():
         if not kept:
             failures.append("the save did not survive the reload")
 
+        # A second tab on the same saves waits for the first instead of writing over its saves.
+        tab = browser.open_other_tab(url)
+        time.sleep(5)
+        waiting = browser.evaluate("window.cacaoPage && !cacaoPage.firstFrameMs && "
+                                   "document.getElementById('status').textContent")
+        browser.close_other_tab(tab)
+        print("second tab: %s" % (waiting or "started a second game on the same saves"))
+        if not waiting or "another tab" not in waiting:
+            failures.append("a second tab started a game on the saves the first one plays")
+
         errors = browser.console_errors()
         if errors:
             failures.append("the console shows errors: " + "; ".join(errors[:5]))
@@ -297,7 +321,7 @@ def main():
           " (wasm and data together %.2f MB)" % ((sizes["cacaoworks.wasm"] + sizes["cacaoworks.data"]) / 1e6))
     for failure in failures:
         print("FAILED: " + failure)
-    print("%d passed, %d failed" % (5 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (6 - len(failures), len(failures)))
     return 1 if failures else 0
 
 
