@@ -249,6 +249,7 @@ void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
 void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
   for (const OverlayItem& item : frame.overlay()) {
     const std::uint32_t first = quads_.vertexCount();
+    quads_.SetStencil(item.stencil, item.stencilRef);
     if (item.kind == OverlayItem::Kind::Quad) {
       const bool known = item.texture >= 0 && static_cast<std::size_t>(item.texture) < textures_.size();
       quads_.Quad(item.rect, item.colour, known ? item.texture : kNoTexture, item.uv);
@@ -261,6 +262,7 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
     if (item.clip.z > 0) quads_.ClipFrom(first, item.clip);
     ++stats_.overlayItems;
   }
+  quads_.SetStencil(UIStencil::Inside, 0);
 }
 
 void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {

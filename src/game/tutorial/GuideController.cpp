@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -156,6 +157,7 @@ void GuideController::Fly(const Step& step) {
 }
 
 void GuideController::DialogStep(std::string_view textId) {
+  Log::Info("tutorial step ", GuideData::GuideCount(), ": dialog ", textId, " (", Time::realtimeSinceStartup(), " s of play)");
   ResetGuide();
   const LocalizationControl& texts = LocalizationControl::Instance();
   GuideDialog(texts.GetStringByLang(textId, texts.Language()).value_or(std::string_view()));

@@ -11,7 +11,7 @@ class PointerBob : public Component {
  public:
   float height = 40.0f;  // canvas units of the bob
   float period = 0.8f;   // seconds of one bob
-  float rest = 60.0f;    // how far above the spot the pointer's tip rests
+  float rest = 50.0f;    // how far above the spot the pointer's tip rests (the hole's edge)
 
   void Fields(JsonFields& f) override;
 
