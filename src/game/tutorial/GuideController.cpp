@@ -243,14 +243,19 @@ RectTransform* GuideController::Copy(RectTransform& ui) {
   // screen, not the source's row or frame.
   copy->anchorMin = copy->anchorMax = glm::vec2(0.5f);
   copy->sizeDelta = GuideMask::SizeOf(ui);
-  copy->SetLocalScale(ui.localScale());
-  GuideMask::SetCanvasPosition(*copy, GuideMask::CanvasPosition(ui));
+  Follow(*copy, ui);
   std::vector<Graphic*> graphics;
   made->GetComponentsInChildren<Graphic>(graphics, true);
   for (Graphic* g : graphics) g->raycastTarget = false;
   srcUI_.object = Ref<GameObject>(&ui.gameObject());
   currUI_.object = Ref<GameObject>(made);
   return copy;
+}
+
+// The copy stands where its source stands, at its scale, flat on the layer.
+void GuideController::Follow(RectTransform& copy, const RectTransform& source) {
+  copy.SetLocalScale(source.localScale());
+  GuideMask::SetCanvasPosition(copy, GuideMask::CanvasPosition(source));
 }
 
 void GuideController::DestroyCopy(bool atOnce) {
@@ -275,8 +280,7 @@ void GuideController::Update() {
   RectTransform* src = srcUI_.get();
   RectTransform* copy = currUI_.get();
   if (src && copy) {
-    copy->SetLocalScale(src->localScale());
-    GuideMask::SetCanvasPosition(*copy, GuideMask::CanvasPosition(*src));
+    Follow(*copy, *src);
   }
 }
 

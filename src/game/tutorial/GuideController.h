@@ -72,6 +72,7 @@ class GuideController : public MonoSingleton<GuideController> {
   void Back();
   void Fly(const Step& step);
   RectTransform* Copy(RectTransform& ui);
+  static void Follow(RectTransform& copy, const RectTransform& source);
   void DestroyCopy(bool atOnce);
   void OnClickButton();
   GuideMask* Mask();
