@@ -6,6 +6,8 @@
 
 #include "TutorialGame.h"
 #include "game/localization/LocalizationControl.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
 #include "game/plantation/FarmerScript.h"
 
 namespace cacao::test {
@@ -75,6 +77,27 @@ TEST(TutorialSteps, ShowGuideAtAStepThatShowsNothingChangesNothingOnScreen) {
     EXPECT_FALSE(TutorialGame::Camera().flying()) << step;
     EXPECT_EQ(TutorialGame::Step(), step) << step;
   }
+}
+
+TEST(TutorialSteps, AOneShotBindingRunsOnceThenBlocksEveryTap) {
+  TutorialGame play;
+  play.Start();
+  GameObject* go = play.game.world().Create("Bound", &play.game.world().Find("Canvas")->transform(), true);
+  go->rectTransform<RectTransform>()->sizeDelta = {300, 200};
+  go->AddComponent<UIImage>();
+  auto* button = go->AddComponent<Button>();
+  int calls = 0;
+  GuideController& guide = *TutorialGame::Guide();
+  guide.GuideClick(*go->rectTransform<RectTransform>(), glm::vec3(0.0f));
+  guide.BindButton(*button, [&] { ++calls; });
+  play.game.Frames(1);
+  ASSERT_NE(guide.currUI(), nullptr);
+  play.TapOn(*go);  // through the hole to the real button
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(guide.currUI(), nullptr);
+  EXPECT_FALSE(TutorialGame::Passes(TutorialGame::Centre()));
+  play.TapOn(*go);  // the binding is gone and the mask takes the tap
+  EXPECT_EQ(calls, 1);
 }
 
 // A tutorial met at the start at any step but 0 (left unfinished, or a damaged number) is
