@@ -134,6 +134,10 @@ def sprites():
     s["video"] = ((80, 80), [
         (lambda x, y: rounded_box(x, y, 40, 40, 36, 28, 8), WHITE),
         (lambda x, y: polygon(x, y, [(32, 26), (56, 40), (32, 54)]), (60, 160, 80, 255))], [0, 0, 0, 0])
+    # The tutorial's pointer: a hand whose finger points down at the spot to tap.
+    hand = lambda grow: (lambda x, y: min(rounded_box(x, y, 48, 64, 9 + grow, 26 + grow, 8 + grow),
+                                          rounded_box(x, y, 50, 30, 24 + grow, 20 + grow, 12 + grow)))
+    s["hand"] = ((96, 96), [(hand(3), (90, 50, 25, 255)), (hand(0), (255, 226, 190, 255))], [0, 0, 0, 0])
     for name, layers in icons().items():
         s[name] = ((96, 96), layers, [0, 0, 0, 0])
     return s

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
 assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the upgrade row assets/UI/Item.json, the tip
-assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, and
+assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, the tutorial's layer assets/UI/GuideLayer.json, and
 the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
     python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
@@ -313,6 +313,34 @@ def launch_scene():
     return {"objects": [camera, {"template": "UI/LaunchScreen"}]}
 
 
+# ---- the tutorial's layer --------------------------------------------------------------------
+# Above the game's pages and tips, below the launch screen and the sponsored break.
+GUIDE_ORDER = 50
+GUIDE_SHADE = [0, 0, 0, 0.55]
+
+
+def guide_layer():
+    # Child order matters: the copy of the control to press goes in at index 2, above the mask
+    # and the darkening around the hole, below the dialog and the pointer.
+    mask = node("Mask", stretch(), [dict(image(color=[0, 0, 0, 0]), type="GuideMask", touchZone="/Hole",
+                                         chickImage="/Pointer", dialogTran="/Dialog", dialogText="/Dialog/Text",
+                                         shade="/Hole/Shade")])
+    # The hole is a stencil mask; the shade inside it draws everywhere but the hole. Parked far
+    # off screen with no size, it lets no tap through and darkens the whole screen.
+    hole = node("Hole", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-2000, 0], [0, 0]), [{"type": "UIMask"}], [
+        node("Shade", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [8000, 8000]),
+             [dict(image(color=GUIDE_SHADE, raycast=False), type="RevertMaskImage")])])
+    dialog = node("Dialog", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 220], [960, 330]),
+                  [image("Main/panel", CREAM, False, "Sliced")], [
+                      node("Text", stretch(left=60, bottom=40, right=60, top=40),
+                           [text("", 50, COCOA, min_size=24), localized()])], active=False)
+    pointer = node("Pointer", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [0, 0]), [], [
+        node("Hand", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0], [0, 60], [130, 130]),
+             [image("Main/hand", raycast=False), {"type": "PointerBob"}])], active=False)
+    return node("GuideLayer", stretch(), [{"type": "Canvas", "sortingOrder": GUIDE_ORDER},
+                                          {"type": "GuideController", "mask": "/Mask"}], [mask, hole, dialog, pointer])
+
+
 # ---- the upgrade pages -----------------------------------------------------------------------
 ROW_WIDTH = 960
 ROW_HEIGHT = 200  # the list spaces rows 210 apart
@@ -550,6 +578,7 @@ def files():
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()
     out["UI/AdCard.json"] = ad_card()
+    out["UI/GuideLayer.json"] = guide_layer()
     out["UI/LaunchScreen.json"] = launch_screen()
     out["Scenes/Launch.json"] = launch_scene()
     return {path: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for path, data in out.items()}

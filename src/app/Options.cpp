@@ -115,6 +115,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.openPage = *v;
+    } else if (a == "--tap") {
+      const std::string* v = value("SECONDS:X,Y");
+      if (!v) return r;
+      ScreenTap tap;
+      if (!ScreenTaps::Parse(*v, tap, r.error)) return r;
+      o.taps.push_back(tap);
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
     } else if (a == "--backups") {
@@ -200,6 +206,10 @@ std::string HelpText() {
          "  --open-page AREA        with --screenshot: after the N seconds, open the upgrade page of\n"
          "                          Plantation, Production or Office as a tap on its building does (or Settings, as the gear),\n"
          "                          and play one more second before the picture (a developer's flag)\n"
+         "  --tap SECONDS:X,Y       with --screenshot: a tap SECONDS of game time into the\n"
+         "                          game scene at pixel X,Y from the top-left of the picture (--size);\n"
+         "                          give it again for more taps (a developer's flag: the tutorial's\n"
+         "                          steps in pictures)\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"

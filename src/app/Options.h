@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTaps.h"
+
 namespace cacao {
 
 // What the command line asked for.
@@ -29,6 +31,8 @@ struct Options {
   // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a
   // screenshot opens after its seconds, as a tap on the building would.
   std::string openPage;
+  // --tap: taps given during a screenshot's seconds, in the picture's pixels.
+  std::vector<ScreenTap> taps;
   bool backups = false;     // list the save's backups and stop
   std::optional<std::filesystem::path> restore;  // put this backup in the save's place and stop
   bool events = false;      // print the last analytics events and stop

@@ -10,6 +10,8 @@
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/ScreenTaps.h"
+#include "engine/render/Screen.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -41,7 +43,8 @@ constexpr int kGameScene = 1;
 // However slow the services, a run without a window gives up on them after this long.
 constexpr float kLongestLaunch = 90.0f;
 
-// Until the tutorial exists, a new game would wait for it forever: this marks it finished.
+// --skip-tutorial: a run that cannot tap (tests, pictures, the headless fallback) starts as a
+// returning player, with the tutorial behind it.
 void SkipTutorial(cacao::Engine& engine) {
   engine.store().SetInt("GuideCount", -1);
   engine.store().Save();
@@ -198,7 +201,9 @@ int Play(const cacao::Options& options) {
   }
   if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
   if (options.screenshot) {
-    engine.StepSeconds(options.seconds);
+    // The taps land where the picture will show them.
+    if (!options.taps.empty()) cacao::Screen::SetSize(options.width, options.height);
+    cacao::ScreenTaps::Play(engine, options.seconds, options.taps, cacao::Screen::height());
     OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }

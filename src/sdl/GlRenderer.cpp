@@ -191,7 +191,9 @@ void GlRenderer::Render(RenderFrame& frame, bool withOverlay) {
   const FrameCamera& camera = frame.camera;
   glViewport(camera.viewport.x, camera.viewport.y, camera.viewport.z, camera.viewport.w);
   glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearStencil(0);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (frame.meshes) {
     SyncMeshes(*frame.meshes);
     DrawWorld(frame);
@@ -247,6 +249,7 @@ void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
 void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
   for (const OverlayItem& item : frame.overlay()) {
     const std::uint32_t first = quads_.vertexCount();
+    quads_.SetStencil(item.stencil, item.stencilRef);
     if (item.kind == OverlayItem::Kind::Quad) {
       const bool known = item.texture >= 0 && static_cast<std::size_t>(item.texture) < textures_.size();
       quads_.Quad(item.rect, item.colour, known ? item.texture : kNoTexture, item.uv);
@@ -259,6 +262,7 @@ void GlRenderer::BuildOverlayQuads(const RenderFrame& frame) {
     if (item.clip.z > 0) quads_.ClipFrom(first, item.clip);
     ++stats_.overlayItems;
   }
+  quads_.SetStencil(UIStencil::Inside, 0);
 }
 
 void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {
@@ -274,9 +278,11 @@ void GlRenderer::AddInterfaceQuads(const UIDrawList& list, float height) {
     // The toolkit counts y up from the bottom; the quads here count down from the top.
     const glm::vec2 corners[4] = {{q.corners[0].x, height - q.corners[0].y}, {q.corners[1].x, height - q.corners[1].y},
                                   {q.corners[2].x, height - q.corners[2].y}, {q.corners[3].x, height - q.corners[3].y}};
+    quads_.SetStencil(q.stencil, q.stencilRef);
     quads_.Corners(corners, q.uvMin, q.uvMax, q.color, texture);
     glyphsUsed_ = glyphsUsed_ || texture == kGlyphTexture;
   }
+  quads_.SetStencil(UIStencil::Inside, 0);
 }
 
 void GlRenderer::UploadGlyphs() {
@@ -359,10 +365,45 @@ void GlRenderer::FlushQuads(glm::vec2 surface) {
     glUniform1i(quadProgram_.Uniform("uTextured"), glyphs ? 2 : textured ? 1 : 0);
     if (glyphs) glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     else if (textured) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
+    ApplyStencil(run);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
     ++stats_.drawCalls;
   }
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindVertexArray(0);
+}
+
+// A mask's rectangle counts up the stencil where its enclosing masks drew (Push) and down
+// again when its subtree is done (Pop), writing no colour; quads inside a mask draw where the
+// count equals their depth, Outside quads (the darkening around a hole) where it does not.
+void GlRenderer::ApplyStencil(const QuadRun& run) {
+  const bool colour = run.stencil == UIStencil::Inside || run.stencil == UIStencil::Outside;
+  glColorMask(colour, colour, colour, colour);
+  if (run.stencil == UIStencil::Inside && run.stencilRef == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  switch (run.stencil) {
+    case UIStencil::Inside:
+      glStencilFunc(GL_EQUAL, run.stencilRef, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      break;
+    case UIStencil::Push:
+      glStencilFunc(GL_EQUAL, run.stencilRef - 1, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+      break;
+    case UIStencil::Pop:
+      glStencilFunc(GL_EQUAL, run.stencilRef, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+      break;
+    case UIStencil::Outside:
+      glStencilFunc(GL_NOTEQUAL, run.stencilRef, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      break;
+  }
 }
 
 TextureId GlRenderer::CreateTexture(const Picture& image) {

@@ -55,6 +55,7 @@ class GlRenderer : public Renderer {
   void AddInterfaceQuads(const UIDrawList& list, float height);
   void UploadGlyphs();
   TextureId SpriteTexture(std::uint16_t atlas);
+  void ApplyStencil(const QuadRun& run);
   void FlushQuads(glm::vec2 surface);
   void ReleaseMeshes();
 

@@ -22,11 +22,13 @@ constexpr float kGlyphUnits = 8.0f;
 void QuadBatch::Clear() {
   vertices_.clear();
   runs_.clear();
+  SetStencil(UIStencil::Inside, 0);
 }
 
 void QuadBatch::Append(const QuadVertex (&c)[4], TextureId texture) {
-  if (runs_.empty() || runs_.back().texture != texture) {
-    runs_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), 0});
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().stencil != stencil_ ||
+      runs_.back().stencilRef != stencilRef_) {
+    runs_.push_back({texture, stencil_, stencilRef_, static_cast<std::uint32_t>(vertices_.size()), 0});
   }
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(c[i]);
   runs_.back().vertexCount += 6;

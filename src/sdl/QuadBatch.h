@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace cacao {
 
@@ -22,6 +23,8 @@ inline constexpr TextureId kGlyphTexture = -2;
 
 struct QuadRun {
   TextureId texture = kNoTexture;
+  UIStencil stencil = UIStencil::Inside;
+  std::uint8_t stencilRef = 0;
   std::uint32_t firstVertex = 0;
   std::uint32_t vertexCount = 0;
 };
@@ -29,6 +32,12 @@ struct QuadRun {
 class QuadBatch {
  public:
   void Clear();
+  // How the quads added from now on meet the interface's stencil masks (ordinary quads
+  // outside every mask: Inside, 0).
+  void SetStencil(UIStencil stencil, std::uint8_t ref) {
+    stencil_ = stencil;
+    stencilRef_ = ref;
+  }
   void Quad(glm::vec4 rect, glm::vec4 colour, TextureId texture, glm::vec4 uv);
   // Any four corners (counter-clockwise on screen), uvMin at the first, uvMax at the third.
   void Corners(const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour, TextureId texture);
@@ -45,6 +54,8 @@ class QuadBatch {
  private:
   void Append(const QuadVertex (&corners)[4], TextureId texture);
 
+  UIStencil stencil_ = UIStencil::Inside;
+  std::uint8_t stencilRef_ = 0;
   std::vector<QuadVertex> vertices_;
   std::vector<QuadRun> runs_;
   std::vector<char> textScratch_;

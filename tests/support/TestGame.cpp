@@ -1,6 +1,7 @@
 #include "support/TestGame.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/store/SettingsStore.h"
 #include "game/services/LaunchCtr.h"
 #include "support/OfflineSettings.h"
 
@@ -20,6 +21,11 @@ void TestGame::Restart() {
   options.seed = seed_;
   options.headless = true;
   engine_ = std::make_unique<Engine>(options);
+}
+
+void TestGame::SkipTutorial() {
+  engine_->store().SetInt("GuideCount", -1);
+  engine_->store().Save();
 }
 
 bool TestGame::LoadScene(int index) { return engine_->scenes().LoadSceneNow(index); }

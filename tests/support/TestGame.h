@@ -23,6 +23,9 @@ class TestGame {
 
   void Frames(int n) { engine_->StepFrames(n); }
   void Seconds(float s) { engine_->StepSeconds(s); }
+  // Marks the tutorial finished, as a returning player's save has it (--skip-tutorial): the
+  // game scene then starts without the tutorial's layer over it.
+  void SkipTutorial();
   // Loads a scene by build index now.
   bool LoadScene(int index);
   // Starts as the game does: the launch scene, with the services waiting for the kit.

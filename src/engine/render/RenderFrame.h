@@ -85,6 +85,9 @@ struct OverlayItem {
   float fontSize = 24.0f;
   std::uint32_t first = 0;
   std::uint32_t length = 0;
+  // How the item meets the interface's stencil masks (see UIStencil).
+  UIStencil stencil = UIStencil::Inside;
+  std::uint8_t stencilRef = 0;
 };
 
 // Everything a backend needs to draw one frame. The engine fills it again every frame

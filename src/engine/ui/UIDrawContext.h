@@ -14,6 +14,9 @@ struct UIDrawContext {
   glm::vec2 canvasSize{1080.0f, 1920.0f};
   float pixelsPerUnit = 1.0f;
   float alpha = 1.0f;
+  // The stencil masks around the element being drawn, and how its quads meet them.
+  UIStencil stencil = UIStencil::Inside;
+  std::uint8_t stencilDepth = 0;
 
   glm::vec2 ToScreen(const glm::mat4& canvasMatrix, const glm::vec2& local) const {
     const glm::vec4 c = canvasMatrix * glm::vec4(local, 0.0f, 1.0f);
@@ -33,6 +36,8 @@ struct UIDrawContext {
     q.color = color;
     q.texture = texture;
     q.atlas = atlas;
+    q.stencil = stencil;
+    q.stencilRef = stencilDepth;
     list->quads.push_back(q);
   }
 };

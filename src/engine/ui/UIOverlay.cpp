@@ -88,6 +88,8 @@ void UIOverlay::Fill(const UIDrawList& list, RenderFrame& frame, float surfaceHe
     const glm::vec4 rect(lo.x, surfaceHeight - hi.y, hi.x - lo.x, hi.y - lo.y);
     const glm::vec4 uv(q.uvMin.x, q.uvMax.y, q.uvMax.x, q.uvMin.y);
     frame.AddOverlayQuad(rect, q.color, TextureOf(q), uv);
+    frame.overlay().back().stencil = q.stencil;
+    frame.overlay().back().stencilRef = q.stencilRef;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawContext.h"
+#include "engine/ui/UIMask.h"
 
 namespace cacao {
 namespace {
@@ -128,13 +129,30 @@ void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
   const float outerAlpha = context.alpha;
   if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
   if (context.alpha > 0.0f) {
+    const UIMask* mask = go.GetComponent<UIMask>();
+    const bool masking = mask && mask->enabled();
+    if (masking) MaskQuad(t, context, UIStencil::Push);
     if (Graphic* g = go.GetComponent<Graphic>(); g && g->enabled()) {
       if (auto* text = dynamic_cast<Text*>(g)) text->SetPixelsPerUnit(context.pixelsPerUnit);
       g->Fill(context);
     }
     for (Transform* child : t.children()) DrawTree(*child, context);
+    if (masking) MaskQuad(t, context, UIStencil::Pop);
   }
   context.alpha = outerAlpha;
+}
+
+// The mask's rectangle, invisible, entering (Push) or leaving (Pop) the stencil; the quads
+// drawn between count one mask more around them.
+void UISystem::MaskQuad(Transform& t, UIDrawContext& context, UIStencil op) {
+  const auto& rt = static_cast<RectTransform&>(t);
+  const Rect r = rt.rect();
+  const UIStencil outer = context.stencil;
+  context.stencil = op;
+  if (op == UIStencil::Push) ++context.stencilDepth;
+  context.AddQuad(rt.canvasMatrix(), r.min, r.max(), {0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec4(0.0f), UITexture::Solid);
+  if (op == UIStencil::Pop) --context.stencilDepth;
+  context.stencil = outer;
 }
 
 GameObject* UISystem::Raycast(const glm::vec2& screenPoint) {

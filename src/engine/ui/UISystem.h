@@ -67,6 +67,7 @@ class UISystem {
   void SortCanvases();
   void LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4& parentMatrix);
   void DrawTree(Transform& t, struct UIDrawContext& context);
+  static void MaskQuad(Transform& t, struct UIDrawContext& context, UIStencil op);
   void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);
   const Canvas* RootCanvasOf(const Transform& t) const;
 

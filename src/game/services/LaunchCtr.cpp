@@ -129,7 +129,7 @@ void LaunchCtr::LoadGameScene() {
     World::Current().Destroy(&gameObject());
     return;
   }
-  Log::Info("launch: loading the game scene");
+  Log::Info("launch: loading the game scene (", Time::realtimeSinceStartup(), " s of play)");
   SceneManager::Current().LoadScene(kGameScene);
   CanvasGroup* group = canvasGroup.get();
   if (!group) {

@@ -38,6 +38,11 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
                                                                   {"timeServer1", "http://127.0.0.1:5/"}}));
   EXPECT_EQ(ParseOptions({"--events"}).options.eventCount, 40);
   EXPECT_EQ(ParseOptions({"--open-page", "Office"}).options.openPage, "Office");
+  const std::vector<ScreenTap> taps = ParseOptions({"--tap", "9.5:270,480", "--tap", "0:0,959"}).options.taps;
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_FLOAT_EQ(taps[0].seconds, 9.5f);
+  EXPECT_FLOAT_EQ(taps[0].x, 270.0f);
+  EXPECT_FLOAT_EQ(taps[1].y, 959.0f);
 
   struct Bad {
     std::vector<std::string> args;
@@ -51,7 +56,9 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
                          Bad{{"--events", "0"}, "--events takes"}, Bad{{"--setting", "colour=red"}, "--setting needs"},
                          Bad{{"--setting", "timeServer0"}, "--setting needs"},
                          Bad{{"--setting", "timeServer0=gopher://x"}, "is not a usable value"},
-                         Bad{{"--open-page", "Garden"}, "--open-page needs"}}) {
+                         Bad{{"--open-page", "Garden"}, "--open-page needs"}, Bad{{"--tap"}, "--tap needs"},
+                         Bad{{"--tap", "5"}, "--tap needs"}, Bad{{"--tap", "-1:2,3"}, "--tap needs"},
+                         Bad{{"--tap", "1:2,3x"}, "--tap needs"}, Bad{{"--tap", "nan:2,3"}, "--tap needs"}}) {
     EXPECT_NE(ParseOptions(bad.args).error.find(bad.says), std::string::npos) << bad.args[0];
   }
 }
@@ -60,7 +67,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
                            "--skip-tutorial", "--lang", "--check-tables", "--skip-launch", "--ads", "--offline",
-                           "--setting", "--events", "--open-page", "--help"}) {
+                           "--setting", "--events", "--open-page", "--tap", "--help"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

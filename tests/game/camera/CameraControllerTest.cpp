@@ -29,6 +29,7 @@ class CameraControllerTest : public ::testing::Test {
   }
   void Open(int width, int height) {
     Screen::SetSize(width, height);
+    game.SkipTutorial();  // the tutorial's mask would take the taps
     ASSERT_TRUE(game.LoadScene(kGameScene));
     controller = CameraController::Instance();
     ASSERT_NE(controller, nullptr);
@@ -195,6 +196,7 @@ TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
     test::TestGame game;
+    game.SkipTutorial();
     ASSERT_TRUE(game.LoadScene(kGameScene));
     CameraController* controller = CameraController::Instance();
     ASSERT_NE(controller, nullptr);

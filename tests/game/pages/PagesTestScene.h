@@ -14,6 +14,7 @@ class PagesTestScene {
  public:
   PagesTestScene() {
     UISystem::Current().SetScreenSize({1080, 1920});
+    game.SkipTutorial();  // the pages as a returning player finds them
     game.LoadScene(1);
   }
 

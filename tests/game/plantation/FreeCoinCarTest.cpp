@@ -18,6 +18,7 @@
 #include "game/timing/FreeCoinOffer.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/TimeManager.h"
+#include "game/tutorial/GuideController.h"
 #include "support/TestGame.h"
 
 namespace cacao {
@@ -76,8 +77,14 @@ TEST_F(FreeCoinCarTest, AFreshGameSendsTheCarAtOnceAndItTakesTapsOnlyFromTheTuto
   ASSERT_TRUE(Car()->isFree);
   TapCar();
   EXPECT_EQ(OpenOffers(), 0) << "step 0: the guide has not reached the car";
+  // The guide's car step: the camera centres the car and the hole at the centre lets a tap on it through.
   game.engine().store().SetInt("GuideCount", 17);
-  TapCar();
+  GuideController::Instance->ShowGuide();
+  game.Seconds(GuideController::kFocusSeconds + 0.2f);
+  ScriptedInput script;
+  script.Tap(glm::vec2(Screen::width(), Screen::height()) * 0.5f);
+  while (!script.finished()) game.Frames(1);
+  game.Frames(1);
   EXPECT_EQ(OpenOffers(), 1);
 }
 

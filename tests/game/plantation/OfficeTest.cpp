@@ -39,6 +39,7 @@ class OfficeTest : public ::testing::Test {
     Screen::SetSize(540, 960);
     GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
     GameValue::LoadValue();
+    game.SkipTutorial();  // taps on buildings, past the tutorial
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(1);  // the world sets itself up on its first frame
     camera = CameraController::Instance();

@@ -37,6 +37,7 @@ class ProductionInGameScene : public ::testing::Test {
     ProductionReport::Reset();
     GameData::DoubleTruckTime = 0.0f;
     GameValue::LoadValue();
+    if (tutorialOver_) game.SkipTutorial();  // taps on trucks and the factory, past the tutorial
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(2);
     camera = CameraController::Instance();
@@ -49,6 +50,7 @@ class ProductionInGameScene : public ::testing::Test {
   void TapOn(glm::vec3 world) { TapWorldPoint(game, *camera, world); }
 
   TestGame game;
+  bool tutorialOver_ = true;
   CameraController* camera = nullptr;
 };
 
@@ -86,7 +88,13 @@ TEST_F(ProductionInGameScene, ARealTapOnATruckSpeedsItUpAndATapOnTheFactoryOpens
   EXPECT_TRUE(openPages().empty());  // a truck is no building
 }
 
-TEST_F(ProductionInGameScene, OneLoadOfCocoaBecomesCoinsAtTheToll) {
+// Farmers finish no pick while the tutorial runs, so the one load fed in is all the cocoa.
+class ProductionWhileFarmersWait : public ProductionInGameScene {
+ protected:
+  ProductionWhileFarmersWait() { tutorialOver_ = false; }
+};
+
+TEST_F(ProductionWhileFarmersWait, OneLoadOfCocoaBecomesCoinsAtTheToll) {
   const float coins = GameData::GameCoin();
   GameObject* go = game.world().Create("Forklift");
   auto* feeder = go->AddComponent<DockFeeder>();

@@ -16,6 +16,7 @@ class ServicesGame {
  public:
   explicit ServicesGame(const std::string& settings = "") : game(1, settings) {
     UISystem::Current().SetScreenSize({1080, 1920});
+    game.SkipTutorial();  // a returning player: the taps go to the pages, not the tutorial's mask
     game.Launch();
   }
 

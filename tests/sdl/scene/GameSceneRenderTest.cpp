@@ -34,6 +34,7 @@ class GameSceneRender : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::SetSize(540, 960);
+    game.SkipTutorial();  // the world and the pages without the tutorial over them
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(2);
     ASSERT_NE(Camera::main(), nullptr);

@@ -25,6 +25,7 @@ class InterfacePicture : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::SetSize(540, 960);
+    game.SkipTutorial();  // the world and the pages without the tutorial over them
     ASSERT_TRUE(game.LoadScene(1));
     game.Frames(30);
   }
