@@ -29,8 +29,10 @@ import time
 import zlib
 
 WIDTH, HEIGHT = 540, 960
-# The factory's production lines on a fresh save's first screen at 540 x 960.
-FACTORY = (270, 640)
+# A fresh save starts with the tutorial: once its first dialog has gone, the camera has centred
+# the plantation and only a tap at the screen's centre gets through, to the plantation.
+GUIDED_TAP = (WIDTH // 2, HEIGHT // 2)
+FIRST_DIALOG_SECONDS = 4
 # What the game logs when it starts in the language the save keeps.
 SAVED_LANGUAGE = "language: Japanese"
 
@@ -271,15 +273,16 @@ def main():
         print("frame cost in the browser: %.2f ms per frame on average, %.2f ms at the slowest tenth" %
               (cost["mean"], cost["p90"]))
 
-        # A trusted tap (a touch, as from a phone) on the factory opens its upgrade page over
-        # most of the screen.
+        # A trusted tap (a touch, as from a phone) where the tutorial points opens the
+        # plantation's upgrade page over most of the screen.
+        time.sleep(FIRST_DIALOG_SECONDS + 1)
         before = browser.screenshot()
-        browser.tap(*FACTORY)
+        browser.tap(*GUIDED_TAP)
         time.sleep(1.5)
         share = changed_share(before, browser.screenshot())
         print("tap: %.0f%% of the screen changed" % (share * 100))
         if share < 0.2:
-            failures.append("a tap on the factory did not reach the game (%.0f%% changed)" % (share * 100))
+            failures.append("a tap where the tutorial points did not reach the game (%.0f%% changed)" % (share * 100))
 
         # The 3-second save reaches IndexedDB, and the page opened again plays in the saved
         # language without being told.
