@@ -29,10 +29,12 @@ import time
 import zlib
 
 WIDTH, HEIGHT = 540, 960
-# A fresh save starts with the tutorial: once its first dialog has gone, the camera has centred
-# the plantation and only a tap at the screen's centre gets through, to the plantation.
+# A fresh save starts with the tutorial: a dialog, the camera's flight to the plantation with a
+# second dialog, then the plantation to tap; each dialog stays 4 s. Only a tap at the screen's
+# centre, where the camera has put the plantation, gets through then.
 GUIDED_TAP = (WIDTH // 2, HEIGHT // 2)
-FIRST_DIALOG_SECONDS = 4
+PLANTATION_DIALOG = "tutorial step 1: dialog"
+DIALOG_SECONDS = 4
 # What the game logs when it starts in the language the save keeps.
 SAVED_LANGUAGE = "language: Japanese"
 
@@ -275,7 +277,13 @@ def main():
 
         # A trusted tap (a touch, as from a phone) where the tutorial points opens the
         # plantation's upgrade page over most of the screen.
-        time.sleep(FIRST_DIALOG_SECONDS + 1)
+        deadline = time.monotonic() + 60
+        while not any(PLANTATION_DIALOG in line for line in browser.console_lines()):
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for the tutorial's dialog at the plantation")
+            browser.evaluate("0")  # reads what the page said meanwhile
+            time.sleep(0.2)
+        time.sleep(DIALOG_SECONDS + 1.5)
         before = browser.screenshot()
         browser.tap(*GUIDED_TAP)
         time.sleep(1.5)
