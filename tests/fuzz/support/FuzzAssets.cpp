@@ -11,11 +11,32 @@
 namespace cacao::fuzz {
 namespace {
 
+// libFuzzer's time-out timer interrupts system calls now and then; the library's file copy
+// (sendfile) gives up on an interrupted call, the streams retry it. So files are copied
+// through streams.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  if (!in || !(out << in.rdbuf()) || !out.flush()) throw std::runtime_error("cannot copy " + from.string());
+}
+
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+    const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+    } else {
+      CopyFile(entry.path(), target);
+    }
+  }
+}
+
 std::filesystem::path MakeCopy() {
   std::string pattern = (std::filesystem::temp_directory_path() / "cacao-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   const std::filesystem::path root = pattern;
-  std::filesystem::copy(CACAO_ASSET_DIR, root / "assets", std::filesystem::copy_options::recursive);
+  CopyTree(CACAO_ASSET_DIR, root / "assets");
   Resources::SetRoot(root / "assets");
   // The folder goes when the process ends normally; a crash leaves it for the reproducer.
   static struct Remover {
@@ -43,8 +64,7 @@ void WriteAsset(std::string_view relativePath, std::string_view bytes) {
 }
 
 void RestoreAsset(std::string_view relativePath) {
-  std::filesystem::copy_file(std::filesystem::path(CACAO_ASSET_DIR) / relativePath, AssetCopy() / relativePath,
-                             std::filesystem::copy_options::overwrite_existing);
+  CopyFile(std::filesystem::path(CACAO_ASSET_DIR) / relativePath, AssetCopy() / relativePath);
   Resources::ClearCache();
 }
 
