@@ -1,5 +1,6 @@
 #include "app/SimulatedPlayer.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -46,6 +47,10 @@ bool Answer(UIBase* top, Yes yes, bool take) {
   return true;
 }
 
+// An area whose page was never opened has no stage stored yet; its page shows stage 1 and
+// stores it on opening.
+int AreaStage(const char* area) { return std::max(1, GameData::GetLevelValue(area)); }
+
 // A row the area's page lets the player buy now: unlocked, below the last level, and not
 // held at the stage's maximum.
 struct OpenRow {
@@ -57,7 +62,7 @@ struct OpenRow {
 std::vector<OpenRow> OpenRows() {
   std::vector<OpenRow> rows;
   for (const char* area : TableCheck::kAreas) {
-    const int stage = GameData::GetLevelValue(area);
+    const int stage = AreaStage(area);
     for (const AreaVO& entry : AreaModel::Instance().GetValueByName(area)) {
       const int level = SheetLevel::Read(entry.SheetName);
       const ValueVO* row = ValueModel::Instance().GetValueByLevel(entry.SheetName, level);
@@ -68,6 +73,23 @@ std::vector<OpenRow> OpenRows() {
     }
   }
   return rows;
+}
+
+// The page shows its advance button when the rows' levels add up to their stage maxima: a
+// row counts against its own stage's maximum in the area's stage, against the next row's
+// once the area has moved past its stage, and a locked row against nothing.
+bool StageFull(const char* area, int stage) {
+  int levels = 0, maxima = 0;
+  for (const AreaVO& entry : AreaModel::Instance().GetValueByName(area)) {
+    const int level = SheetLevel::Read(entry.SheetName);
+    const ValueVO* row = ValueModel::Instance().GetValueByLevel(entry.SheetName, level);
+    if (!row) continue;
+    const ValueVO* next = ValueModel::Instance().GetValueByLevel(entry.SheetName, level + 1);
+    const ValueVO& counted = row->Stage == stage || !next ? *row : *next;
+    levels += level;
+    maxima += stage < row->Stage ? 0 : counted.StageMaxLevel;
+  }
+  return levels == maxima;
 }
 
 }  // namespace
@@ -116,15 +138,8 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::Choose() const {
 
 std::optional<SimulatedPlayer::Plan> SimulatedPlayer::NextAdvance() {
   for (const char* area : TableCheck::kAreas) {
-    const int stage = GameData::GetLevelValue(area);
-    if (stage >= TableCheck::kLastStage) continue;
-    bool full = true;
-    for (const AreaVO& entry : AreaModel::Instance().GetValueByName(area)) {
-      const int level = SheetLevel::Read(entry.SheetName);
-      const ValueVO* row = ValueModel::Instance().GetValueByLevel(entry.SheetName, level);
-      full = full && !(row && level < row->StageMaxLevel && row->Stage == stage);
-    }
-    if (full) return Plan{area, "", 0.0f};
+    const int stage = AreaStage(area);
+    if (stage < TableCheck::kLastStage && StageFull(area, stage)) return Plan{area, "", 0.0f};
   }
   return std::nullopt;
 }

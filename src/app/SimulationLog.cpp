@@ -19,7 +19,8 @@ namespace {
 constexpr double kMinute = 60.0;
 constexpr int kLinks = 4;
 
-int AreaStage(int area) { return GameData::GetLevelValue(TableCheck::kAreas[static_cast<std::size_t>(area)]); }
+// A page never opened has stored no stage yet: it shows stage 1.
+int AreaStage(int area) { return std::max(1, GameData::GetLevelValue(TableCheck::kAreas[static_cast<std::size_t>(area)])); }
 
 bool AtLastLevel(const char* sheet) {
   return !ValueModel::Instance().GetValueByLevel(sheet, SheetLevel::Read(sheet) + 1);
