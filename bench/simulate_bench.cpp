@@ -3,6 +3,7 @@
 // the most farmers, forklifts and trucks, three lines).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -39,14 +40,16 @@ void BM_SimulatedGameMinute(benchmark::State& state) {
     engine->scenes().LoadSceneNow(kGameScene);
     engine->StepSeconds(30.0f);  // the world fills up: farmers out, forklifts queued
     SimulatedPlayer player(Strategy::Greedy, false);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       for (long f = 1; f <= kFramesPerMinute; ++f) {
         engine->Step(Engine::kHeadlessFrame);
         if (f % kFramesPerLook == 0) player.Act();
       }
     }
-    // One game minute an iteration: minutes a real second are hours a real minute.
-    state.counters["game_h_per_real_min"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // One game minute an iteration: game minutes a real second are game hours a real minute.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["game_h_per_real_min"] = static_cast<double>(state.iterations()) / wall;
   }
   std::filesystem::remove_all(data);
 }

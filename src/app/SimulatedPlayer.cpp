@@ -24,6 +24,7 @@
 namespace cacao {
 namespace {
 
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 bool Shown(const Ref<Button>& button) { return button && button->gameObject().activeInHierarchy(); }
 
 // A press as a finger's: only on a button the player can see.
@@ -111,7 +112,7 @@ const char* StrategyName(Strategy strategy) {
 }
 
 void SimulatedPlayer::Act() {
-  if (AnswerOffer()) return;
+  if (AnswerOffer() || TakeMainPageOffer()) return;
   const std::optional<Plan> plan = Choose();
   if (plan && (plan->sheet.empty() || GameData::GameCoin() > plan->cost)) {
     Carry(*plan);
@@ -127,6 +128,16 @@ bool SimulatedPlayer::AnswerOffer() {
          Answer<DoublePage>(top, &DoublePage::yesBtn, takeOffers_) ||
          Answer<FreeCoinPlane>(top, &FreeCoinPlane::yesBtn, takeOffers_) ||
          Answer<OfflinePage>(top, &OfflinePage::receBtn, takeOffers_);
+}
+
+// The main page's offers: the free coins while the car waits, a boost while it is offered,
+// the double earnings while none run (their countdown shows).
+bool SimulatedPlayer::TakeMainPageOffer() const {
+  if (!takeOffers_) return false;
+  MainPage* main = UIManager::Instance().mainPage.get();
+  if (!main || TopPanel() != static_cast<UIBase*>(main)) return false;
+  return PressIfShown(main->freeCoinPop) || PressIfShown(main->workerSpeedBtn) || PressIfShown(main->forkliftSpeedBtn) ||
+         PressIfShown(main->truckSpeedBtn) || (!Shown(main->doubleBox) && PressIfShown(main->doubleBtn));
 }
 
 // An advance costs nothing and opens new rows: taken first.

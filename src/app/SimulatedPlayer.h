@@ -36,6 +36,7 @@ class SimulatedPlayer {
   };
 
   bool AnswerOffer();
+  bool TakeMainPageOffer() const;
   std::optional<Plan> Choose() const;
   std::optional<Plan> NextBuy() const;
   static std::optional<Plan> NextAdvance();

@@ -58,7 +58,7 @@ struct Simulation {
   }
 };
 
-TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTime) {
+TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOffers) {
   const Simulation first("--simulate 0.05");
   ASSERT_EQ(first.status, 0) << first.output;
   ASSERT_EQ(first.csv.size(), 4u) << first.output;  // the header and three game minutes
@@ -77,6 +77,12 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTime) {
   const Simulation second("--simulate 0.05");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_EQ(second.csv, first.csv);
+
+  // The videos' free levels and boosts take the same player further in the same time.
+  const Simulation withOffers("--simulate 0.05 --ads yes");
+  ASSERT_EQ(withOffers.status, 0) << withOffers.output;
+  ASSERT_EQ(withOffers.csv.size(), first.csv.size()) << withOffers.output;
+  EXPECT_GT(Levels(withOffers.csv, 3), Levels(first.csv, 3));
 }
 
 TEST(Simulate, TheIdlePlayerBuysNothing) {
