@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/SimulatedPlayer.h"
+#include "app/Strategy.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/services/AdsMode.h"
 #include "game/services/ServiceSettings.h"
@@ -46,6 +46,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  bool simulatorFlag = false;  // a flag that means something only with --simulate
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* what) -> const std::string* {
@@ -161,6 +162,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.strategy = *v;
+      simulatorFlag = true;
     } else if (a == "--csv" || a == "--plot") {
       const std::string* v = value("a file name");
       if (!v) return r;
@@ -169,9 +171,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       (a == "--csv" ? o.csv : o.plot) = *v;
+      simulatorFlag = true;
     } else if (a == "--ads" && i + 1 < args.size() && (args[i + 1] == "yes" || args[i + 1] == "no")) {
       // The simulated player's choice: yes watches every video offered (the build's ads stay as set).
       o.takeOffers = args[++i] == "yes";
+      simulatorFlag = true;
     } else if (a == "--ads") {
       const std::string* v = value("off, local, never-ready or fail (or yes / no for --simulate)");
       if (!v) return r;
@@ -204,7 +208,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if ((o.csv || o.plot || o.strategy != "greedy") && !o.simulateHours) r.error = "--strategy, --csv and --plot go with --simulate HOURS";
+  if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv and --plot go with --simulate HOURS";
   return r;
 }
 

@@ -95,22 +95,6 @@ bool StageFull(const char* area, int stage) {
 
 }  // namespace
 
-std::optional<Strategy> ParseStrategy(std::string_view text) {
-  if (text == "greedy") return Strategy::Greedy;
-  if (text == "cheapest") return Strategy::Cheapest;
-  if (text == "idle") return Strategy::Idle;
-  return std::nullopt;
-}
-
-const char* StrategyName(Strategy strategy) {
-  switch (strategy) {
-    case Strategy::Greedy: return "greedy";
-    case Strategy::Cheapest: return "cheapest";
-    case Strategy::Idle: return "idle";
-  }
-  return "?";
-}
-
 void SimulatedPlayer::Act() {
   if (AnswerOffer() || TakeMainPageOffer()) return;
   const std::optional<Plan> plan = Choose();

@@ -3,19 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/Strategy.h"
+
 namespace cacao {
 
 class UpgradePage;
-
-// How the simulated player spends its coins.
-enum class Strategy {
-  Greedy,    // the open row whose level pays for itself soonest (by the chain model), else the cheapest
-  Cheapest,  // the cheapest open row
-  Idle,      // nothing: watches the world run
-};
-
-std::optional<Strategy> ParseStrategy(std::string_view text);
-const char* StrategyName(Strategy strategy);
 
 // A player who only does what a player can: opens an area's page as a tap on its building
 // does, presses the rows' buy and free buttons, the advance button and the reward pages' yes

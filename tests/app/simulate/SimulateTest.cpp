@@ -104,6 +104,7 @@ TEST(Simulate, ABadSimulationCommandLineIsRefused) {
       {{"--simulate", "many"}, "--simulate needs a number of game hours"},
       {{"--simulate", "1", "--strategy", "lucky"}, "--strategy needs greedy, cheapest or idle"},
       {{"--csv", "a.csv"}, "go with --simulate"},
+      {{"--ads", "yes"}, "go with --simulate"},
       {{"--simulate", "1", "--plot", ""}, "--plot needs a file name"},
   };
   for (const Case& c : cases) {
