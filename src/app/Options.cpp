@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/Strategy.h"
 #include "engine/core/NumberText.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/services/AdsMode.h"
@@ -13,6 +14,7 @@ namespace cacao {
 namespace {
 
 constexpr const char* kOfflineTimeServer = "http://127.0.0.1:9/";
+constexpr double kLongestSimulation = 1000.0;  // game hours
 
 bool ParseNumber(const std::string& text, double& out) { return NumberText::ParseWhole(text, out) && std::isfinite(out); }
 
@@ -40,6 +42,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  bool simulatorFlag = false;  // a flag that means something only with --simulate
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* what) -> const std::string* {
@@ -144,8 +147,39 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         o.eventCount = static_cast<int>(count);
         ++i;
       }
+    } else if (a == "--simulate") {
+      const std::string* v = value("a number of game hours");
+      if (!v) return r;
+      double hours = 0;
+      if (!ParseNumber(*v, hours) || hours <= 0 || hours > kLongestSimulation) {
+        r.error = "--simulate needs a number of game hours above 0 and up to 1000, not \"" + *v + "\"";
+        return r;
+      }
+      o.simulateHours = hours;
+    } else if (a == "--strategy") {
+      const std::string* v = value("greedy, cheapest or idle");
+      if (!v) return r;
+      if (!ParseStrategy(*v)) {
+        r.error = "--strategy needs greedy, cheapest or idle, not \"" + *v + "\"";
+        return r;
+      }
+      o.strategy = *v;
+      simulatorFlag = true;
+    } else if (a == "--csv" || a == "--plot") {
+      const std::string* v = value("a file name");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = a + " needs a file name, not an empty one";
+        return r;
+      }
+      (a == "--csv" ? o.csv : o.plot) = *v;
+      simulatorFlag = true;
+    } else if (a == "--ads" && i + 1 < args.size() && (args[i + 1] == "yes" || args[i + 1] == "no")) {
+      // The simulated player's choice: yes watches every video offered (the build's ads stay as set).
+      o.takeOffers = args[++i] == "yes";
+      simulatorFlag = true;
     } else if (a == "--ads") {
-      const std::string* v = value("off, local, never-ready or fail");
+      const std::string* v = value("off, local, never-ready or fail (or yes / no for --simulate)");
       if (!v) return r;
       if (!ParseAdsMode(*v)) {
         r.error = "--ads needs off, local, never-ready or fail, not \"" + *v + "\"";
@@ -176,6 +210,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv and --plot go with --simulate HOURS";
   return r;
 }
 
@@ -212,6 +247,16 @@ std::string HelpText() {
          "                          steps in pictures)\n"
          "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
          "                          without them), local (a sponsored-break card), never-ready, fail\n"
+         "  --simulate HOURS        a simulated player plays HOURS of game time headless through the\n"
+         "                          game's own buttons (the tutorial counts as done unless the save\n"
+         "                          has it), then prints the balance report: the time to each stage,\n"
+         "                          to everything bought, the longest wait, the slowest link by stage\n"
+         "  --strategy S            with --simulate: greedy (best payback, the default), cheapest, idle\n"
+         "  --ads yes|no            with --simulate: take the reward offers or not (default no)\n"
+         "  --csv FILE              with --simulate: one row a game minute (coins, income, levels,\n"
+         "                          stages, slowest link, units waiting in the factory)\n"
+         "  --plot FILE.png         with --simulate: coins and income over time, stages marked\n"
+         "                          (tools/plot_simulation.py, matplotlib)\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"

@@ -37,6 +37,12 @@ struct Options {
   std::optional<std::filesystem::path> restore;  // put this backup in the save's place and stop
   bool events = false;      // print the last analytics events and stop
   int eventCount = 40;
+  // --simulate HOURS: a simulated player plays the game headless (see SimulationRunner).
+  std::optional<double> simulateHours;
+  std::string strategy = "greedy";
+  bool takeOffers = false;  // --ads yes
+  std::optional<std::filesystem::path> csv;
+  std::optional<std::filesystem::path> plot;
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over
   // those of the settings file.
   std::map<std::string, std::string> settings;

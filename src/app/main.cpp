@@ -9,6 +9,7 @@
 #include "app/BackupCommands.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
+#include "app/SimulationRunner.h"
 #include "app/Options.h"
 #include "app/ScreenTaps.h"
 #include "engine/render/Screen.h"
@@ -153,6 +154,16 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
 
 int FinishRun(cacao::Engine& engine, int status);
 
+int Simulate(cacao::Engine& engine, const cacao::Options& options) {
+  cacao::SimulationSettings settings;
+  settings.hours = *options.simulateHours;
+  settings.strategy = cacao::ParseStrategy(options.strategy).value_or(cacao::Strategy::Greedy);
+  settings.takeOffers = options.takeOffers;
+  settings.csv = options.csv;
+  settings.plot = options.plot;
+  return cacao::RunSimulation(engine, settings, std::cout, std::cerr);
+}
+
 bool ReportAssetsIfBroken() {
   if (cacao::AssetCheck::Run().empty()) return true;
   ReportAssets(std::cerr);
@@ -178,7 +189,8 @@ int Play(const cacao::Options& options) {
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
   engineOptions.seed = options.seed;
-  engineOptions.headless = options.headless || options.screenshot.has_value();
+  const bool simulate = options.simulateHours.has_value();
+  engineOptions.headless = options.headless || options.screenshot.has_value() || simulate;
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
   // On the heap: in the browser the page keeps calling the game's frames after Play's stack
@@ -190,16 +202,18 @@ int Play(const cacao::Options& options) {
     std::cerr << "cacaoworks: " << cacao::FontLibrary::Current().failure() << "\n";
     return 1;
   }
-  if (options.skipTutorial) SkipTutorial(engine);
+  // A simulation plays the economy, not the tutorial: done, unless the save says where it is.
+  if (options.skipTutorial || (simulate && !engine.store().HasKey("GuideCount"))) SkipTutorial(engine);
   if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
-  const bool windowed = !options.headless && !options.screenshot;
+  const bool windowed = !engineOptions.headless;
   if (windowed) OpenSoundDevice();
   if (!StartScenes(engine, options.skipLaunch)) {
     std::cerr << "cacaoworks: the first scene could not be built (see the log above)\n";
     cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
-  if (!windowed && !PlayThroughLaunch(engine, options.headless)) return 1;
+  if (!windowed && !PlayThroughLaunch(engine, options.headless || simulate)) return 1;
+  if (simulate) return FinishRun(engine, Simulate(engine, options));
   if (options.screenshot) {
     // The taps land where the picture will show them.
     if (!options.taps.empty()) cacao::Screen::SetSize(options.width, options.height);

@@ -157,7 +157,7 @@ void ForkliftScript::ArrivedAtTarget() {
   }
   if (facIndex > 0) return;  // waits in the queue
   FactoryWaitScript* dock = Dock();
-  if (dock && dock->index == lane()) UnloadGoods();  // else waits on its head slot for its turn
+  if (dock && dock->MayUnload(lane())) UnloadGoods();  // else waits on its head slot for its turn
 }
 
 void ForkliftScript::GetCocoa() {

@@ -32,7 +32,7 @@ void DockFeeder::Arrive() {
 // At the head slot and on its lane's turn, a forklift drives onto the unloading spot.
 void DockFeeder::UnloadIfMyTurn(int position) {
   FactoryWaitScript* dock = FactoryWaitScript::Instance.get();
-  if (!dock || position != 0 || dock->index != lane || unloadingNow_ || dock->unloading()) return;
+  if (!dock || position != 0 || unloadingNow_ || dock->unloading() || !dock->MayUnload(lane)) return;
   unloadingNow_ = true;
   ++unloadings_;
   dock->Down();

@@ -83,6 +83,7 @@ void FactoryScript::Awake() { MonoSingleton::Awake(); }
 
 void FactoryScript::Start() {
   bornChocolateCount_ = 0;
+  unitsOnTheWay_ = 0;
   bornChocolateTime_ = 0.0f;
   chocolateCount_ = 0;
   chocolateTime_ = 0.0f;
@@ -283,13 +284,16 @@ void FactoryScript::BornCocoa() {
   cocoa->transform().SetLocalPosition({x, 0.0f, z});
   cocoa->transform().SetLocalEulerAngles({90.0f, 0.0f, RandomTurn()});
   Move(*cocoa, cocoaPath, 0.0f, kCocoa, 0);
+  unitsOnTheWay_ += kFruitPerCocoa;
 }
 
 void FactoryScript::StartFruit() {
-  if (cocoaFruitPath.empty()) return;
   for (int i = 0; i < kFruitPerCocoa; ++i) {
-    GameObject* fruit = TakeCopy(cocoaFruit);
-    if (!fruit) return;
+    GameObject* fruit = cocoaFruitPath.empty() ? nullptr : TakeCopy(cocoaFruit);
+    if (!fruit) {
+      EndUnitsOnTheWay(kFruitPerCocoa - i);
+      return;
+    }
     fruit->transform().SetPosition(cocoaFruitPath.front() + glm::vec3(Random::Range(-0.5f, 0.5f), 0.0f, 0.0f));
     fruit->transform().SetLocalEulerAngles({90.0f, 0.0f, RandomTurn()});
     Move(*fruit, cocoaFruitPath, static_cast<float>(i) * kFruitSpacing, kFruit, 0);
@@ -297,9 +301,11 @@ void FactoryScript::StartFruit() {
 }
 
 void FactoryScript::StartRoastFruit() {
-  if (roastFruitPath.empty()) return;
-  GameObject* fruit = TakeCopy(roastFruit);
-  if (!fruit) return;
+  GameObject* fruit = roastFruitPath.empty() ? nullptr : TakeCopy(roastFruit);
+  if (!fruit) {
+    EndUnitsOnTheWay(1);
+    return;
+  }
   fruit->transform().SetPosition(roastFruitPath.front());
   fruit->transform().SetLocalEulerAngles({90.0f, 0.0f, RandomTurn()});
   Move(*fruit, roastFruitPath, 0.0f, kRoastFruit, 0);
@@ -335,7 +341,14 @@ void FactoryScript::Arrive(GameObject* item, int stage, int line) {
   }
 }
 
-void FactoryScript::BornChocolate() { ++bornChocolateCount_; }
+void FactoryScript::BornChocolate() {
+  EndUnitsOnTheWay(1);  // born: it waits for the carrier now
+  ++bornChocolateCount_;
+}
+
+// Units born, or never to be born (a path or a template missing): either way the dock must
+// not wait for them.
+void FactoryScript::EndUnitsOnTheWay(int units) { unitsOnTheWay_ = std::max(0, unitsOnTheWay_ - units); }
 
 // ---- the fixed step ------------------------------------------------------------------------
 

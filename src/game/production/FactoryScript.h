@@ -80,6 +80,9 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
 
   // Read access for the report, tests and the benchmark.
   int bornChocolateCount() const { return bornChocolateCount_; }
+  // Chocolate units between the dock and the carrier: those still on their way as cocoa,
+  // fruit or roasted fruit and those waiting for a holder.
+  int unitsWaiting() const { return unitsOnTheWay_ + bornChocolateCount_; }
   int chocolateCount() const { return chocolateCount_; }
   int CurLine() const { return CurLine_; }
   int boxCount(int n) const { return boxCount_[n - 1]; }
@@ -108,6 +111,7 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   void StepBoxes();
   void StartFruit();
   void StartRoastFruit();
+  void EndUnitsOnTheWay(int units);
   void ChocolateArrived(GameObject* holder, int carried);
   void AddBoxHeapCount(int n);
   void DrawPlate(int n);
@@ -121,6 +125,7 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   std::array<float, 3> boxHeapCapacity_{};
   std::array<int, 3> boxHeapCount_{};
   int bornChocolateCount_ = 0;
+  int unitsOnTheWay_ = 0;  // one per fruit of a cocoa started, until its unit is born
   float bornChocolateTime_ = 0.0f;
   int chocolateCount_ = 0;
   float chocolateTime_ = 0.0f;

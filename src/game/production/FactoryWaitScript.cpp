@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
+#include "game/state/FactoryLinePace.h"
 
 namespace cacao {
 
@@ -32,7 +33,31 @@ void FactoryWaitScript::Start() {
   curForklift_1.clear();
   curForklift_2.clear();
   index = 1;
+  held_ = false;
   InvokeRepeating("WorkerAnim", kFirstIdle, kIdleEvery);
+}
+
+// The factory line has a fixed pace: more forklifts than it can take would pile cocoa up
+// inside without end, so they queue at the dock instead.
+bool FactoryWaitScript::FactoryHasRoom() {
+  const FactoryScript* factory = FactoryScript::Instance.get();
+  return !factory || factory->unitsWaiting() < FactoryLinePace::kUnitsPerUnloading;
+}
+
+bool FactoryWaitScript::MayUnload(int lane) {
+  if (lane != index) return false;
+  held_ = !FactoryHasRoom();
+  return !held_;
+}
+
+// A head held for the factory drives its zero-length way to its own slot again and, there,
+// asks once more.
+void FactoryWaitScript::FixedUpdate() {
+  if (!held_ || !FactoryHasRoom()) return;
+  held_ = false;
+  std::vector<Ref<DockForklift>>& lane = index == 2 ? curForklift_2 : curForklift_1;
+  if (lane.empty()) return;
+  if (DockForklift* head = lane.front().get()) head->FactoryWaitIndex(0);
 }
 
 // One of the five idle moves, drawn from [1, 6).

@@ -35,16 +35,27 @@ class FactoryWaitScript : public MonoSingleton<FactoryWaitScript> {
 
   bool unloading() const { return unloading_; }
 
+  // Whether the head of `lane`, on its head slot, may drive to the unloading spot now: its
+  // lane's turn, and fewer than one unloading's units waiting in the factory. A head turned
+  // away for the factory's sake waits on its slot, in the queue the player sees, and is
+  // called on as soon as the factory has room.
+  bool MayUnload(int lane);
+  // A head is on its slot, held back until the factory catches up.
+  bool holdingForFactory() const { return held_; }
+
  protected:
   void Awake() override;
   void Start() override;
+  void FixedUpdate() override;
 
  private:
   Coroutine Unloading();
   Coroutine Production();
   void Transport(std::vector<Ref<DockForklift>>& done, std::vector<Ref<DockForklift>>& other, int otherLane);
   static void Reindex(std::vector<Ref<DockForklift>>& lane);
+  static bool FactoryHasRoom();
   bool unloading_ = false;
+  bool held_ = false;
 };
 
 }  // namespace cacao

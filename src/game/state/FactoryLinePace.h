@@ -12,6 +12,9 @@ struct FactoryLinePace {
   static constexpr int kPacksPerBox = 4;
   static constexpr int kBoxesPerUnloading = 6;     // one unloading: 24 packs, 6 boxes, CapacityOfForklift goods
   static constexpr int kPacksPerUnloading = kPacksPerBox * kBoxesPerUnloading;
+  // One unloading's chocolate units (60 cocoa, 8 each): the factory holds at most about this
+  // many waiting for the carrier before the dock lets the next forklift unload.
+  static constexpr int kUnitsPerUnloading = kPacksPerUnloading * kUnitsPerChocolate;
 };
 
 }  // namespace cacao

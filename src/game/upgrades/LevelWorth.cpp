@@ -54,12 +54,16 @@ std::string LevelWorth::Affordable(float cost, float coins, float coinsPerSecond
   return text;
 }
 
-std::string LevelWorth::Payback(std::string_view sheet, int level, float cost) {
+double LevelWorth::IncomeGain(std::string_view sheet, int level) {
   const ChainInputs now = ChainInputs::FromGameValue();
   const ChainThroughput before = ChainModel::Compute(now);
   const ChainThroughput after = ChainModel::Compute(now.WithLevel(sheet, level + 1));
-  const double gain = static_cast<double>(after.incomePerSecond) - static_cast<double>(before.incomePerSecond);
-  if (!(gain > 0.0)) return std::string(Localized(NoEffectId(before.slowest)));
+  return static_cast<double>(after.incomePerSecond) - static_cast<double>(before.incomePerSecond);
+}
+
+std::string LevelWorth::Payback(std::string_view sheet, int level, float cost) {
+  const double gain = IncomeGain(sheet, level);
+  if (!(gain > 0.0)) return std::string(Localized(NoEffectId(ChainModel::Compute(ChainInputs::FromGameValue()).slowest)));
   std::string text;
   AppendWithTime(text, LocalizationIds::worth_payback, static_cast<double>(cost) / gain);
   return text;

@@ -14,6 +14,11 @@ class LevelWorth {
   // The whole line at the income measured now.
   static std::string Line(std::string_view sheet, int level, float cost, float coins);
 
+  // How much more income per second the chain model gives with the sheet's next level than
+  // at `level` (0 or less: the level changes nothing now). The one measure of a level's worth,
+  // for the row's line and for a player choosing what to buy.
+  static double IncomeGain(std::string_view sheet, int level);
+
   // The payback half: it moves only with the game values, so a row works it out when it
   // is set up or a level changes.
   static std::string Payback(std::string_view sheet, int level, float cost);

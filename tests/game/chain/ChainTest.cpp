@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,15 @@
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/TreeScript.h"
 #include "game/production/FactoryScript.h"
+#include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckScript.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/state/FactoryLinePace.h"
 #include "game/state/StateHash.h"
+#include "game/state/TableCheck.h"
+#include "game/state/ValueModel.h"
 #include "ChainScene.h"
 #include "support/TestGame.h"
 
@@ -105,6 +110,36 @@ TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
   // The world starts over, the save goes on: the goods still add up from the kept heaps.
   game.Seconds(20.0f);
   ExpectGoodsAddUp(game, heaps[0] + heaps[1] + heaps[2]);
+}
+
+// Six fast forklifts bring far more cocoa than the factory line's fixed pace turns into
+// chocolate: the dock holds them in its queue instead of piling the cocoa up inside.
+TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
+  test::TestGame game(11);
+  for (const char* sheet : TableCheck::kSheets) {
+    int top = 0;
+    if (const auto rows = ValueModel::ReadSheet(sheet)) {
+      for (const ValueVO& row : *rows) top = std::max(top, row.Level);
+    }
+    game.engine().store().SetInt(std::string(sheet) + "_Level", top);
+  }
+  for (const char* area : TableCheck::kAreas) game.engine().store().SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
+  StartGame(game);
+  ASSERT_EQ(All<ForkliftScript>(game).size(), static_cast<std::size_t>(TableCheck::kMaxForklifts));
+
+  int mostWaiting = 0, framesHeld = 0;
+  for (int frame = 0; frame < 60 * 150; ++frame) {
+    game.Frames(1);
+    mostWaiting = std::max(mostWaiting, FactoryScript::Instance->unitsWaiting());
+    framesHeld += FactoryWaitScript::Instance->holdingForFactory() ? 1 : 0;
+  }
+  // An unloading is let in below one unloading's units; at most one more arrives on top.
+  EXPECT_LT(mostWaiting, 2 * FactoryLinePace::kUnitsPerUnloading);
+  EXPECT_GE(mostWaiting, FactoryLinePace::kUnitsPerUnloading) << "the factory was never full: no fault to mend here";
+  EXPECT_GT(framesHeld, 0);
+  // Held forklifts still unload in their turn, and nothing is lost on the way.
+  EXPECT_GT(ProductionReport::unloadings, 10);
+  ExpectGoodsAddUp(game, 0.0f);
 }
 
 }  // namespace

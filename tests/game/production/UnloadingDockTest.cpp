@@ -4,6 +4,7 @@
 
 #include "engine/render/Animator.h"
 #include "ProductionWorld.h"
+#include "game/state/FactoryLinePace.h"
 
 namespace cacao::test {
 namespace {
@@ -24,6 +25,13 @@ TEST(UnloadingDock, ASingleForkliftUnloadsAtOnceAndTheLineGetsSixtyCocoaAfterAMo
   EXPECT_EQ(w.dock().index, 1);
 }
 
+// Each unloading leaves a full unloading's units in the factory, so the next forklift waits
+// on its head slot until the line has taken some: turns are counted in unloadings.
+void RunUntilUnloadings(ProductionWorld& w, long unloadings) {
+  for (int frame = 0; frame < 60 * 60 && ProductionReport::unloadings < unloadings; ++frame) w.Run(1.0f / 60.0f);
+  ASSERT_EQ(ProductionReport::unloadings, unloadings);
+}
+
 TEST(UnloadingDock, LanesTakeTurnsWhileBothHaveForkliftsWaiting) {
   ProductionWorld w({});
   DockFeeder& a = w.Forklift(1);
@@ -36,18 +44,20 @@ TEST(UnloadingDock, LanesTakeTurnsWhileBothHaveForkliftsWaiting) {
   d.Arrive();
   EXPECT_EQ(a.unloadings(), 1);
   EXPECT_EQ(b.unloadings() + c.unloadings() + d.unloadings(), 0);
-  w.Run(2.2f);  // a is done: the turn passes to lane 2
+  w.Run(2.2f);  // a is done: the turn passes to lane 2, whose head waits for the factory
   EXPECT_EQ(w.dock().index, 2);
+  EXPECT_EQ(b.unloadings(), 0);
+  EXPECT_TRUE(w.dock().holdingForFactory());
+  RunUntilUnloadings(w, 2);
   EXPECT_EQ(b.unloadings(), 1);
   EXPECT_EQ(d.unloadings(), 0);
-  w.Run(2.2f);  // b is done: lane 1 has d waiting, so the turn returns
+  RunUntilUnloadings(w, 3);  // b is done: lane 1 has d waiting, so the turn returns
   EXPECT_EQ(w.dock().index, 1);
   EXPECT_EQ(d.unloadings(), 1);
   EXPECT_EQ(c.unloadings(), 0);
-  w.Run(2.2f);  // d is done and lane 1 is empty: c unloads
+  RunUntilUnloadings(w, 4);  // d is done and lane 1 is empty: c unloads
   EXPECT_EQ(c.unloadings(), 1);
-  w.Run(2.2f);
-  EXPECT_EQ(ProductionReport::unloadings, 4);
+  EXPECT_LT(w.factory().unitsWaiting(), 2 * FactoryLinePace::kUnitsPerUnloading);
 }
 
 TEST(UnloadingDock, ALaneWhoseTurnItIsNotWaitsEvenWhenTheOtherLaneIsEmpty) {
@@ -59,7 +69,7 @@ TEST(UnloadingDock, ALaneWhoseTurnItIsNotWaitsEvenWhenTheOtherLaneIsEmpty) {
   DockFeeder& comes = w.Forklift(1);
   comes.Arrive();
   EXPECT_EQ(comes.unloadings(), 1);
-  w.Run(2.2f);
+  RunUntilUnloadings(w, 2);
   EXPECT_EQ(waiting.unloadings(), 1);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Strategy.h"
+
+namespace cacao {
+
+class UpgradePage;
+
+// A player who only does what a player can: opens an area's page as a tap on its building
+// does, presses the rows' buy and free buttons, the advance button and the reward pages' yes
+// or close buttons. It decides from the save and the tables alone, so the same game played
+// twice gets the same presses at the same frames.
+class SimulatedPlayer {
+ public:
+  SimulatedPlayer(Strategy strategy, bool takeOffers) : strategy_(strategy), takeOffers_(takeOffers) {}
+
+  // One look at the screen and at most one press.
+  void Act();
+
+ private:
+  struct Plan {
+    std::string area;
+    std::string sheet;  // empty: advance the area's stage
+    float cost = 0.0f;
+  };
+
+  bool AnswerOffer();
+  bool TakeMainPageOffer() const;
+  std::optional<Plan> Choose() const;
+  std::optional<Plan> NextBuy() const;
+  static std::optional<Plan> NextAdvance();
+  void Carry(const Plan& plan);
+  static void Press(UpgradePage& page, const Plan& plan, bool takeOffers);
+
+  Strategy strategy_;
+  bool takeOffers_;
+};
+
+}  // namespace cacao

@@ -1,0 +1,163 @@
+#include "app/SimulationLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+
+#include "game/production/FactoryScript.h"
+#include "game/production/ProductionReport.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
+#include "game/state/SheetLevel.h"
+#include "game/state/ValueModel.h"
+
+namespace cacao {
+namespace {
+
+constexpr double kMinute = 60.0;
+constexpr int kLinks = 4;
+
+// A page never opened has stored no stage yet: it shows stage 1.
+int AreaStage(int area) { return std::max(1, GameData::GetLevelValue(TableCheck::kAreas[static_cast<std::size_t>(area)])); }
+
+bool AtLastLevel(const char* sheet) {
+  return !ValueModel::Instance().GetValueByLevel(sheet, SheetLevel::Read(sheet) + 1);
+}
+
+}  // namespace
+
+SimulationLog::SimulationLog(std::ostream* csv) : csv_(csv) {
+  earnedAtLastMinute_ = ProductionReport::coinsEarned;
+  levels_ = TotalLevels();
+  for (int a = 0; a < kAreas; ++a) {
+    stages_[a] = AreaStage(a);
+    stageAt_[a][static_cast<std::size_t>(std::clamp(stages_[a], 0, TableCheck::kLastStage))] = 0.0;
+  }
+  if (csv_) *csv_ << CsvHeader() << "\n" << std::flush;
+}
+
+int SimulationLog::TotalLevels() {
+  int total = 0;
+  for (const char* sheet : TableCheck::kSheets) total += SheetLevel::Read(sheet);
+  return total;
+}
+
+bool SimulationLog::EverythingBought() {
+  for (const char* sheet : TableCheck::kSheets) {
+    if (!AtLastLevel(sheet)) return false;
+  }
+  for (int a = 0; a < kAreas; ++a) {
+    if (AreaStage(a) < TableCheck::kLastStage) return false;
+  }
+  return true;
+}
+
+int SimulationLog::LowestStage() const {
+  return std::clamp(*std::min_element(stages_.begin(), stages_.end()), 0, TableCheck::kLastStage);
+}
+
+void SimulationLog::Observe(double seconds) {
+  if (const int levels = TotalLevels(); levels != levels_) {
+    levels_ = levels;
+    purchases_.push_back(seconds);
+    if (seconds - lastPurchase_ > longestWait_) {
+      longestWait_ = seconds - lastPurchase_;
+      longestWaitFrom_ = lastPurchase_;
+    }
+    lastPurchase_ = seconds;
+  }
+  for (int a = 0; a < kAreas; ++a) {
+    const int stage = std::clamp(AreaStage(a), 0, TableCheck::kLastStage);
+    if (stage == stages_[a]) continue;
+    stages_[a] = stage;
+    if (!stageAt_[a][static_cast<std::size_t>(stage)]) stageAt_[a][static_cast<std::size_t>(stage)] = seconds;
+  }
+  if (!everythingAt_ && EverythingBought()) everythingAt_ = seconds;
+}
+
+void SimulationLog::Minute(long seconds) {
+  Row row;
+  row.seconds = seconds;
+  row.coins = GameData::GameCoin();
+  row.incomePerSecond = (ProductionReport::coinsEarned - earnedAtLastMinute_) / kMinute;
+  earnedAtLastMinute_ = ProductionReport::coinsEarned;
+  for (int s = 0; s < kSheets; ++s) row.levels[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
+  for (int a = 0; a < kAreas; ++a) row.stages[static_cast<std::size_t>(a)] = AreaStage(a);
+  row.slowest = ChainModel::Compute(ChainInputs::FromGameValue()).slowest;
+  if (const FactoryScript* factory = FactoryScript::Instance.get()) row.unitsWaiting = factory->unitsWaiting();
+  ++slowestMinutes_[static_cast<std::size_t>(LowestStage())][static_cast<std::size_t>(row.slowest)];
+  rows_.push_back(row);
+  if (csv_) *csv_ << CsvLine(row) << "\n" << std::flush;
+}
+
+std::string SimulationLog::CsvHeader() {
+  std::string header = "time_s,coins,income_per_s";
+  for (const char* sheet : TableCheck::kSheets) header += std::string(",") + sheet;
+  for (const char* area : TableCheck::kAreas) header += std::string(",") + area + "_stage";
+  return header + ",slowest_link,units_waiting";
+}
+
+// Nine significant digits carry every float exactly: two runs that agree print the same text.
+std::string SimulationLog::CsvLine(const Row& row) {
+  std::ostringstream line;
+  line.precision(9);
+  line << row.seconds << "," << row.coins << "," << row.incomePerSecond;
+  for (const int level : row.levels) line << "," << level;
+  for (const int stage : row.stages) line << "," << stage;
+  line << "," << LinkName(row.slowest) << "," << row.unitsWaiting;
+  return line.str();
+}
+
+const char* SimulationLog::LinkName(ChainLink link) {
+  switch (link) {
+    case ChainLink::Farmers: return "farmers";
+    case ChainLink::Forklifts: return "forklifts";
+    case ChainLink::FactoryLine: return "factory_line";
+    case ChainLink::Trucks: return "trucks";
+  }
+  return "?";
+}
+
+std::string SimulationLog::Clock(double seconds) {
+  const long whole = std::lround(seconds);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+  return text;
+}
+
+void SimulationLog::Report(std::ostream& out, double playedSeconds) const {
+  out << "Balance report after " << Clock(playedSeconds) << " of game time\n";
+  for (std::size_t n = 0; n < 2; ++n) {
+    out << "  purchase " << n + 1 << ": " << (n < purchases_.size() ? Clock(purchases_[n]) : "none") << "\n";
+  }
+  out << "  purchases in all: " << purchases_.size() << "\n";
+  for (int a = 0; a < kAreas; ++a) {
+    out << "  " << TableCheck::kAreas[static_cast<std::size_t>(a)] << ":";
+    for (int stage = 2; stage <= TableCheck::kLastStage; ++stage) {
+      const auto& at = stageAt_[static_cast<std::size_t>(a)][static_cast<std::size_t>(stage)];
+      out << "  stage " << stage << " " << (at ? Clock(*at) : "not reached");
+    }
+    out << "\n";
+  }
+  out << "  everything bought: " << (everythingAt_ ? Clock(*everythingAt_) : "not within the run") << "\n";
+  const double sinceLast = playedSeconds - lastPurchase_;
+  out << "  longest wait between two purchases: " << Clock(longestWait_) << " (from " << Clock(longestWaitFrom_) << ")";
+  if (sinceLast > longestWait_ && !everythingAt_) out << "; " << Clock(sinceLast) << " since the last one, at the end";
+  out << "\n";
+  for (int stage = 1; stage <= TableCheck::kLastStage; ++stage) {
+    const auto& minutes = slowestMinutes_[static_cast<std::size_t>(stage)];
+    int total = 0;
+    for (const int m : minutes) total += m;
+    if (total == 0) continue;
+    out << "  slowest link while the lowest stage was " << stage << ":";
+    for (int link = 0; link < kLinks; ++link) {
+      if (minutes[static_cast<std::size_t>(link)] == 0) continue;
+      out << " " << LinkName(static_cast<ChainLink>(link)) << " " << 100 * minutes[static_cast<std::size_t>(link)] / total << "%";
+    }
+    out << " (" << total << " min)\n";
+  }
+}
+
+}  // namespace cacao

@@ -1,0 +1,107 @@
+#include "app/SimulationRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+
+#include "app/ExitStatus.h"
+#include "app/SimulationLog.h"
+#include "engine/Engine.h"
+#include "engine/platform/StopSignal.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
+#include "game/state/StateHash.h"
+
+namespace cacao {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr long kFramesPerLook = 30;        // the player looks twice a second of game time
+constexpr long kFramesPerRow = 60 * 60;    // one CSV row a game minute
+constexpr double kProgressEvery = 1.0;     // seconds of real time between progress lines
+
+// The progress line: game time reached, how many times real time, and the real time left.
+void ShowProgress(std::ostream& progress, double played, double total, double wall) {
+  const double speed = wall > 0.0 ? played / wall : 0.0;
+  progress << "\r[simulate] " << SimulationLog::Clock(played) << " of " << SimulationLog::Clock(total)
+           << " game time, " << std::fixed << std::setprecision(0) << speed << "x real time, about "
+           << SimulationLog::Clock(speed > 0.0 ? (total - played) / speed : 0.0) << " left   " << std::defaultfloat
+           << std::flush;
+}
+
+std::filesystem::path PlotScript() { return std::filesystem::path(CACAO_TOOLS_DIR) / "plot_simulation.py"; }
+
+std::string Quoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// matplotlib draws it: a failure to draw is reported, the CSV stays.
+bool DrawPlot(const std::filesystem::path& csv, const std::filesystem::path& png, std::ostream& out) {
+  // Through its own first line: Debian's python3, where python3-matplotlib is installed.
+  const std::string command = Quoted(PlotScript()) + " " + Quoted(csv) + " " + Quoted(png);
+  if (std::system(command.c_str()) != 0) {
+    out << "  the plot could not be drawn (" << command << ")\n";
+    return false;
+  }
+  out << "  plot: " << png.string() << "\n";
+  return true;
+}
+
+}  // namespace
+
+int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostream& out, std::ostream& progress) {
+  // A plot needs the rows: without --csv they go beside the picture.
+  std::optional<std::filesystem::path> csvPath = settings.csv;
+  if (!csvPath && settings.plot) csvPath = std::filesystem::path(settings.plot->string() + ".csv");
+  std::ofstream csv;
+  if (csvPath) {
+    csv.open(*csvPath, std::ios::trunc);
+    if (!csv) {
+      out << "cacaoworks: cannot write the CSV " << csvPath->string() << "\n";
+      return 1;
+    }
+  }
+  const double total = settings.hours * 3600.0;
+  const long frames = std::lround(total / static_cast<double>(Engine::kHeadlessFrame));
+  out << "Simulating " << SimulationLog::Clock(total) << " of game time: strategy " << StrategyName(settings.strategy)
+      << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n" << std::flush;
+
+  SimulatedPlayer player(settings.strategy, settings.takeOffers);
+  SimulationLog log(csvPath ? &csv : nullptr);
+  const auto start = WallClock::now();
+  double nextProgress = 0.0;
+  long f = 1;
+  for (; f <= frames && !StopSignal::Requested(); ++f) {
+    engine.Step(Engine::kHeadlessFrame);
+    const double played = static_cast<double>(f) * static_cast<double>(Engine::kHeadlessFrame);
+    if (f % kFramesPerLook == 0) {
+      player.Act();
+      log.Observe(played);
+    }
+    if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
+    const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+    if (wall >= nextProgress) {
+      ShowProgress(progress, played, total, wall);
+      nextProgress = wall + kProgressEvery;
+    }
+  }
+  const double played = static_cast<double>(f - 1) * static_cast<double>(Engine::kHeadlessFrame);
+  ShowProgress(progress, played, total, std::chrono::duration<double>(WallClock::now() - start).count());
+  progress << "\n";
+  log.Report(out, played);
+  out << "  state hash " << StateHash::Text() << "\n";
+  csv.close();
+  if (csvPath) out << "  rows: " << csvPath->string() << "\n";
+  const bool drawn = !settings.plot || DrawPlot(*csvPath, *settings.plot, out);
+  engine.store().Save();
+  if (engine.store().failedSavesInARow() > 0) return kSavesFailed;
+  return drawn ? 0 : 1;
+}
+
+}  // namespace cacao

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "support/RunGame.h"
+#include "support/TempFolder.h"
+
+namespace cacao {
+namespace {
+
+using test::RunGame;
+
+std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::stringstream cellsOf(line);
+    for (std::string cell; std::getline(cellsOf, cell, ',');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::string Cell(const std::vector<std::vector<std::string>>& csv, std::size_t row, const std::string& column) {
+  for (std::size_t c = 0; c < csv[0].size(); ++c) {
+    if (csv[0][c] == column) return csv[row].at(c);
+  }
+  ADD_FAILURE() << "no column " << column;
+  return "";
+}
+
+int Levels(const std::vector<std::vector<std::string>>& csv, std::size_t row) {
+  int total = 0;
+  for (const char* sheet : {"NumberOfWorkers", "EfficiencyOfWorkers", "CapacityOfForklift", "ChocolateUnitPrice",
+                            "WorkerSpeed", "ForkliftSpeed", "TruckSpeed", "TreeRecovery"}) {
+    total += std::stoi(Cell(csv, row, sheet));
+  }
+  return total;
+}
+
+// A simulation from a fresh save in its own folder, and its CSV.
+struct Simulation {
+  test::TempFolder data{"cacao-sim"};
+  std::string output;
+  int status = -1;
+  std::vector<std::vector<std::string>> csv;
+
+  explicit Simulation(const std::string& flags) {
+    const std::filesystem::path file = data / "sim.csv";
+    status = RunGame("--data-dir " + (data / "save").string() + " --csv " + file.string() + " " + flags, output);
+    csv = ReadCsv(file);
+  }
+};
+
+TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOffers) {
+  const Simulation first("--simulate 0.05");
+  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(first.csv.size(), 4u) << first.output;  // the header and three game minutes
+  EXPECT_EQ(first.csv[0].front(), "time_s");
+  EXPECT_EQ(first.csv[0].back(), "units_waiting");
+  for (std::size_t r = 1; r < first.csv.size(); ++r) {
+    EXPECT_EQ(first.csv[r].size(), first.csv[0].size()) << "row " << r;
+    EXPECT_EQ(Cell(first.csv, r, "time_s"), std::to_string(60 * r));
+  }
+  EXPECT_GT(std::stod(Cell(first.csv, 3, "income_per_s")), 0.0) << "nothing was sold";
+  EXPECT_GT(Levels(first.csv, 3), Levels(first.csv, 1)) << "the greedy player bought nothing";
+  EXPECT_NE(first.output.find("Balance report after 0:03:00"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("longest wait between two purchases"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("slowest link while the lowest stage was 1"), std::string::npos) << first.output;
+
+  const Simulation second("--simulate 0.05");
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(second.csv, first.csv);
+
+  // The videos' free levels and boosts take the same player further in the same time.
+  const Simulation withOffers("--simulate 0.05 --ads yes");
+  ASSERT_EQ(withOffers.status, 0) << withOffers.output;
+  ASSERT_EQ(withOffers.csv.size(), first.csv.size()) << withOffers.output;
+  EXPECT_GT(Levels(withOffers.csv, 3), Levels(first.csv, 3));
+}
+
+TEST(Simulate, TheIdlePlayerBuysNothing) {
+  const Simulation idle("--simulate 0.0334 --strategy idle");
+  ASSERT_EQ(idle.status, 0) << idle.output;
+  ASSERT_EQ(idle.csv.size(), 3u) << idle.output;
+  // Every level and stage (the columns between the income and the slowest link) stays.
+  for (std::size_t c = 3; c < idle.csv[0].size() - 2; ++c) EXPECT_EQ(idle.csv[1][c], idle.csv[2][c]) << idle.csv[0][c];
+  EXPECT_NE(idle.output.find("purchases in all: 0"), std::string::npos) << idle.output;
+}
+
+TEST(Simulate, ABadSimulationCommandLineIsRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--simulate", "0"}, "--simulate needs a number of game hours"},
+      {{"--simulate", "many"}, "--simulate needs a number of game hours"},
+      {{"--simulate", "1", "--strategy", "lucky"}, "--strategy needs greedy, cheapest or idle"},
+      {{"--csv", "a.csv"}, "go with --simulate"},
+      {{"--ads", "yes"}, "go with --simulate"},
+      {{"--simulate", "1", "--plot", ""}, "--plot needs a file name"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(ParseOptions(c.args).error.find(c.error), std::string::npos) << c.args[0] << ": " << ParseOptions(c.args).error;
+  }
+  const ParseResult ok = ParseOptions({"--simulate", "2", "--strategy", "cheapest", "--ads", "yes"});
+  EXPECT_EQ(ok.error, "");
+  EXPECT_EQ(*ok.options.simulateHours, 2.0);
+  EXPECT_TRUE(ok.options.takeOffers);
+  EXPECT_EQ(ok.options.settings.count("ads"), 0u) << "yes is the player's choice, not an advertising mode";
+}
+
+}  // namespace
+}  // namespace cacao
