@@ -14,8 +14,9 @@ class Button;
 class UIBase : public Component {
  public:
   virtual void OnEnter() = 0;
-  virtual void OnPause() = 0;
-  virtual void OnResume() = 0;
+  // A pop-up covered by another stays as it is, so most panels need neither.
+  virtual void OnPause() {}
+  virtual void OnResume() {}
   virtual void OnExit() = 0;
   virtual void AddEvent() = 0;
   virtual void RemoveEvent() = 0;

@@ -20,8 +20,6 @@ class EmptyPage : public UIBase {
   void Fields(JsonFields& f) override;
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;

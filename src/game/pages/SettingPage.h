@@ -32,8 +32,6 @@ class SettingPage : public UIBase {
   void Fields(JsonFields& f) override;
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;

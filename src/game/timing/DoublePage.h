@@ -31,8 +31,6 @@ class DoublePage : public UIBase {
   void Fields(JsonFields& f) override;
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;

@@ -33,8 +33,6 @@ class FreeCoinPlane : public UIBase {
   static void Open();
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;

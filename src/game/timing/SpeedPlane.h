@@ -34,8 +34,6 @@ class SpeedPlane : public UIBase {
   void Init(SpeedType speedType);
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;

@@ -54,8 +54,6 @@ class UpgradePage : public UIBase {
   void OnCloseClicked();
 
   void OnEnter() override;
-  void OnPause() override {}
-  void OnResume() override {}
   void OnExit() override;
   void AddEvent() override;
   void RemoveEvent() override;
