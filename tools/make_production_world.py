@@ -39,7 +39,8 @@ def find(node, name):
     raise KeyError(name)
 
 
-def state(name, trigger="", length=0.0, rotation=None, position=None, next_state=""):
+def state(name, trigger="", length=0.0, rotation=None, position=None, next_state="", person=None):
+    # `person`: the worker's pose model in this state (the pose keeps the worker's scale).
     s = {"name": name, "length": length}
     if trigger:
         s["trigger"] = trigger
@@ -47,12 +48,15 @@ def state(name, trigger="", length=0.0, rotation=None, position=None, next_state
         s["next"] = next_state
     if rotation is not None or position is not None:
         s.update(hasPose=True, rotation=rotation or [0, 0, 0], position=position or [0, 0, 0])
+    if person:
+        s.update(meshes=[person], scale=[w.PEOPLE_SCALE] * 3)
     return s
 
 
 def porter():
-    return comp("Animator", states=[state("idle", rotation=[0, 0, 0]),
-                                    state("carry", "Move", 1.4, rotation=[20, 0, 0], next_state="idle")])
+    return comp("Animator", states=[state("idle", rotation=[0, 0, 0], person="Person"),
+                                    state("carry", "Move", 1.4, rotation=[8, 0, 0], next_state="idle",
+                                          person="PersonCarry")])
 
 
 # --- the factory ---------------------------------------------------------------------------
@@ -136,15 +140,17 @@ def items():
 def dock():
     d = w.dock()
     worker = find(d, "DockWorker")
-    idles = [state(f"Idle_{i}", f"Idle_{i}", 1.0, rotation=[0, 30 * i - 90, 0], next_state="idle") for i in range(1, 6)]
-    worker["components"].append(comp("Animator", states=[state("idle", rotation=[0, 0, 0])] + idles +
-                                      [state("down", "", 2.0, rotation=[35, 0, 0], next_state="idle")]))
+    idles = [state(f"Idle_{i}", f"Idle_{i}", 1.0, rotation=[0, 30 * i - 90, 0], next_state="idle",
+                   person="PersonReach" if i == 3 else "Person") for i in range(1, 6)]
+    worker["components"].append(comp("Animator", states=[state("idle", rotation=[0, 0, 0], person="Person")] + idles +
+                                      [state("down", "", 2.0, rotation=[35, 0, 0], next_state="idle",
+                                             person="PersonCarry")]))
     d["components"] = [comp("FactoryWaitScript", anim="/DockWorker")]
     return d
 
 
 # --- the truck yard, its roads and the toll gate -------------------------------------------
-YARD = (40, 0, -8)
+YARD = w.YARD
 
 
 def bay_roads(zb):
@@ -152,10 +158,13 @@ def bay_roads(zb):
                  (40.5, 0, zb + 3), (41.5, 0, zb), (43, 0, zb)]
     enter = [(40, 0, zb), (37, 0, zb), (34, 0, zb), (32, 0, zb), (30.5, 0, zb)]
     # The truck starts off this path, so the path tween's waypoint 8 is its eighth point:
-    # the toll gate's exit lane.
-    box = [(33, 0, zb), (37, 0, zb), (42, 0, zb - 1), (46, 0, zb - 4), (48, 0, zb - 8), (48.5, 0, -14), (49, 0, -22),
-           (49, 0, -28), (49, 0, -34), (48, 0, -44)]
-    back = [(47, 0, -56), (45, 0, -66), (43, 0, -72), (41, 0, -76)]
+    # the toll gate's exit lane. Out of the bay the truck turns into the lane, which runs
+    # straight to the booth.
+    lane, toll_z = w.EXIT_LANE_X, w.TOLL[2]
+    turn = [(33, 0, zb), (37, 0, zb), (41.5, 0, zb - 1), (45, 0, zb - 2.5), (48, 0, zb - 4.5)]
+    straight = [(lane, 0, round(turn[-1][2] + (toll_z - turn[-1][2]) * k / 3, 2)) for k in (1, 2, 3)]
+    box = turn + straight + [(lane, 0, toll_z - 10), (lane - 0.5, 0, toll_z - 22)]
+    back = [(47.5, 0, -46), (45.5, 0, -60), (43, 0, -72), (41, 0, -80)]
     world_points = enter_fac + enter + box + back
     assert len(world_points) == 27
     return [(x - YARD[0], y, z - YARD[2]) for x, y, z in world_points]
