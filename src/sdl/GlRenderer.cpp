@@ -48,8 +48,12 @@ void main() {
   float hi = max(aColour.r, max(aColour.g, aColour.b));
   float paint = step(0.7, lo) * step(hi - lo, 0.004);
   vec3 base = mix(aColour, iColour.rgb * aColour.r, paint);
-  // Warm sunlight, a cooler sky in the shade.
-  vec3 light = uAmbient * vec3(0.92, 0.95, 1.06) + (1.0 - uAmbient) * sun * vec3(1.08, 1.0, 0.88);
+  // Warm sunlight, a cooler sky in the shade; the less ambient light, the stronger both
+  // tints (with ambient 1 every colour shows exactly as given).
+  float tint = 1.0 - uAmbient;
+  vec3 sky = mix(vec3(1.0), vec3(0.82, 0.88, 1.12), tint);
+  vec3 sunlight = mix(vec3(1.0), vec3(1.15, 1.0, 0.78), tint);
+  vec3 light = uAmbient * sky + tint * sun * sunlight;
   vColour = vec4(base * light, iColour.a);
 }
 )";

@@ -69,7 +69,7 @@ void Pods(MeshBuilder& b, int ripe) {
     glm::vec3 top;
     float lean;
   };
-  const Spot spots[8] = {{{0.28f, 1.55f, -0.22f}, 18},   {{-0.3f, 1.3f, -0.15f}, -15}, {{0.05f, 1.0f, -0.32f}, 5},
+  const Spot spots[8] = {{{0.28f, 1.55f, -0.22f}, 18},   {{-0.3f, 1.3f, -0.15f}, -15}, {{0.05f, 1.2f, -0.32f}, 5},
                          {{1.35f, 2.05f, -0.9f}, 10},     {{-1.3f, 2.0f, -0.7f}, -12},  {{0.25f, 1.95f, -1.55f}, 4},
                          {{1.45f, 2.1f, 0.6f}, 14},       {{-0.9f, 2.05f, 1.2f}, -8}};
   for (int i = 0; i < 8; ++i) {
@@ -114,7 +114,7 @@ Mesh PalmTree() {
   // A trunk of rings leaning a little, then a star of drooping fronds.
   glm::vec3 at(0.0f);
   for (int i = 0; i < 5; ++i) {
-    b.Cylinder(Place(at + glm::vec3(0, 0.45f, 0), {0.45f - 0.04f * i, 0.95f, 0.45f - 0.04f * i}), 6,
+    b.Cylinder(Place(at + glm::vec3(0, 0.475f, 0), {0.45f - 0.04f * i, 0.95f, 0.45f - 0.04f * i}), 6,
                i % 2 ? kTrunk : kWoodDark);
     at += glm::vec3(0.12f, 0.9f, 0.0f);
   }
@@ -131,8 +131,8 @@ Mesh PalmTree() {
 Mesh Bush() {
   Mesh mesh = Named("Bush");
   MeshBuilder b(mesh);
-  b.Ball(Place({0, 0.55f, 0}, {1.8f, 1.2f, 1.6f}), kPaint);
-  b.Ball(Place({0.6f, 0.45f, 0.3f}, glm::vec3(1.0f)), kPaint * 0.88f);
+  b.Ball(Place({0, 0.52f, 0}, {1.8f, 1.2f, 1.6f}), kPaint);
+  b.Ball(Place({0.6f, 0.43f, 0.3f}, glm::vec3(1.0f)), kPaint * 0.88f);
   b.Ball(Place({-0.5f, 0.5f, -0.3f}, glm::vec3(1.1f)), kPaint * 0.8f);
   return mesh;
 }

@@ -49,8 +49,9 @@ TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, FactoryLinePace, ::testing::Values(1, 2, 3));
 
-// Whole chains at work: what the sales earn once the chain is warm is the model's income, as
-// far as the farmers' walks vary (the model reads their loop as its table's 12 s).
+// Whole chains at work: what the sales earn once the chain is warm (the goods heaped up while
+// it started are sold) is the model's income, as far as the farmers' walks vary (the model
+// reads their loop as its table's 12 s).
 struct Chain {
   int workersLevel, forkliftsLevel, trucksLevel;
   ChainLink slowest;
@@ -68,7 +69,7 @@ TEST_P(ChainAtWork, SellsWhatTheModelSays) {
   StartGame(game);
   const ChainThroughput modelled = ChainModel::Compute(ChainInputs::FromGameValue());
   EXPECT_EQ(modelled.slowest, chain.slowest);
-  game.Seconds(120.0f);
+  game.Seconds(240.0f);
   const double coinsBefore = ProductionReport::coinsEarned;
   constexpr float kMeasured = 400.0f;
   game.Seconds(kMeasured);
