@@ -395,14 +395,29 @@ def ground():
         model("ExitRoad", "Ground", ROAD, (EXIT_LANE_X, 0.01, (TOLL[2] - 24) / 2), [5, 1, 24 - TOLL[2]]),
         # The free-coin car's road: in from the west, out to the south, a lay-by where it waits.
         model("CarRoad", "Ground", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
-        model("CarLayBy", "Ground", CONCRETE, (CAR_WAIT[0] - 2, 0.012, CAR_WAIT[2] - 4), [26, 1, 12]),
+        model("CarLayBy", "Ground", PAVING, (CAR_WAIT[0] - 2, 0.012, CAR_WAIT[2] - 4), [26, 1, 12]),
         model("CarExitRoad", "Ground", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
               [5, 1, CAR_WAIT[2] - 10 - CAR_LOOP_Z]),
         model("CarLoopRoad", "Ground", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
               [CAR_EXIT_X - CAR_LOOP_WEST + 5, 1, 5]),
         model("CarWestRoad", "Ground", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
               [5, 1, CAR_ROAD_Z - CAR_LOOP_Z]),
-    ] + road_along("TruckBackRoad", TRUCK_WAY_BACK, 5)
+    ] + road_along("TruckBackRoad", TRUCK_WAY_BACK, 5) + road_marks()
+
+
+PAVING = [0.86, 0.76, 0.62, 1]
+MARK = [0.97, 0.95, 0.88, 1]
+
+
+def road_marks():
+    # White dashes down the middle of the long roads and lines between the loading bays.
+    dashes = [(x, 29, 0) for x in range(-8, 88, 6)] + [(x, CAR_ROAD_Z, 0) for x in range(-66, 0, 6)] + \
+             [(YARD[0], z, 90) for z in range(-4, -80, -6)] + [(EXIT_LANE_X, z, 90) for z in range(-2, -34, -6)]
+    marks = [model(f"Dash_{i}", "Ground", MARK, (x, 0.016, z), [2.4, 1, 0.3], [0, yaw, 0])
+             for i, (x, z, yaw) in enumerate(dashes)]
+    marks += [model(f"BayLine_{k}", "Ground", MARK, (32, 0.018, z), [7, 1, 0.25])
+              for k, z in enumerate([LINE_Z[0] + 2.5] + [(a + b) / 2 for a, b in zip(LINE_Z, LINE_Z[1:])] + [LINE_Z[-1] - 2.5])]
+    return marks
 
 
 def decor_group(name, mesh_name, colour, spots, bounds_center, bounds_size):
@@ -505,7 +520,7 @@ FOCUS_DISTANCE = 37
 CAMERA_HEIGHT = round(FOCUS_DISTANCE * math.tan(math.radians(CAMERA_PITCH)), 3)
 # The first view: the toll gate at the bottom, the bays, heaps and factory, the submit
 # points and the first row of trees at the top: the whole road of a load.
-START_AIM = (20, 0, 10)
+START_AIM = (21, 0, 13)
 # How far the view may go, on the ground in the rig's axes (across the screen, up the
 # screen) from the world's origin: the four boundary markers stand on these lines.
 VIEW_ACROSS = (-30, 100)
@@ -523,14 +538,14 @@ def camera():
     rig_at = tuple(START_AIM[i] - forward[i] * FOCUS_DISTANCE for i in range(3))
     rig = obj("CameraRig", rig_at, rotation=[0, CAMERA_YAW, 0], components=[{
         "type": "CameraController", "cam": "Main Camera",
-        "iphon6Size": 24, "iphoneXSize": 27, "ipadSize": 20, "zoomSpeed": 15, "zoomDamp": 0.2,
+        "iphon6Size": 26, "iphoneXSize": 29, "ipadSize": 22, "zoomSpeed": 15, "zoomDamp": 0.2,
         "minSize": 14, "maxSize": 30, "moveDamp": 0.2,
         "left": "/Bounds/Left", "right": "/Bounds/Right", "up": "/Bounds/Up", "down": "/Bounds/Down",
         "clickableLayer": ["Clickable"], "clickThreshold": 0.05, "clickMinSec": 0.5}],
         # The near plane lies behind the camera: tall chimneys at the bottom of a wide view
         # reach past the camera's own plane.
         children=[obj("Main Camera", (0, CAMERA_HEIGHT, 0), rotation=[CAMERA_PITCH, 0, 0],
-                      components=[{"type": "Camera", "orthographic": True, "orthographicSize": 24,
+                      components=[{"type": "Camera", "orthographic": True, "orthographicSize": 26,
                                    "nearClipPlane": -30, "farClipPlane": 400,
                                    "backgroundColour": GRASS}])])
     mid_across, mid_up = sum(VIEW_ACROSS) / 2, sum(VIEW_UP) / 2

@@ -221,7 +221,7 @@ TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
     int width, height;
     float size;
     float maxDrop;
-  } cases[] = {{1080, 1920, 24, 0}, {1080, 2340, 27, 0}, {1536, 2048, 20, 7}};
+  } cases[] = {{1080, 1920, 26, 0}, {1080, 2340, 29, 0}, {1536, 2048, 22, 7}};
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
     test::TestGame game;

@@ -108,7 +108,10 @@ TEST_F(GameSceneRender, WholeWorldOverview) {
   if (KeepFolder().empty()) GTEST_SKIP() << "set CACAO_PICTURE_DIR to keep pictures";
   Camera* camera = Camera::main();
   camera->orthographicSize = 62;
-  camera->transform().SetPosition({32, 70, -52});
+  // Back along the camera's own view from the middle of the works, whichever way it is turned.
+  const glm::vec3 middle(32, 0, 10);
+  const glm::vec3 view = camera->transform().forward();
+  camera->transform().SetPosition(middle - view * (90.0f / -view.y));
   Render();
 }
 
