@@ -97,14 +97,20 @@ Mesh Tree(const char* name, int pods, float crown) {
   return mesh;
 }
 
-// Trees and bushes of the countryside around the works: their leaves take the draw colour.
+// Leaves in a lump with two smaller ones, a lighter high on one side, a darker low on the
+// other; all take the draw colour.
+void Crown(MeshBuilder& b, glm::vec3 centre, glm::vec3 size) {
+  b.Ball(Place(centre, size), kPaint);
+  b.Ball(Place(centre + size * glm::vec3(0.25f, 0.3f, 0.12f), glm::vec3(0.6f * size.x)), kPaint * 0.9f);
+  b.Ball(Place(centre + size * glm::vec3(-0.27f, -0.15f, -0.18f), glm::vec3(0.56f * size.x)), kPaint * 0.82f);
+}
+
+// Trees and bushes of the countryside around the works.
 Mesh RoundTree() {
   Mesh mesh = Named("RoundTree");
   MeshBuilder b(mesh);
   b.Cylinder(Place({0, 1.2f, 0}, {0.55f, 2.4f, 0.55f}), 6, kTrunk);
-  b.Ball(Place({0, 3.4f, 0}, {3.4f, 3.0f, 3.4f}), kPaint);
-  b.Ball(Place({0.8f, 4.3f, 0.4f}, glm::vec3(2.0f)), kPaint * 0.9f);
-  b.Ball(Place({-0.9f, 2.9f, -0.6f}, glm::vec3(1.9f)), kPaint * 0.82f);
+  Crown(b, {0, 3.4f, 0}, {3.4f, 3.0f, 3.4f});
   return mesh;
 }
 
@@ -131,9 +137,7 @@ Mesh PalmTree() {
 Mesh Bush() {
   Mesh mesh = Named("Bush");
   MeshBuilder b(mesh);
-  b.Ball(Place({0, 0.52f, 0}, {1.8f, 1.2f, 1.6f}), kPaint);
-  b.Ball(Place({0.6f, 0.43f, 0.3f}, glm::vec3(1.0f)), kPaint * 0.88f);
-  b.Ball(Place({-0.5f, 0.5f, -0.3f}, glm::vec3(1.1f)), kPaint * 0.8f);
+  Crown(b, {0, 0.6f, 0}, {1.8f, 1.2f, 1.6f});
   return mesh;
 }
 
