@@ -93,6 +93,13 @@ void main() {
 
 void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
+// Translucent things (shadows, the interface) lay their colour over what is drawn and leave
+// the picture opaque: a screenshot never comes out see-through where a panel is.
+void BlendOver() {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
 // A white dot that fades out towards its rim: each particle is drawn through it.
 Picture Puff() {
   constexpr int kSize = 32;
@@ -254,8 +261,7 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
   DrawGroups(frame, false);
   // Shadows go over the solid world they fall on, blended and writing no depth, so they
   // never hide a foot or a wheel standing in them.
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   glDepthMask(GL_FALSE);
   glUniform1i(meshProgram_.Uniform("uTranslucent"), 1);
   DrawGroups(frame, true);
@@ -396,8 +402,7 @@ void GlRenderer::DrawScreenQuads(const RenderFrame& frame, bool withOverlay) {
 void GlRenderer::FlushQuads(glm::vec2 surface) {
   if (quads_.vertices().empty()) return;
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   glUseProgram(quadProgram_.id());
   glUniform2f(quadProgram_.Uniform("uSurface"), surface.x, surface.y);
   glUniform1i(quadProgram_.Uniform("uTexture"), 0);

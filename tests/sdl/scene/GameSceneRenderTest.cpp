@@ -91,6 +91,10 @@ TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
     }
   }
   EXPECT_GT(colours.size(), 12u);
+  // Shadows and the interface's translucent panels blend over the world: the picture stays opaque.
+  int seeThrough = 0;
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) seeThrough += image.pixels[i] != 255;
+  EXPECT_EQ(seeThrough, 0);
   // The chimney's cocoa brown and the hall roof's red where they project.
   for (const char* part : {"/Factory/Chimney", "/Factory/HallRoof"}) {
     GameObject* piece = game.world().Find(part);
