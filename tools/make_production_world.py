@@ -130,8 +130,10 @@ def items():
         "World/Items/chocolate": single("chocolate", "Box", DARK, [0.6, 0.2, 0.4]),
         "World/Items/chocolate_pack": single("chocolate_pack", "Box", RED_WRAP, [0.7, 0.3, 0.5]),
         "World/Items/chocolate_box": single("chocolate_box", "ChocolateBox", w.WHITE, [1, 1, 1]),
+        # The sale's earnings rise from the truck in gold on a dark board, readable over
+        # the pale concrete of the lane.
         "UI/GetCoinText": w.obj("GetCoinText", components=[
-            comp("TextMesh", fontSize=40, pixelsPerUnit=24, colour=w.GOLD, text="")]),
+            comp("TextMesh", fontSize=40, pixelsPerUnit=24, colour=w.GOLD, backing=[0.16, 0.09, 0.05, 0.75], text="")]),
     })
     return out
 
