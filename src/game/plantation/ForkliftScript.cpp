@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/PathGroup.h"
 #include "game/core/AudioManager.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftParents.h"
@@ -204,19 +205,13 @@ void ForkliftScript::FindFactoryWait() {
   queue.push_back(this);
 }
 
+// Each lane's places at the dock are its group of slots, the head's first; a queue longer
+// than its slots waits on the last one.
 GameObject* ForkliftScript::DockSlot(FactoryWaitScript& dock, int index) const {
-  // Lane 1's head is the dock itself and its queue its children 0..3; lane 2's head is
-  // child 4 and its queue the children after it.
-  Transform& t = dock.transform();
-  int child = lane() == 1 ? index - 1 : index + 4;
-  if (lane() == 2 && index == 0) child = 4;
-  if (child < 0) return &dock.gameObject();
-  if (child >= t.childCount()) {
-    Log::Error("the factory dock has no place ", child, " for forklift ", _id);
-    child = t.childCount() - 1;
-    if (child < 0) return &dock.gameObject();
-  }
-  return &t.GetChild(child)->gameObject();
+  const Transform* slots = PathGroup::Find(&dock.transform(), lane() == 1 ? "Lane_1" : "Lane_2", "ForkliftScript");
+  if (!slots || slots->childCount() == 0) return &dock.gameObject();
+  if (index >= slots->childCount()) Log::Error("the factory dock has no place ", index, " for forklift ", _id);
+  return &slots->GetChild(std::clamp(index, 0, slots->childCount() - 1))->gameObject();
 }
 
 void ForkliftScript::FactoryWaitIndex(int index) {

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraController.h"
+#include "game/core/PathGroup.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
 #include "game/upgrades/UpgradePage.h"
@@ -47,13 +48,6 @@ constexpr float kLiquidSpeed = 0.5f;
 constexpr int kModelsPerFullHeap = 12;
 const char* const kGetGoods[3] = {"Get_Goods_1", "Get_Goods_2", "Get_Goods_3"};
 const char* const kAddBox[3] = {"ADDBoxHeapCount_1", "ADDBoxHeapCount_2", "ADDBoxHeapCount_3"};
-
-// Child index ranges of pathPoint, in the order the paths are listed.
-struct PathSpan {
-  int first;
-  int count;
-};
-constexpr PathSpan kSpans[10] = {{0, 5}, {5, 4}, {9, 8}, {17, 2}, {19, 2}, {21, 4}, {25, 4}, {29, 2}, {31, 2}, {33, 2}};
 
 }  // namespace
 
@@ -129,17 +123,10 @@ void FactoryScript::OnDestroy() {
 void FactoryScript::FillPaths() {
   std::vector<glm::vec3>* paths[10] = {&cocoaPath,  &cocoaFruitPath, &roastFruitPath, &chocolatePath, &packPath_1,
                                        &packPath_2, &packPath_3,     &boxPath_1,      &boxPath_2,     &boxPath_3};
-  GameObject* parent = pathPoint.get();
-  if (!parent || parent->transform().childCount() < kPathPointCount) {
-    Log::Error("FactoryScript: pathPoint needs ", kPathPointCount, " children");
-    return;
-  }
-  for (int p = 0; p < 10; ++p) {
-    paths[p]->clear();
-    for (int i = 0; i < kSpans[p].count; ++i) {
-      paths[p]->push_back(parent->transform().GetChild(kSpans[p].first + i)->position());
-    }
-  }
+  const char* const names[10] = {"cocoaPath",  "cocoaFruitPath", "roastFruitPath", "chocolatePath", "packPath_1",
+                                 "packPath_2", "packPath_3",     "boxPath_1",      "boxPath_2",     "boxPath_3"};
+  const Transform* parent = pathPoint ? &pathPoint->transform() : nullptr;
+  for (int p = 0; p < 10; ++p) PathGroup::Read(parent, names[p], "FactoryScript", *paths[p]);
 }
 
 const std::vector<glm::vec3>& FactoryScript::PackPath(int n) const {

@@ -49,7 +49,6 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   const glm::vec3 liquidPos{-10.36f, 0.2f, -4.22f};
 
   static constexpr float kItemSpeed = 3.0f;
-  static constexpr int kPathPointCount = 35;
 
   void Fields(JsonFields& f) override;
   const MethodTable* Methods() const override;

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TweenValues.h"
 #include "engine/resources/RequiredTemplates.h"
 #include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr float kJoinDelay = 0.5f;
 constexpr float kOpenToLoad = 2.0f;
 constexpr float kLoadTime = 2.0f;
-constexpr int kTollWaypoint = 8;
 const char* const kGetGoods[3] = {"Get_Goods_1", "Get_Goods_2", "Get_Goods_3"};
 const char* const kLoad[3] = {"Load_1", "Load_2", "Load_3"};
 
@@ -233,13 +233,22 @@ Coroutine TruckScript::Loading(float v) {
   DriveOut(v);
 }
 
-// The toll gate stands at waypoint 8 of the box path as the path tween counts it.
+// The path tween counts the truck's own start as waypoint 0 unless it already stands on the
+// way's first point, so the toll's point on the way is one waypoint later from off the way.
+int TruckScript::SaleWaypoint(const std::vector<glm::vec3>& path, int saleIndex) const {
+  const bool onFirstPoint = !path.empty() && glm::distance(path.front(), transform().position()) <= TweenValues::kWaypointTolerance;
+  return saleIndex + (onFirstPoint ? 0 : 1);
+}
+
+// The goods are sold where the way out passes the toll gate.
 void TruckScript::DriveOut(float v) {
   TruckWaitScript* yard = Yard();
   if (!yard) return;
-  Drive(yard->BoxPath(pathIndex), PathSpeed(), false)
-      .OnWaypoint([this, v](int i) {
-        if (i == kTollWaypoint) CalCashAndEffect(v);
+  const std::vector<glm::vec3>& path = yard->BoxPath(pathIndex);
+  const int sale = SaleWaypoint(path, yard->SaleIndex(pathIndex));
+  Drive(path, PathSpeed(), false)
+      .OnWaypoint([this, v, sale](int i) {
+        if (i == sale) CalCashAndEffect(v);
       })
       .OnComplete([this] {
         TruckWaitScript* y = Yard();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -66,6 +68,7 @@ class TruckScript : public Component {
   Coroutine Loading(float v);
   Coroutine WaitThenTakeSlot(int index);
   void DriveOut(float v);
+  int SaleWaypoint(const std::vector<glm::vec3>& path, int saleIndex) const;
   Tween Drive(const std::vector<glm::vec3>& path, float speed, bool backwards);
   float PathSpeed() const;
   void ControlSpeed(float dt);
