@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/PathGroup.h"
 #include "game/core/AudioManager.h"
+#include "game/core/VehicleDrive.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftParents.h"
 #include "game/plantation/PlantationReport.h"
@@ -24,11 +25,6 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(ForkliftScript)
 
 namespace {
-
-float GlobalConstant(GlobalNum name) {
-  const GlobalVO* row = GloBalModel::Instance().GetGlobalVoByType(name);
-  return row ? row->Config : 0.0f;
-}
 
 constexpr glm::vec3 kLaneOneOffset{2.5f, 0.0f, -1.0f};
 constexpr glm::vec3 kLaneTwoOffset{-2.5f, 0.0f, -1.0f};
@@ -56,8 +52,8 @@ void ForkliftScript::Init(int id) {
   _id = id;
   if (boxPoint) load_.Show(0, emptyBox, boxPoint->transform());
   state = ForkliftState::moveBack;
-  basicSpeed = GlobalConstant(GlobalNum::BasicMoveSpeed__Froklift);
-  addSpeedValue = GlobalConstant(GlobalNum::ClickSpeedUpValue) + 1.0f;
+  basicSpeed = GloBalModel::Config(GlobalNum::BasicMoveSpeed__Froklift);
+  addSpeedValue = GloBalModel::Config(GlobalNum::ClickSpeedUpValue) + 1.0f;
   facIndex = -1;
   offsetValue = LaneOffset();
   if (ForkliftParents* parents = ForkliftParents::Instance.get()) {
@@ -77,11 +73,7 @@ void ForkliftScript::Start() {
 void ForkliftScript::OnDestroy() { tap_.Remove(); }
 
 Tween ForkliftScript::Drive(const std::vector<glm::vec3>& path, bool reversing) {
-  tweens_1 = Tweens::PathMove(transform(), path, DriveSpeed(), PathType::CatmullRom)
-                 .SpeedBased()
-                 .SetEase(Ease::Linear)
-                 .SetResolution(10)
-                 .SetLookAlongPath(reversing);
+  tweens_1 = VehicleDrive::Along(transform(), path, DriveSpeed(), reversing);
   return tweens_1;
 }
 
@@ -299,7 +291,7 @@ void ForkliftScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect("Audio/ui_upgrade", 1.0f, 0.0f, true);
   // A second tap restarts the full time; taps do not add up.
-  addSpeedTime = GlobalConstant(GlobalNum::ClickSpeedUpTime);
+  addSpeedTime = GloBalModel::Config(GlobalNum::ClickSpeedUpTime);
 }
 
 }  // namespace cacao

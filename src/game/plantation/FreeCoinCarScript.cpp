@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/PathGroup.h"
+#include "game/core/VehicleDrive.h"
 #include "game/camera/InputUtil.h"
 #include "game/services/PluginManager.h"
 #include "game/timing/FreeCoinPlane.h"
@@ -22,7 +23,6 @@ CACAO_REGISTER_COMPONENT(FreeCoinCarScript)
 
 namespace {
 constexpr float kSpeed = 10.0f;         // units per second, both ways
-constexpr int kResolution = 10;
 constexpr float kPauseBeforeLeaving = 2.0f;
 constexpr float kTapReach = 1000.0f;
 constexpr const char* kLayer = "FreeCoin";
@@ -68,11 +68,7 @@ void FreeCoinCarScript::ReadPath() {
 template <std::size_t N>
 Tween FreeCoinCarScript::Drive(const std::array<glm::vec3, N>& points) {
   drive_.Kill();
-  drive_ = Tweens::PathMove(transform(), points, kSpeed, PathType::CatmullRom)
-               .SpeedBased()
-               .SetEase(Ease::Linear)
-               .SetResolution(kResolution)
-               .SetLookAlongPath();
+  drive_ = VehicleDrive::Along(transform(), points, kSpeed);
   return drive_;
 }
 

@@ -16,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/camera/CameraController.h"
 #include "game/core/PathGroup.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
@@ -85,9 +84,9 @@ void FactoryScript::Start() {
   CurLine_ = 1;
   for (int n = 1; n <= 3; ++n) SetBoxHeapCapacity(n, GameData::GetHeapCapacity(n));
   if (GameObject* liquid = LiquidHeight.get()) liquid->transform().SetLocalPosition(liquidPos + glm::vec3(0, -1, 0));
-  if (CameraController* camera = CameraController::Instance()) {
-    clickListener_ = camera->onClickEvent.AddListener([this](GameObject* tapped) { OnClicked(tapped); });
-  }
+  tap_.Listen([self = Ref<FactoryScript>(this)](GameObject* tapped) {
+    if (self) self->OnClicked(tapped);
+  });
   FillPaths();
   initLine();
   RegisterReactions();
@@ -114,9 +113,7 @@ void FactoryScript::RegisterReactions() {
 void FactoryScript::OnDestroy() {
   for (int id : reactions_) GameValue::RemoveReaction(id);
   reactions_.clear();
-  if (clickListener_ != 0) {
-    if (CameraController* camera = CameraController::Instance()) camera->onClickEvent.RemoveListener(clickListener_);
-  }
+  tap_.Remove();
   if (IsInstance()) ProductionReport::Unregister();
 }
 

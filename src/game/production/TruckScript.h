@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
+#include "game/camera/TapTarget.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MessageHandler.h"
 #include "game/production/TruckStatus.h"
@@ -78,7 +79,7 @@ class TruckScript : public Component {
   TruckStatus status_ = TruckStatus::OnWay;
   float cargo_ = 0.0f;
   bool waitingForGoods_ = false;
-  int clickListener_ = 0;
+  TapTarget tap_;
   // The "Get_Goods_" handler, holding the truck weakly: the message center outlives worlds.
   MessageHandler goodsHandler_;
 };
