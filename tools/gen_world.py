@@ -149,28 +149,42 @@ def factory():
                children=building + lines + heaps + holders)
 
 
+DOCK = (11, 0, 17)
+
+
 def dock():
-    # Lane 1 queues west of the dock, lane 2 east; both unload at the door.
-    lane1 = [(11 - 4 * k, 0, 17) for k in range(1, 5)]
-    lane2 = [(19, 0, 17)] + [(19 + 4 * k, 0, 17) for k in range(1, 7)]
-    slots = points("Slot_", [(p[0] - 11, 0, 0) for p in lane1 + lane2])
-    return obj("FactoryWait", (11, 0, 17),
-               children=slots + [obj("DockWorker", (4, 0, -3), components=[mesh("Person", [0.90, 0.50, 0.25, 1])]),
+    # Lane 1 unloads at the door and queues west of it, lane 2 waits east of the door and
+    # queues further east. Each lane's Slot_0 is its head's place.
+    lane1 = [DOCK] + [(DOCK[0] - 4 * k, 0, DOCK[2]) for k in range(1, 5)]
+    lane2 = [(DOCK[0] + 8, 0, DOCK[2])] + [(DOCK[0] + 8 + 4 * k, 0, DOCK[2]) for k in range(1, 7)]
+    local = lambda lane: [(p[0] - DOCK[0], 0, p[2] - DOCK[2]) for p in lane]
+    lanes = [obj("Lane_1", children=points("Slot_", local(lane1))), obj("Lane_2", children=points("Slot_", local(lane2)))]
+    return obj("FactoryWait", DOCK,
+               children=lanes + [obj("DockWorker", (4, 0, -3), components=[mesh("Person", [0.90, 0.50, 0.25, 1])]),
                                  model("Ramp", "Box", CONCRETE, (4, 0.15, -3.5), [6, 0.3, 3])])
 
 
 # --- the truck yard with bays, queue slots and the toll gate -----------------------------
 def truck_yard():
-    slots = points("Slot_", [(0, 0, -8 * k) for k in range(10)])
+    slots = obj("Slots", children=points("Slot_", [(0, 0, -8 * k) for k in range(10)]))
     bays = [model(f"Bay_{n}", "Ground", [0.72, 0.70, 0.66, 1], (32 - 40, 0.04, LINE_Z[n - 1] + 8), [7, 1, 4.4])
             for n in (1, 2, 3)]
     return obj("TruckWait", (40, 0, -8),
-               children=slots + bays + [obj("PathPoint", children=[obj(f"Bay_{n}") for n in (1, 2, 3)])])
+               children=[slots] + bays + [obj("PathPoint", children=[obj(f"Bay_{n}") for n in (1, 2, 3)])])
+
+
+# The toll gate: move it here and the trucks' exit lane, the exit road and the sale follow.
+TOLL = (47, 0, -28)
+EXIT_NORTH = 7  # the exit road's end at the truck apron
+EXIT_LANE = 2   # the trucks' lane runs this far east of the booth
+# Where a truck pays, on the exit lane beside the booth: the game finds the sale by this
+# marker, and the scene check keeps it on every truck's way out.
+TOLL_POINT = (2, 0, 0)
 
 
 def toll():
-    x, z = 47, -28
-    return obj("Toll", (x, 0, z), children=[
+    return obj("Toll", TOLL, children=[
+        obj("TollPoint", TOLL_POINT),
         model("Booth", "Building", CREAM, (0, 0, 0), [3, 3.5, 3]),
         model("BoothRoof", "Box", ROOF, (0, 3.7, 0), [3.6, 0.4, 3.6]),
         model("PostCome", "Box", STEEL, (-2, 0.6, 3), [0.5, 1.2, 0.5]),
@@ -251,11 +265,12 @@ def office():
 # its lay-by in front of the factory, and leaves on a loop that runs south, west and back
 # north out of sight to where it comes in from, so its next visit starts where the last
 # one ended. The loop stays west of the trucks' yard, bays and exit (x 30 to 50).
-CAR_WAY_IN = [(CAR_LOOP_WEST + 2, 0, CAR_ROAD_Z), (-40, 0, CAR_ROAD_Z), (-12, 0, CAR_ROAD_Z), (2, 0, CAR_WAIT[2] - 2.5),
+CAR_WAY_IN = [(CAR_LOOP_WEST + 2, 0, CAR_ROAD_Z), (-40, 0, CAR_ROAD_Z), (-8, 0, CAR_ROAD_Z), (2, 0, CAR_WAIT[2] - 2.5),
               CAR_WAIT]
+# Its turns are at the roads' crossings, so it keeps to the roads round the corners.
 CAR_WAY_OUT = [(CAR_WAIT[0] + 5, 0, CAR_WAIT[2] - 0.5), (CAR_EXIT_X - 1, 0, CAR_WAIT[2] - 4),
-               (CAR_EXIT_X, 0, CAR_WAIT[2] - 15), (CAR_EXIT_X - 4, 0, CAR_LOOP_Z + 8), (0, 0, CAR_LOOP_Z),
-               (-30, 0, CAR_LOOP_Z), (CAR_LOOP_WEST + 10, 0, CAR_LOOP_Z + 8), (CAR_LOOP_WEST, 0, CAR_ROAD_Z - 10)]
+               (CAR_EXIT_X, 0, CAR_WAIT[2] - 15), (CAR_EXIT_X, 0, CAR_LOOP_Z), (0, 0, CAR_LOOP_Z),
+               (-30, 0, CAR_LOOP_Z), (CAR_LOOP_WEST, 0, CAR_LOOP_Z), (CAR_LOOP_WEST, 0, CAR_ROAD_Z - 10)]
 CAR_RED = [0.93, 0.22, 0.36, 1]
 COIN_GOLD = [1.0, 0.80, 0.10, 1]
 
@@ -283,28 +298,39 @@ def free_coin_car():
               components=[{"type": "FreeCoinCarScript", "pathPoint": "/FreeCoinRoad", "Par_1": "Par_1"},
                           mesh("Car", CAR_RED), collider([0, 1.9, 0], [2.6, 3.8, 4.8])],
               children=[coin_sign(), sparkle()])
-    road = obj("FreeCoinRoad", (0, 0, 0), children=points("Point_", CAR_WAY_IN + CAR_WAY_OUT))
+    road = obj("FreeCoinRoad", (0, 0, 0), children=[obj("WayIn", children=points("Point_", CAR_WAY_IN)),
+                                                     obj("WayOut", children=points("Point_", CAR_WAY_OUT))])
     return [car, road]
 
 
 # --- roads, yards and decoration -----------------------------------------------------------
+def road(name, colour, position, scale):
+    # Ground the movers drive on: the scene check keeps every mover's path on this layer.
+    o = model(name, "Ground", colour, position, scale)
+    o["layer"] = "Road"
+    return o
+
+
 def ground():
     return [
         model("Ground", "Ground", SAND, (30, 0, 15), [240, 1, 200]),
-        model("FieldRoad", "Ground", ROAD, (38, 0.01, 29), [100, 1, 5]),
-        model("DockRoad", "Ground", ROAD, (15, 0.01, 17), [40, 1, 4]),
-        model("LinkRoad", "Ground", ROAD, (-6, 0.01, 23), [4, 1, 16]),
-        model("YardRoad", "Ground", ROAD, (40, 0.01, -32), [5, 1, 54]),
-        model("TruckApron", "Ground", CONCRETE, (35, 0.01, 4), [10, 1, 18]),
-        model("ExitRoad", "Ground", ROAD, (47, 0.01, -16), [5, 1, 46]),
+        road("FieldRoad", ROAD, (38, 0.01, 29), [100, 1, 5]),
+        road("DockRoad", ROAD, (21.5, 0.01, 18.25), [53, 1, 8.5]),  # both lanes of the dock, to the east link
+        road("LinkRoad", ROAD, (-6, 0.01, 23), [4, 1, 16]),
+        road("YardRoad", ROAD, (40, 0.01, -44.5), [5, 1, 79]),  # the whole queue
+        road("TruckApron", CONCRETE, (37.5, 0.01, 4.5), [15, 1, 19]),  # the bays and the turns in and out
+        road("EastLinkRoad", ROAD, (47.5, 0.01, 23), [7, 1, 12]),  # lane 2 forklifts, field road to dock
+        # From the apron south past the toll gate to where the trucks turn back.
+        road("ExitRoad", ROAD, (TOLL[0], 0.01, (EXIT_NORTH + TOLL[2] - 26) / 2), [5, 1, EXIT_NORTH - TOLL[2] + 26]),
+        road("ReturnRoad", ROAD, (TOLL[0] - 3, 0.01, TOLL[2] - 38), [12, 1, 24]),  # past the toll, back to the queue
         # The free-coin car's road: in from the west, out to the south, a lay-by where it waits.
-        model("CarRoad", "Ground", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
-        model("CarLayBy", "Ground", CONCRETE, (CAR_WAIT[0] - 2, 0.012, CAR_WAIT[2] - 4), [26, 1, 12]),
-        model("CarExitRoad", "Ground", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
+        road("CarRoad", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
+        road("CarLayBy", CONCRETE, (CAR_WAIT[0] - 4, 0.012, CAR_WAIT[2] - 4), [30, 1, 12]),
+        road("CarExitRoad", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
               [5, 1, CAR_WAIT[2] - 10 - CAR_LOOP_Z]),
-        model("CarLoopRoad", "Ground", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
+        road("CarLoopRoad", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
               [CAR_EXIT_X - CAR_LOOP_WEST + 5, 1, 5]),
-        model("CarWestRoad", "Ground", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
+        road("CarWestRoad", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
               [5, 1, CAR_ROAD_Z - CAR_LOOP_Z]),
     ]
 
@@ -348,7 +374,7 @@ def camera():
                                    "nearClipPlane": 0.3, "farClipPlane": 400,
                                    "backgroundColour": [0.93, 0.89, 0.80, 1]}])])
     bounds = obj("Bounds", children=[obj("Left", (-30, 0, 10)), obj("Right", (95, 0, 10)),
-                                     obj("Up", (30, 0, 90)), obj("Down", (30, 0, -55))])
+                                     obj("Up", (30, 0, 90)), obj("Down", (30, 0, -84))])
     return [rig, bounds]
 
 
