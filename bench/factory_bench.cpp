@@ -18,7 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/production/DockFeeder.h"
+#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckParents.h"

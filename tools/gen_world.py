@@ -200,13 +200,18 @@ def factory():
                children=building + lines + heaps + holders)
 
 
+DOCK = (11, 0, 17)
+
+
 def dock():
-    # Lane 1 queues west of the dock, lane 2 east; both unload at the door.
-    lane1 = [(11 - 4 * k, 0, 17) for k in range(1, 5)]
-    lane2 = [(19, 0, 17)] + [(19 + 4 * k, 0, 17) for k in range(1, 7)]
-    slots = points("Slot_", [(p[0] - 11, 0, 0) for p in lane1 + lane2])
-    return obj("FactoryWait", (11, 0, 17),
-               children=slots + [obj("DockWorker", (4, 0, -3), scale=[PEOPLE_SCALE] * 3,
+    # Lane 1 unloads at the door and queues west of it, lane 2 waits east of the door and
+    # queues further east. Each lane's Slot_0 is its head's place.
+    lane1 = [DOCK] + [(DOCK[0] - 4 * k, 0, DOCK[2]) for k in range(1, 5)]
+    lane2 = [(DOCK[0] + 8, 0, DOCK[2])] + [(DOCK[0] + 8 + 4 * k, 0, DOCK[2]) for k in range(1, 7)]
+    local = lambda lane: [(p[0] - DOCK[0], 0, p[2] - DOCK[2]) for p in lane]
+    lanes = [obj("Lane_1", children=points("Slot_", local(lane1))), obj("Lane_2", children=points("Slot_", local(lane2)))]
+    return obj("FactoryWait", DOCK,
+               children=lanes + [obj("DockWorker", (4, 0, -3), scale=[PEOPLE_SCALE] * 3,
                                      components=[mesh("Person", [0.90, 0.50, 0.25, 1], PERSON_SHADOW)]),
                                  model("Ramp", "Box", CONCRETE, (4, 0.15, -3.5), [6, 0.3, 3])])
 
@@ -215,17 +220,26 @@ def dock():
 # The queue runs south from the yard's gate; trucks leave the bays down the exit lane, pay
 # at the toll booth beside it and drive back round to the end of the queue.
 YARD = (40, 0, -12)
-EXIT_LANE_X = 49
-TOLL = (EXIT_LANE_X, 0, -10)   # where a truck sells its load: the booth stands beside the lane
-YARD_GATE_Z = -3.2             # the entry barrier, between the queue's head and the bays
+YARD_END_Z = YARD[2] - 76   # past the last queue slot, where the trucks' way back turns in
+YARD_GATE_Z = -3.2          # the entry barrier, between the queue's head and the bays
 
 
 def truck_yard():
-    slots = points("Slot_", [(0, 0, -8 * k) for k in range(10)])
+    slots = obj("Slots", children=points("Slot_", [(0, 0, -8 * k) for k in range(10)]))
     bays = [model(f"Bay_{n}", "Ground", [0.72, 0.70, 0.66, 1], (32 - YARD[0], 0.04, LINE_Z[n - 1] - YARD[2]), [7, 1, 4.4])
             for n in (1, 2, 3)]
     return obj("TruckWait", YARD,
-               children=slots + bays + [obj("PathPoint", children=[obj(f"Bay_{n}") for n in (1, 2, 3)])])
+               children=[slots] + bays + [obj("PathPoint", children=[obj(f"Bay_{n}") for n in (1, 2, 3)])])
+
+
+# The toll booth: move it here and the trucks' exit lane, the exit road and the sale follow.
+TOLL = (45.4, 0, -10)
+EXIT_LANE = 3.6   # the trucks' lane runs this far east of the booth
+EXIT_LANE_X = TOLL[0] + EXIT_LANE
+EXIT_NORTH = 7    # the exit road's end at the truck apron
+# Where a truck pays, on the exit lane beside the booth: the game finds the sale by this
+# marker, and the scene check keeps it on every truck's way out.
+TOLL_POINT = (EXIT_LANE, 0, 0)
 
 
 def barrier(name, hinge, arm_towards_x):
@@ -241,14 +255,13 @@ def toll():
     # The booth stands west of the exit lane with its window to the lane; the exit barrier
     # is a few metres on, so a truck that pays finds it up; the entry barrier guards the
     # way from the queue into the bays.
-    bx = EXIT_LANE_X - 3.6
-    booth = [model("Booth", "Box", CREAM, (bx, 1.6, TOLL[2]), [2.6, 3.2, 3], shadow=[1.35, 1.3]),
-             model("BoothWindow", "Box", GLASS, (bx + 1.32, 1.9, TOLL[2]), [0.08, 1.1, 2.0]),
-             model("BoothRoof", "Box", ROOF, (bx, 3.4, TOLL[2]), [3.4, 0.4, 3.8]),
-             model("Island", "Box", CONCRETE, (bx, 0.1, TOLL[2]), [3.4, 0.2, 6])]
+    booth = [model("Booth", "Box", CREAM, (TOLL[0], 1.6, TOLL[2]), [2.6, 3.2, 3], shadow=[1.35, 1.3]),
+             model("BoothWindow", "Box", GLASS, (TOLL[0] + 1.32, 1.9, TOLL[2]), [0.08, 1.1, 2.0]),
+             model("BoothRoof", "Box", ROOF, (TOLL[0], 3.4, TOLL[2]), [3.4, 0.4, 3.8]),
+             model("Island", "Box", CONCRETE, (TOLL[0], 0.1, TOLL[2]), [3.4, 0.2, 6])]
     come = barrier("Come", (YARD[0] - 3.4, 0, YARD_GATE_Z), 1)
     back = barrier("Back", (EXIT_LANE_X + 2.4, 0, TOLL[2] - 7), -1)
-    return obj("Toll", TOLL, children=[relative(o, TOLL) for o in booth + come + back])
+    return obj("Toll", TOLL, children=[obj("TollPoint", TOLL_POINT)] + [relative(o, TOLL) for o in booth + come + back])
 
 
 def relative(o, origin):
@@ -328,11 +341,12 @@ def office():
 # its lay-by in front of the factory, and leaves on a loop that runs south, west and back
 # north out of sight to where it comes in from, so its next visit starts where the last
 # one ended. The loop stays west of the trucks' yard, bays and exit (x 30 to 50).
-CAR_WAY_IN = [(CAR_LOOP_WEST + 2, 0, CAR_ROAD_Z), (-40, 0, CAR_ROAD_Z), (-12, 0, CAR_ROAD_Z), (2, 0, CAR_WAIT[2] - 2.5),
+CAR_WAY_IN = [(CAR_LOOP_WEST + 2, 0, CAR_ROAD_Z), (-40, 0, CAR_ROAD_Z), (-8, 0, CAR_ROAD_Z), (2, 0, CAR_WAIT[2] - 2.5),
               CAR_WAIT]
+# Its turns are at the roads' crossings, so it keeps to the roads round the corners.
 CAR_WAY_OUT = [(CAR_WAIT[0] + 5, 0, CAR_WAIT[2] - 0.5), (CAR_EXIT_X - 1, 0, CAR_WAIT[2] - 4),
-               (CAR_EXIT_X, 0, CAR_WAIT[2] - 15), (CAR_EXIT_X - 4, 0, CAR_LOOP_Z + 8), (0, 0, CAR_LOOP_Z),
-               (-30, 0, CAR_LOOP_Z), (CAR_LOOP_WEST + 10, 0, CAR_LOOP_Z + 8), (CAR_LOOP_WEST, 0, CAR_ROAD_Z - 10)]
+               (CAR_EXIT_X, 0, CAR_WAIT[2] - 15), (CAR_EXIT_X, 0, CAR_LOOP_Z), (0, 0, CAR_LOOP_Z),
+               (-30, 0, CAR_LOOP_Z), (CAR_LOOP_WEST, 0, CAR_LOOP_Z), (CAR_LOOP_WEST, 0, CAR_ROAD_Z - 10)]
 CAR_RED = [0.93, 0.22, 0.36, 1]
 COIN_GOLD = [1.0, 0.80, 0.10, 1]
 
@@ -361,48 +375,43 @@ def free_coin_car():
                           mesh("Car", CAR_RED, [2.8, 5.2]), collider([0, 1.9, 0], [2.6, 3.8, 4.8])],
               scale=[MOVER_SCALE] * 3,
               children=[coin_sign(), sparkle()])
-    road = obj("FreeCoinRoad", (0, 0, 0), children=points("Point_", CAR_WAY_IN + CAR_WAY_OUT))
+    road = obj("FreeCoinRoad", (0, 0, 0), children=[obj("WayIn", children=points("Point_", CAR_WAY_IN)),
+                                                     obj("WayOut", children=points("Point_", CAR_WAY_OUT))])
     return [car, road]
 
 
 # --- roads, yards and decoration -----------------------------------------------------------
-def road_along(name, way, width, colour=ROAD, lift=0.01):
-    # One strip of road under each leg of a way, so the road follows the movers' paths.
-    strips = []
-    for i, (a, b) in enumerate(zip(way, way[1:])):
-        dx, dz = b[0] - a[0], b[2] - a[2]
-        length = math.hypot(dx, dz) + width * 0.8  # the strips overlap at the bends
-        yaw = round(math.degrees(math.atan2(dx, dz)), 2)
-        strips.append(model(f"{name}_{i}", "Ground", colour, ((a[0] + b[0]) / 2, lift, (a[2] + b[2]) / 2),
-                            [width, 1, round(length, 2)], [0, yaw, 0]))
-    return strips
-
-
-# The trucks' way back from the toll to the end of the queue (make_production_world.py's
-# back path, after the last point of the way out).
-TRUCK_WAY_BACK = [(EXIT_LANE_X - 0.5, 0, TOLL[2] - 22), (47.5, 0, -46), (45.5, 0, -60), (43, 0, -72), (41, 0, -80),
-                  (YARD[0], 0, YARD[2] - 72)]
+def road(name, colour, position, scale):
+    # Ground the movers drive on: the scene check keeps every mover's path on this layer.
+    o = model(name, "Ground", colour, position, scale)
+    o["layer"] = "Road"
+    return o
 
 
 def ground():
+    yard_south = YARD_END_Z - 2.5
     return [
         model("Ground", "Ground", GRASS, (35, 0, 10), [700, 1, 700]),
-        model("FieldRoad", "Ground", ROAD, (38, 0.01, 29), [100, 1, 5]),
-        model("DockRoad", "Ground", ROAD, (15, 0.01, 17), [40, 1, 4]),
-        model("LinkRoad", "Ground", ROAD, (-6, 0.01, 23), [4, 1, 16]),
-        model("YardRoad", "Ground", ROAD, (YARD[0], 0.01, YARD[2] - 38), [5, 1, 86]),
-        model("TruckApron", "Ground", CONCRETE, (41, 0.012, 3.5), [22, 1, 17]),
-        model("ExitRoad", "Ground", ROAD, (EXIT_LANE_X, 0.01, (TOLL[2] - 24) / 2), [5, 1, 24 - TOLL[2]]),
+        road("FieldRoad", ROAD, (38, 0.01, 29), [100, 1, 5]),
+        road("DockRoad", ROAD, (21.5, 0.01, 18.25), [53, 1, 8.5]),  # both lanes of the dock, to the east link
+        road("LinkRoad", ROAD, (-6, 0.01, 23), [4, 1, 16]),
+        road("EastLinkRoad", ROAD, (47.5, 0.01, 23), [7, 1, 12]),  # lane 2 forklifts, field road to dock
+        road("TruckApron", CONCRETE, (41, 0.012, 4.25), [22, 1, 19.5]),  # the bays and the turns in and out
+        # The queue, and from the apron down the exit lane past the toll to the yard's far
+        # end, where the trucks cross back to the end of the queue.
+        road("YardRoad", ROAD, (YARD[0], 0.01, (-4 + yard_south) / 2), [5, 1, -4 - yard_south]),
+        road("ExitRoad", ROAD, (EXIT_LANE_X, 0.01, (EXIT_NORTH + yard_south) / 2), [5, 1, EXIT_NORTH - yard_south]),
+        road("YardEndRoad", ROAD, ((YARD[0] + EXIT_LANE_X) / 2, 0.011, YARD_END_Z), [EXIT_LANE_X - YARD[0] + 5, 1, 5]),
         # The free-coin car's road: in from the west, out to the south, a lay-by where it waits.
-        model("CarRoad", "Ground", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
-        model("CarLayBy", "Ground", PAVING, (CAR_WAIT[0] - 2, 0.012, CAR_WAIT[2] - 4), [26, 1, 12]),
-        model("CarExitRoad", "Ground", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
-              [5, 1, CAR_WAIT[2] - 10 - CAR_LOOP_Z]),
-        model("CarLoopRoad", "Ground", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
-              [CAR_EXIT_X - CAR_LOOP_WEST + 5, 1, 5]),
-        model("CarWestRoad", "Ground", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
-              [5, 1, CAR_ROAD_Z - CAR_LOOP_Z]),
-    ] + road_along("TruckBackRoad", TRUCK_WAY_BACK, 5) + road_marks()
+        road("CarRoad", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
+        road("CarLayBy", PAVING, (CAR_WAIT[0] - 4, 0.012, CAR_WAIT[2] - 4), [30, 1, 12]),
+        road("CarExitRoad", ROAD, (CAR_EXIT_X, 0.01, (CAR_WAIT[2] - 10 + CAR_LOOP_Z) / 2),
+             [5, 1, CAR_WAIT[2] - 10 - CAR_LOOP_Z]),
+        road("CarLoopRoad", ROAD, ((CAR_EXIT_X + CAR_LOOP_WEST) / 2, 0.01, CAR_LOOP_Z),
+             [CAR_EXIT_X - CAR_LOOP_WEST + 5, 1, 5]),
+        road("CarWestRoad", ROAD, (CAR_LOOP_WEST, 0.01, (CAR_ROAD_Z + CAR_LOOP_Z) / 2),
+             [5, 1, CAR_ROAD_Z - CAR_LOOP_Z]),
+    ] + road_marks()
 
 
 PAVING = [0.86, 0.76, 0.62, 1]
@@ -412,7 +421,8 @@ MARK = [0.97, 0.95, 0.88, 1]
 def road_marks():
     # White dashes down the middle of the long roads and lines between the loading bays.
     dashes = [(x, 29, 0) for x in range(-8, 88, 6)] + [(x, CAR_ROAD_Z, 0) for x in range(-66, 0, 6)] + \
-             [(YARD[0], z, 90) for z in range(-4, -80, -6)] + [(EXIT_LANE_X, z, 90) for z in range(-2, -34, -6)]
+             [(YARD[0], z, 90) for z in range(-4, int(YARD_END_Z), -6)] + \
+             [(EXIT_LANE_X, z, 90) for z in range(2, int(YARD_END_Z), -6)]
     marks = [model(f"Dash_{i}", "Ground", MARK, (x, 0.016, z), [2.4, 1, 0.3], [0, yaw, 0])
              for i, (x, z, yaw) in enumerate(dashes)]
     marks += [model(f"BayLine_{k}", "Ground", MARK, (32, 0.018, z), [7, 1, 0.25])
@@ -430,7 +440,7 @@ def decor_group(name, mesh_name, colour, spots, bounds_center, bounds_size):
 # Where the works stand (x0, z0, x1, z1): nothing of the countryside grows there.
 WORKS = [(-7, 33, 77, 70),                                          # the fields and their submit points
          (-22, -15, 31, 33),                                        # office, factory, dock and the roads round them
-         (29, -88, 56, 16),                                         # the truck yard, its lanes and the toll
+         (29, YARD_END_Z - 5, 56, 16),                              # the truck yard, its lanes and the toll
          (CAR_LOOP_WEST - 5, CAR_ROAD_Z - 5, 30, CAR_ROAD_Z + 5),   # the free-coin car's road and lay-by
          (CAR_EXIT_X - 5, CAR_LOOP_Z - 5, CAR_EXIT_X + 5, CAR_ROAD_Z),
          (CAR_LOOP_WEST - 5, CAR_LOOP_Z - 5, CAR_EXIT_X + 5, CAR_LOOP_Z + 5),
@@ -524,7 +534,7 @@ START_AIM = (21, 0, 13)
 # How far the view may go, on the ground in the rig's axes (across the screen, up the
 # screen) from the world's origin: the four boundary markers stand on these lines.
 VIEW_ACROSS = (-30, 100)
-VIEW_UP = (-48, 64)
+VIEW_UP = (-104, 64)
 
 
 def rig_point(across, up):

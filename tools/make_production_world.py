@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the production chain's objects as templates under assets/World (the factory with
-its 35 path points, heaps and plates; the unloading dock; the truck yard with its queue slots,
+its named path groups, heaps and plates; the unloading dock; the truck yard with its queue slots,
 bay roads and toll gate; the trucks' parent), the factory's item templates, the coin label
 "UI/GetCoinText" and the truck template, and puts them into assets/Scenes/Game.json as
 template entries in place of the world's plain placeholders of the same name.
@@ -70,9 +70,11 @@ def factory_paths():
     pack2 = [(10.6, 1.3, LZ[1]), (13, 1.0, LZ[1]), (17, 1.0, LZ[1]), (20.5, 1.0, LZ[1])]
     pack3 = [(10.6, 1.3, LZ[1] - 0.5), (11, 1.0, LZ[2]), (15, 1.0, LZ[2]), (20.5, 1.0, LZ[2])]
     boxes = [[(21.5, 1.0, z), (24.3, 0.8, z)] for z in LZ]
-    pts = cocoa + fruit + roast + chocolate + pack1 + pack2 + pack3 + boxes[0] + boxes[1] + boxes[2]
-    assert len(pts) == 35
-    return w.points("Point_", pts)
+    # Each run of points is a named group; the factory finds its paths by these names.
+    groups = [("cocoaPath", cocoa), ("cocoaFruitPath", fruit), ("roastFruitPath", roast), ("chocolatePath", chocolate),
+              ("packPath_1", pack1), ("packPath_2", pack2), ("packPath_3", pack3),
+              ("boxPath_1", boxes[0]), ("boxPath_2", boxes[1]), ("boxPath_3", boxes[2])]
+    return [w.obj(name, children=w.points("Point_", pts)) for name, pts in groups]
 
 
 def factory():
@@ -159,23 +161,23 @@ def bay_roads(zb):
     enter_fac = [(40, 0, -6), (38.5, 0, -3.5), (37.5, 0, (zb + 4 - 3.5) / 2), (37.5, 0, zb + 3), (38.5, 0, zb + 4.5),
                  (40.5, 0, zb + 3), (41.5, 0, zb), (43, 0, zb)]
     enter = [(40, 0, zb), (37, 0, zb), (34, 0, zb), (32, 0, zb), (30.5, 0, zb)]
-    # The truck starts off this path, so the path tween's waypoint 8 is its eighth point:
-    # the toll gate's exit lane. Out of the bay the truck turns into the lane, which runs
-    # straight to the booth.
-    lane, toll_z = w.EXIT_LANE_X, w.TOLL[2]
+    # Out of the bay the truck turns into the exit lane, runs straight down it to the toll
+    # booth, where it sells at the gate's marker, and on south to the yard's far end; then
+    # back west to the end of the queue.
+    lx, lz = w.EXIT_LANE_X, w.TOLL[2]
     turn = [(33, 0, zb), (37, 0, zb), (41.5, 0, zb - 1), (45, 0, zb - 2.5), (48, 0, zb - 4.5)]
-    straight = [(lane, 0, round(turn[-1][2] + (toll_z - turn[-1][2]) * k / 3, 2)) for k in (1, 2, 3)]
-    box = turn + straight + [(lane, 0, toll_z - 10), (lane - 0.5, 0, toll_z - 22)]
-    back = [(47.5, 0, -46), (45.5, 0, -60), (43, 0, -72), (41, 0, -80)]
-    world_points = enter_fac + enter + box + back
-    assert len(world_points) == 27
-    return [(x - YARD[0], y, z - YARD[2]) for x, y, z in world_points]
+    straight = [(lx, 0, round(turn[-1][2] + (lz - turn[-1][2]) * k / 3, 2)) for k in (1, 2, 3)]
+    box = turn + straight + [(lx, 0, lz - 10), (lx, 0, lz - 22)]
+    back = [(lx, 0, -46), (lx, 0, -70), (lx - 1, 0, w.YARD_END_Z + 2), (lx - 5, 0, w.YARD_END_Z)]
+    groups = [("enterFacPath", enter_fac), ("enterPath", enter), ("boxPath", box), ("backPath", back)]
+    local = lambda pts: [(x - YARD[0], y, z - YARD[2]) for x, y, z in pts]
+    return [w.obj(name, children=w.points("Point_", local(pts))) for name, pts in groups]
 
 
 def truck_yard():
     y = w.truck_yard()
     path = find(y, "PathPoint")
-    path["children"] = [w.obj(f"Bay_{n}", children=w.points("Point_", bay_roads(LZ[n - 1]))) for n in (1, 2, 3)]
+    path["children"] = [w.obj(f"Bay_{n}", children=bay_roads(LZ[n - 1])) for n in (1, 2, 3)]
     toll = w.toll()
     toll["position"] = [toll["position"][i] - YARD[i] for i in range(3)]
     toll["components"] = [comp("TollScript", comeFence="ComeFence", backFence="BackFence")]

@@ -90,8 +90,4 @@
     onDataFolderSynced: (request) => { figures.durableSync = request; },
     onAbort: (what) => { status.textContent = 'Cacao Works stopped: ' + what; },
   };
-  // Leaving the page writes what the last frames changed.
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden' && window.FS) FS.syncfs(false, () => {});
-  });
 })();

@@ -3,8 +3,8 @@
 pipe with the standard library alone.
 
 It serves build-web/ on a loopback port, then checks what a player would see: the page loads and
-draws the world (a screenshot that is not blank), a trusted tap reaches the game, a save is
-written to IndexedDB and is there again after a reload, a second tab waits instead of playing on
+draws the world (a screenshot that is not blank), a trusted tap reaches the game, a hidden page
+saves at once, a save is written to IndexedDB and is there again after a reload, a second tab waits instead of playing on
 the same saves, and the console shows no error. It also
 prints the figures of the browser build: load to first frame, frame cost, the download sizes
 (gzip'd).
@@ -35,6 +35,8 @@ WIDTH, HEIGHT = 540, 960
 GUIDED_TAP = (WIDTH // 2, HEIGHT // 2)
 PLANTATION_DIALOG = "tutorial step 1: dialog"
 DIALOG_SECONDS = 4
+# Frames a page may still draw between our last look and the save on hiding it.
+HIDDEN_SAVE_FRAMES = 30
 # What the game logs when it starts in the language the save keeps.
 SAVED_LANGUAGE = "language: Japanese"
 
@@ -128,6 +130,7 @@ class Browser:
     def open_page(self, url):
         targets = self.send("Target.getTargets", session=False)["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
+        self.page_target = page["targetId"]
         self.session = self.send("Target.attachToTarget", {"targetId": page["targetId"], "flatten": True},
                                  session=False)["sessionId"]
         for domain in ("Page", "Runtime", "Log"):
@@ -150,6 +153,17 @@ class Browser:
         target, before = tab
         self.session = before
         self.send("Target.closeTarget", {"targetId": target}, session=False)
+
+    def hide_page(self):
+        """Another tab in front, as a player switching away: the page is hidden, its frames stop.
+        The page stays the one talked to; gives back what `show_page` needs."""
+        target = self.send("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.send("Target.activateTarget", {"targetId": target}, session=False)
+        return target
+
+    def show_page(self, other):
+        self.send("Target.closeTarget", {"targetId": other}, session=False)
+        self.send("Target.activateTarget", {"targetId": self.page_target}, session=False)
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
@@ -292,6 +306,28 @@ def main():
         if share < 0.2:
             failures.append("a tap where the tutorial points did not reach the game (%.0f%% changed)" % (share * 100))
 
+        # A page sent away gets no frame to save in: the game saves from the page's visibility
+        # event at that moment, and plays on once the page is in front again.
+        synced = browser.evaluate("cacaoPage.durableSync")
+        frames = browser.evaluate("cacaoPage.frames")
+        other = browser.hide_page()
+        browser.wait_for("document.visibilityState === 'hidden'", 10, "the page hidden behind another tab")
+        try:
+            saved = browser.wait_for("cacaoPage.durableSync > %d && cacaoPage.frames" % synced, 10,
+                                     "a save synced while the page is hidden")
+        except AssertionError:
+            saved = None
+        browser.show_page(other)
+        browser.wait_for("cacaoPage.frames > %d" % ((saved or frames) + 30), 30, "frames again once in front")
+        if saved is None:
+            failures.append("a hidden page did not save: its progress since the last save would be lost")
+        else:
+            # Well inside the 3-second save, which needs frames the hidden page no longer gets.
+            print("hidden page: saved and synced %d frames after the last look; plays on when shown" %
+                  (saved - frames))
+            if saved - frames > HIDDEN_SAVE_FRAMES:
+                failures.append("the hidden page saved late (%d frames on)" % (saved - frames))
+
         # The 3-second save reaches IndexedDB, and the page opened again plays in the saved
         # language without being told.
         synced = browser.wait_for("cacaoPage.durableSync", 30, "a save synced to IndexedDB")
@@ -332,7 +368,7 @@ def main():
           " (wasm and data together %.2f MB)" % ((sizes["cacaoworks.wasm"] + sizes["cacaoworks.data"]) / 1e6))
     for failure in failures:
         print("FAILED: " + failure)
-    print("%d passed, %d failed" % (6 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (7 - len(failures), len(failures)))
     return 1 if failures else 0
 
 

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderSync.h"
 #include "engine/store/BackupSchedule.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreAside.h"
@@ -137,6 +138,8 @@ void Engine::EnterBackground() {
   if (inBackground_) return;
   inBackground_ = true;
   world_->RunApplicationPause(true);
+  store_->Save();
+  DataFolderSync::Request();  // in the browser, the events log and all go to its storage too
 }
 
 void Engine::ReturnFromBackground(double secondsAway) {

@@ -64,6 +64,8 @@ class Engine {
   // from here the platform steps no frame (nothing simulates, nothing draws) until
   // ReturnFromBackground, which adds the real seconds spent away to Clock::suspendedTime and
   // tells every component OnApplicationPause(false). Headless runs have no background.
+  // Whatever the store holds unsaved is saved on the way out: a game in the background may be
+  // closed there (a phone's tab, a session logging out) without another frame.
   void EnterBackground();
   void ReturnFromBackground(double secondsAway);
   bool inBackground() const { return inBackground_; }

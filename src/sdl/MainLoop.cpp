@@ -6,6 +6,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace cacao {
@@ -15,6 +16,11 @@ namespace cacao {
 namespace {
 void BrowserFrame(void* frame) {
   if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
+}
+
+EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* changed) {
+  (*static_cast<std::function<void(bool)>*>(changed))(event->hidden != 0);
+  return EM_FALSE;  // the page's own listeners hear it too
 }
 }  // namespace
 
@@ -28,6 +34,12 @@ void MainLoop::Run(std::function<bool()> frame) {
 void MainLoop::Pace(double, bool, int) {}
 
 bool MainLoop::MayWait() { return false; }
+
+bool MainLoop::WatchPageVisibility(std::function<void(bool hidden)> changed) {
+  // Lives as long as the page, as the loop's frame does.
+  auto* owned = new std::function<void(bool)>(std::move(changed));
+  return emscripten_set_visibilitychange_callback(owned, EM_FALSE, PageVisibilityChanged) == EMSCRIPTEN_RESULT_SUCCESS;
+}
 
 #else
 
@@ -45,6 +57,8 @@ void MainLoop::Pace(double frameSeconds, bool vsync, int targetFrameRate) {
 }
 
 bool MainLoop::MayWait() { return true; }
+
+bool MainLoop::WatchPageVisibility(std::function<void(bool hidden)>) { return false; }
 
 #endif
 

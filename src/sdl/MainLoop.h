@@ -15,6 +15,11 @@ class MainLoop {
   static void Pace(double frameSeconds, bool vsync, int targetFrameRate);
   // Whether a frame may block waiting for events (false in the browser).
   static bool MayWait();
+  // In the browser, calls `changed(hidden)` from inside the page's own visibility event: a page
+  // sent away gets no further frame, so the game must go to the background (and save) then, not
+  // at a frame that never comes. Returns whether the page tells; on the desktop it does not and
+  // the window's events tell instead.
+  static bool WatchPageVisibility(std::function<void(bool hidden)> changed);
 };
 
 }  // namespace cacao

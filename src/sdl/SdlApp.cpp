@@ -42,23 +42,25 @@ class CaptureHook {
 // A window minimised or hidden is the game gone to the background, as a phone app sent away:
 // nothing simulates or draws until it is shown again, and the time away is measured on the
 // monotonic clock and handed to the engine. Losing focus alone keeps the game running.
+// In the browser the page's visibility tells, at the moment it changes (a hidden page gets no
+// frame to read SDL's queued event in); SDL's copy of it is then ignored.
 class Background {
  public:
+  void WatchPage(Engine& engine) {
+    pageTells_ = MainLoop::WatchPageVisibility([this, &engine](bool hidden) { Change(hidden, engine); });
+  }
+
   void Handle(const SDL_Event& e, Engine& engine) {
-    if (e.type != SDL_WINDOWEVENT) return;
+    if (e.type != SDL_WINDOWEVENT || pageTells_) return;
     switch (e.window.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
-        if (engine.inBackground()) return;
-        since_ = SDL_GetPerformanceCounter();
-        engine.EnterBackground();
+        Change(true, engine);
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_MAXIMIZED:
-        if (!engine.inBackground()) return;
-        engine.ReturnFromBackground(static_cast<double>(SDL_GetPerformanceCounter() - since_) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+        Change(false, engine);
         break;
       default:
         break;
@@ -66,7 +68,19 @@ class Background {
   }
 
  private:
+  void Change(bool hidden, Engine& engine) {
+    if (hidden == engine.inBackground()) return;
+    if (hidden) {
+      since_ = SDL_GetPerformanceCounter();
+      engine.EnterBackground();
+      return;
+    }
+    engine.ReturnFromBackground(static_cast<double>(SDL_GetPerformanceCounter() - since_) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
+
   Uint64 since_ = 0;
+  bool pageTells_ = false;
 };
 
 constexpr int kBackgroundWakeMs = 250;
@@ -151,6 +165,7 @@ struct WindowedGame {
     window.DrawableSize(width, height);
     Screen::SetSize(width, height);
     capture.emplace(renderer, frame);
+    background.WatchPage(engine);
     engine.SetDrawHook([this](Engine&) { DrawToWindow(window, renderer, frame, overlay); });
     last = SDL_GetPerformanceCounter();
     return true;

@@ -35,11 +35,6 @@ namespace {
 
 constexpr glm::vec2 kBadgeOffset{0.0f, 80.0f};
 
-float GlobalConstant(GlobalNum name) {
-  const GlobalVO* row = GloBalModel::Instance().GetGlobalVoByType(name);
-  return row ? row->Config : 0.0f;
-}
-
 // Where a world point appears on an interface rectangle (origin at its pivot).
 glm::vec2 CanvasPointOf(const glm::vec3& world, const RectTransform& canvas) {
   const Camera* view = Camera::main();
@@ -68,7 +63,7 @@ void FarmerScript::Init(int id) {
   if (!anim) anim = Ref<Animator>(gameObject().GetComponentInChildren<Animator>(true));
   isHaveCocoa = isMove = isPick = isWaitTree = isFirstWait = false;
   offDis = 0.0f;
-  basicSpeed = GlobalConstant(GlobalNum::BasicMoveSpeed_Worker);
+  basicSpeed = GloBalModel::Config(GlobalNum::BasicMoveSpeed_Worker);
   state = FarmerState::findTree;
   Invoke("FindTarget", 0.5f);
   MakePickBadge();

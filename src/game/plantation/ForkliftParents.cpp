@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/resources/RequiredTemplates.h"
+#include "game/core/PathGroup.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/PlantationReport.h"
@@ -15,10 +16,8 @@ CACAO_REGISTER_COMPONENT(ForkliftParents)
 
 namespace {
 
-void Waypoints(const Ref<GameObject>& parent, int child, std::vector<glm::vec3>& out) {
-  out.clear();
-  if (!parent || child >= parent->transform().childCount()) return;
-  for (Transform* point : parent->transform().GetChild(child)->children()) out.push_back(point->position());
+void Waypoints(const Ref<GameObject>& parent, const char* lane, std::vector<glm::vec3>& out) {
+  PathGroup::Read(parent ? &parent->transform() : nullptr, lane, "ForkliftParents", out);
 }
 
 }  // namespace
@@ -26,10 +25,10 @@ void Waypoints(const Ref<GameObject>& parent, int child, std::vector<glm::vec3>&
 void ForkliftParents::Fields(JsonFields& f) { f("unloadPoint", unloadPoint)("movePoint", movePoint)("backPoint", backPoint); }
 
 void ForkliftParents::ReadPaths() {
-  Waypoints(movePoint, 0, move_1Path);
-  Waypoints(movePoint, 1, move_2Path);
-  Waypoints(backPoint, 0, back_1Path);
-  Waypoints(backPoint, 1, back_2Path);
+  Waypoints(movePoint, "Lane_1", move_1Path);
+  Waypoints(movePoint, "Lane_2", move_2Path);
+  Waypoints(backPoint, "Lane_1", back_1Path);
+  Waypoints(backPoint, "Lane_2", back_2Path);
 }
 
 void ForkliftParents::Start() {

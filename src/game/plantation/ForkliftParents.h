@@ -22,7 +22,7 @@ class ForkliftParents : public MonoSingleton<ForkliftParents> {
 
   // [0] lane 1's approach to the unloading spot, [1] the spot, [2] lane 2's approach.
   std::vector<Ref<GameObject>> unloadPoint;
-  Ref<GameObject> movePoint;  // child 0: lane 1's waypoints to the factory, child 1: lane 2's
+  Ref<GameObject> movePoint;  // groups "Lane_1" and "Lane_2": each lane's waypoints to the factory
   Ref<GameObject> backPoint;  // the same for the ways back
   std::vector<glm::vec3> move_1Path, move_2Path, back_1Path, back_2Path;
 

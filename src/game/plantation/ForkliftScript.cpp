@@ -7,7 +7,9 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/PathGroup.h"
 #include "game/core/AudioManager.h"
+#include "game/core/VehicleDrive.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftParents.h"
 #include "game/plantation/PlantationReport.h"
@@ -23,11 +25,6 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(ForkliftScript)
 
 namespace {
-
-float GlobalConstant(GlobalNum name) {
-  const GlobalVO* row = GloBalModel::Instance().GetGlobalVoByType(name);
-  return row ? row->Config : 0.0f;
-}
 
 constexpr glm::vec3 kLaneOneOffset{2.5f, 0.0f, -1.0f};
 constexpr glm::vec3 kLaneTwoOffset{-2.5f, 0.0f, -1.0f};
@@ -55,8 +52,8 @@ void ForkliftScript::Init(int id) {
   _id = id;
   if (boxPoint) load_.Show(0, emptyBox, boxPoint->transform());
   state = ForkliftState::moveBack;
-  basicSpeed = GlobalConstant(GlobalNum::BasicMoveSpeed__Froklift);
-  addSpeedValue = GlobalConstant(GlobalNum::ClickSpeedUpValue) + 1.0f;
+  basicSpeed = GloBalModel::Config(GlobalNum::BasicMoveSpeed__Froklift);
+  addSpeedValue = GloBalModel::Config(GlobalNum::ClickSpeedUpValue) + 1.0f;
   facIndex = -1;
   offsetValue = LaneOffset();
   if (ForkliftParents* parents = ForkliftParents::Instance.get()) {
@@ -76,11 +73,7 @@ void ForkliftScript::Start() {
 void ForkliftScript::OnDestroy() { tap_.Remove(); }
 
 Tween ForkliftScript::Drive(const std::vector<glm::vec3>& path, bool reversing) {
-  tweens_1 = Tweens::PathMove(transform(), path, DriveSpeed(), PathType::CatmullRom)
-                 .SpeedBased()
-                 .SetEase(Ease::Linear)
-                 .SetResolution(10)
-                 .SetLookAlongPath(reversing);
+  tweens_1 = VehicleDrive::Along(transform(), path, DriveSpeed(), reversing);
   return tweens_1;
 }
 
@@ -204,19 +197,13 @@ void ForkliftScript::FindFactoryWait() {
   queue.push_back(this);
 }
 
+// Each lane's places at the dock are its group of slots, the head's first; a queue longer
+// than its slots waits on the last one.
 GameObject* ForkliftScript::DockSlot(FactoryWaitScript& dock, int index) const {
-  // Lane 1's head is the dock itself and its queue its children 0..3; lane 2's head is
-  // child 4 and its queue the children after it.
-  Transform& t = dock.transform();
-  int child = lane() == 1 ? index - 1 : index + 4;
-  if (lane() == 2 && index == 0) child = 4;
-  if (child < 0) return &dock.gameObject();
-  if (child >= t.childCount()) {
-    Log::Error("the factory dock has no place ", child, " for forklift ", _id);
-    child = t.childCount() - 1;
-    if (child < 0) return &dock.gameObject();
-  }
-  return &t.GetChild(child)->gameObject();
+  const Transform* slots = PathGroup::Find(&dock.transform(), lane() == 1 ? "Lane_1" : "Lane_2", "ForkliftScript");
+  if (!slots || slots->childCount() == 0) return &dock.gameObject();
+  if (index >= slots->childCount()) Log::Error("the factory dock has no place ", index, " for forklift ", _id);
+  return &slots->GetChild(std::clamp(index, 0, slots->childCount() - 1))->gameObject();
 }
 
 void ForkliftScript::FactoryWaitIndex(int index) {
@@ -304,7 +291,7 @@ void ForkliftScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect("Audio/ui_upgrade", 1.0f, 0.0f, true);
   // A second tap restarts the full time; taps do not add up.
-  addSpeedTime = GlobalConstant(GlobalNum::ClickSpeedUpTime);
+  addSpeedTime = GloBalModel::Config(GlobalNum::ClickSpeedUpTime);
 }
 
 }  // namespace cacao

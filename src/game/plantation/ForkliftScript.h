@@ -8,7 +8,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/tween/Tween.h"
 #include "game/plantation/ModelSlots.h"
-#include "game/plantation/TapTarget.h"
+#include "game/camera/TapTarget.h"
 #include "game/production/DockForklift.h"
 #include "game/state/Enums.h"
 

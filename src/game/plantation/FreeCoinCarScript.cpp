@@ -1,11 +1,16 @@
 #include "game/plantation/FreeCoinCarScript.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/PathGroup.h"
+#include "game/core/VehicleDrive.h"
 #include "game/camera/InputUtil.h"
 #include "game/services/PluginManager.h"
 #include "game/timing/FreeCoinPlane.h"
@@ -18,7 +23,6 @@ CACAO_REGISTER_COMPONENT(FreeCoinCarScript)
 
 namespace {
 constexpr float kSpeed = 10.0f;         // units per second, both ways
-constexpr int kResolution = 10;
 constexpr float kPauseBeforeLeaving = 2.0f;
 constexpr float kTapReach = 1000.0f;
 constexpr const char* kLayer = "FreeCoin";
@@ -45,23 +49,26 @@ void FreeCoinCarScript::Start() {
   }
 }
 
+namespace {
+// The group's first N points; a shorter group leaves the rest where they were.
+template <std::size_t N>
+void ReadInto(const Transform& road, const char* name, std::array<glm::vec3, N>& out) {
+  std::vector<glm::vec3> points;
+  PathGroup::Read(&road, name, "FreeCoinCarScript", points);
+  std::copy_n(points.begin(), std::min(points.size(), N), out.begin());
+}
+}  // namespace
+
 void FreeCoinCarScript::ReadPath() {
   if (!pathPoint) return;
-  const Transform& points = pathPoint->transform();
-  for (int i = 0; i < kWayInPoints && i < points.childCount(); ++i) path[i] = points.GetChild(i)->position();
-  for (int i = 0; i < kWayOutPoints && kWayInPoints + i < points.childCount(); ++i) {
-    backPath[i] = points.GetChild(kWayInPoints + i)->position();
-  }
+  ReadInto(pathPoint->transform(), "WayIn", path);
+  ReadInto(pathPoint->transform(), "WayOut", backPath);
 }
 
 template <std::size_t N>
 Tween FreeCoinCarScript::Drive(const std::array<glm::vec3, N>& points) {
   drive_.Kill();
-  drive_ = Tweens::PathMove(transform(), points, kSpeed, PathType::CatmullRom)
-               .SpeedBased()
-               .SetEase(Ease::Linear)
-               .SetResolution(kResolution)
-               .SetLookAlongPath();
+  drive_ = VehicleDrive::Along(transform(), points, kSpeed);
   return drive_;
 }
 

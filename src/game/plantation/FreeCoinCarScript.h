@@ -24,7 +24,7 @@ class FreeCoinCarScript : public MonoSingleton<FreeCoinCarScript> {
   static constexpr int kWayInPoints = 5;
   static constexpr int kWayOutPoints = 8;
 
-  Ref<GameObject> pathPoint;  // children 0..4 the way in, 5..12 the way out
+  Ref<GameObject> pathPoint;  // its groups "WayIn" and "WayOut"
   bool isFree = false;
   std::array<glm::vec3, kWayInPoints> path{};
   std::array<glm::vec3, kWayOutPoints> backPath{};

@@ -1,5 +1,8 @@
 #include "game/plantation/NpcParents.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
@@ -7,6 +10,7 @@
 #include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/World.h"
+#include "game/core/PathGroup.h"
 #include "game/plantation/NpcScript.h"
 
 namespace cacao {
@@ -27,21 +31,20 @@ void NpcParents::Start() {
   for (int i = 0; i < kWorkers; ++i) Spawn(i);
 }
 
-// Each worker's group holds exactly its three waypoints; a scene without them sends nobody out.
+// Each worker's group ("Walk_0" to "Walk_2") holds exactly its three waypoints; a scene
+// without them sends nobody out.
 bool NpcParents::ReadPaths() {
-  GameObject* groups = submitPoint.get();
-  if (!groups || groups->transform().childCount() < kWorkers) {
-    Log::Error("NpcParents: submitPoint needs ", kWorkers, " waypoint groups");
-    return false;
-  }
+  const Transform* groups = submitPoint ? &submitPoint->transform() : nullptr;
   std::array<glm::vec3, kWaypoints>* paths[kWorkers] = {&npcPath_1, &npcPath_2, &npcPath_3};
+  const char* const names[kWorkers] = {"Walk_0", "Walk_1", "Walk_2"};
+  std::vector<glm::vec3> points;
   for (int g = 0; g < kWorkers; ++g) {
-    const Transform* group = groups->transform().GetChild(g);
-    if (!group || group->childCount() != kWaypoints) {
-      Log::Error("NpcParents: waypoint group ", g, " needs exactly ", kWaypoints, " points");
+    PathGroup::Read(groups, names[g], "NpcParents", points);
+    if (points.size() != static_cast<std::size_t>(kWaypoints)) {
+      Log::Error("NpcParents: waypoint group ", names[g], " needs exactly ", kWaypoints, " points");
       return false;
     }
-    for (int k = 0; k < kWaypoints; ++k) (*paths[g])[static_cast<std::size_t>(k)] = group->GetChild(k)->position();
+    std::copy(points.begin(), points.end(), paths[g]->begin());
   }
   return true;
 }

@@ -2,7 +2,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoSingleton.h"
-#include "game/plantation/TapTarget.h"
+#include "game/camera/TapTarget.h"
 
 namespace cacao {
 

@@ -16,7 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/camera/CameraController.h"
+#include "game/core/PathGroup.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
 #include "game/upgrades/UpgradePage.h"
@@ -47,13 +47,6 @@ constexpr float kLiquidSpeed = 0.5f;
 constexpr int kModelsPerFullHeap = 12;
 const char* const kGetGoods[3] = {"Get_Goods_1", "Get_Goods_2", "Get_Goods_3"};
 const char* const kAddBox[3] = {"ADDBoxHeapCount_1", "ADDBoxHeapCount_2", "ADDBoxHeapCount_3"};
-
-// Child index ranges of pathPoint, in the order the paths are listed.
-struct PathSpan {
-  int first;
-  int count;
-};
-constexpr PathSpan kSpans[10] = {{0, 5}, {5, 4}, {9, 8}, {17, 2}, {19, 2}, {21, 4}, {25, 4}, {29, 2}, {31, 2}, {33, 2}};
 
 }  // namespace
 
@@ -91,9 +84,9 @@ void FactoryScript::Start() {
   CurLine_ = 1;
   for (int n = 1; n <= 3; ++n) SetBoxHeapCapacity(n, GameData::GetHeapCapacity(n));
   if (GameObject* liquid = LiquidHeight.get()) liquid->transform().SetLocalPosition(liquidPos + glm::vec3(0, -1, 0));
-  if (CameraController* camera = CameraController::Instance()) {
-    clickListener_ = camera->onClickEvent.AddListener([this](GameObject* tapped) { OnClicked(tapped); });
-  }
+  tap_.Listen([self = Ref<FactoryScript>(this)](GameObject* tapped) {
+    if (self) self->OnClicked(tapped);
+  });
   FillPaths();
   initLine();
   RegisterReactions();
@@ -120,26 +113,17 @@ void FactoryScript::RegisterReactions() {
 void FactoryScript::OnDestroy() {
   for (int id : reactions_) GameValue::RemoveReaction(id);
   reactions_.clear();
-  if (clickListener_ != 0) {
-    if (CameraController* camera = CameraController::Instance()) camera->onClickEvent.RemoveListener(clickListener_);
-  }
+  tap_.Remove();
   if (IsInstance()) ProductionReport::Unregister();
 }
 
 void FactoryScript::FillPaths() {
   std::vector<glm::vec3>* paths[10] = {&cocoaPath,  &cocoaFruitPath, &roastFruitPath, &chocolatePath, &packPath_1,
                                        &packPath_2, &packPath_3,     &boxPath_1,      &boxPath_2,     &boxPath_3};
-  GameObject* parent = pathPoint.get();
-  if (!parent || parent->transform().childCount() < kPathPointCount) {
-    Log::Error("FactoryScript: pathPoint needs ", kPathPointCount, " children");
-    return;
-  }
-  for (int p = 0; p < 10; ++p) {
-    paths[p]->clear();
-    for (int i = 0; i < kSpans[p].count; ++i) {
-      paths[p]->push_back(parent->transform().GetChild(kSpans[p].first + i)->position());
-    }
-  }
+  const char* const names[10] = {"cocoaPath",  "cocoaFruitPath", "roastFruitPath", "chocolatePath", "packPath_1",
+                                 "packPath_2", "packPath_3",     "boxPath_1",      "boxPath_2",     "boxPath_3"};
+  const Transform* parent = pathPoint ? &pathPoint->transform() : nullptr;
+  for (int p = 0; p < 10; ++p) PathGroup::Read(parent, names[p], "FactoryScript", *paths[p]);
 }
 
 const std::vector<glm::vec3>& FactoryScript::PackPath(int n) const {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
+#include "game/camera/TapTarget.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/core/MonoSingleton.h"
 
@@ -49,7 +50,6 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   const glm::vec3 liquidPos{-10.36f, 0.2f, -4.22f};
 
   static constexpr float kItemSpeed = 3.0f;
-  static constexpr int kPathPointCount = 35;
 
   void Fields(JsonFields& f) override;
   const MethodTable* Methods() const override;
@@ -133,7 +133,7 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   std::array<int, 3> boxCount_{};
   int itemsInFlight_ = 0;
   std::vector<int> reactions_;
-  int clickListener_ = 0;
+  TapTarget tap_;
   char plate_[64] = {};
 };
 

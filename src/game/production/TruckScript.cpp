@@ -15,11 +15,12 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TweenValues.h"
 #include "engine/resources/RequiredTemplates.h"
-#include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
+#include "game/core/VehicleDrive.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckWaitScript.h"
@@ -38,14 +39,8 @@ namespace {
 constexpr float kJoinDelay = 0.5f;
 constexpr float kOpenToLoad = 2.0f;
 constexpr float kLoadTime = 2.0f;
-constexpr int kTollWaypoint = 8;
 const char* const kGetGoods[3] = {"Get_Goods_1", "Get_Goods_2", "Get_Goods_3"};
 const char* const kLoad[3] = {"Load_1", "Load_2", "Load_3"};
-
-float Global(GlobalNum which) {
-  const GlobalVO* row = GloBalModel::Instance().GetGlobalVoByType(which);
-  return row ? row->Config : 0.0f;
-}
 
 TruckWaitScript* Yard() { return TruckWaitScript::Instance.get(); }
 }  // namespace
@@ -67,8 +62,8 @@ const MethodTable* TruckScript::Methods() const {
 
 void TruckScript::Init() {
   anim = Ref<Animator>(gameObject().GetComponent<Animator>());
-  basicSpeed = Global(GlobalNum::BasicMoveSpeed__Truck);
-  addSpeedValue = Global(GlobalNum::ClickSpeedUpValue) + 1.0f;
+  basicSpeed = GloBalModel::Config(GlobalNum::BasicMoveSpeed__Truck);
+  addSpeedValue = GloBalModel::Config(GlobalNum::ClickSpeedUpValue) + 1.0f;
   Ref<TruckScript> self(this);
   goodsHandler_ = MessageHandler::Lambda([self](const MessageData* data) {
     if (self) self->LoadGoods(data);
@@ -77,18 +72,16 @@ void TruckScript::Init() {
 }
 
 void TruckScript::Start() {
-  if (CameraController* camera = CameraController::Instance()) {
-    clickListener_ = camera->onClickEvent.AddListener([this](GameObject* tapped) { OnClicked(tapped); });
-  }
+  tap_.Listen([self = Ref<TruckScript>(this)](GameObject* tapped) {
+    if (self) self->OnClicked(tapped);
+  });
 }
 
 void TruckScript::OnDestroy() {
   if (waitingForGoods_ && pathIndex >= 1 && pathIndex <= 3) {
     MessageCenter::Instance().Remove(kGetGoods[pathIndex - 1], goodsHandler_);
   }
-  if (clickListener_ != 0) {
-    if (CameraController* camera = CameraController::Instance()) camera->onClickEvent.RemoveListener(clickListener_);
-  }
+  tap_.Remove();
 }
 
 // ---- the queue -------------------------------------------------------------------------------
@@ -169,11 +162,7 @@ void TruckScript::MoveFreely(float dt) {
 float TruckScript::PathSpeed() const { return (GameValue::TruckSpeed + 1.0f) * basicSpeed; }
 
 Tween TruckScript::Drive(const std::vector<glm::vec3>& path, float speed, bool backwards) {
-  tweens_1 = Tweens::PathMove(transform(), path, speed, PathType::CatmullRom)
-                 .SpeedBased()
-                 .SetEase(Ease::Linear)
-                 .SetResolution(10)
-                 .SetLookAlongPath(backwards);
+  tweens_1 = VehicleDrive::Along(transform(), path, speed, backwards);
   return tweens_1;
 }
 
@@ -233,13 +222,22 @@ Coroutine TruckScript::Loading(float v) {
   DriveOut(v);
 }
 
-// The toll gate stands at waypoint 8 of the box path as the path tween counts it.
+// The path tween counts the truck's own start as waypoint 0 unless it already stands on the
+// way's first point, so the toll's point on the way is one waypoint later from off the way.
+int TruckScript::SaleWaypoint(const std::vector<glm::vec3>& path, int saleIndex) const {
+  const bool onFirstPoint = !path.empty() && glm::distance(path.front(), transform().position()) <= TweenValues::kWaypointTolerance;
+  return saleIndex + (onFirstPoint ? 0 : 1);
+}
+
+// The goods are sold where the way out passes the toll gate.
 void TruckScript::DriveOut(float v) {
   TruckWaitScript* yard = Yard();
   if (!yard) return;
-  Drive(yard->BoxPath(pathIndex), PathSpeed(), false)
-      .OnWaypoint([this, v](int i) {
-        if (i == kTollWaypoint) CalCashAndEffect(v);
+  const std::vector<glm::vec3>& path = yard->BoxPath(pathIndex);
+  const int sale = SaleWaypoint(path, yard->SaleIndex(pathIndex));
+  Drive(path, PathSpeed(), false)
+      .OnWaypoint([this, v, sale](int i) {
+        if (i == sale) CalCashAndEffect(v);
       })
       .OnComplete([this] {
         TruckWaitScript* y = Yard();
@@ -319,7 +317,7 @@ void TruckScript::CalCashAndEffect(float v) {
 void TruckScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect("Audio/ui_upgrade", 1.0f, 0.0f);
-  addSpeedTime = Global(GlobalNum::ClickSpeedUpTime);
+  addSpeedTime = GloBalModel::Config(GlobalNum::ClickSpeedUpTime);
 }
 
 }  // namespace cacao

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
+#include "game/camera/TapTarget.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MessageHandler.h"
 #include "game/production/TruckStatus.h"
@@ -66,6 +69,7 @@ class TruckScript : public Component {
   Coroutine Loading(float v);
   Coroutine WaitThenTakeSlot(int index);
   void DriveOut(float v);
+  int SaleWaypoint(const std::vector<glm::vec3>& path, int saleIndex) const;
   Tween Drive(const std::vector<glm::vec3>& path, float speed, bool backwards);
   float PathSpeed() const;
   void ControlSpeed(float dt);
@@ -75,7 +79,7 @@ class TruckScript : public Component {
   TruckStatus status_ = TruckStatus::OnWay;
   float cargo_ = 0.0f;
   bool waitingForGoods_ = false;
-  int clickListener_ = 0;
+  TapTarget tap_;
   // The "Get_Goods_" handler, holding the truck weakly: the message center outlives worlds.
   MessageHandler goodsHandler_;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
+#include "game/core/PathGroup.h"
 #include "game/production/TollScript.h"
 #include "game/production/TruckScript.h"
 #include "game/state/GameValue.h"
@@ -14,14 +17,8 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(TruckWaitScript)
 
 namespace {
-struct PathSpan {
-  int first;
-  int count;
-};
-constexpr PathSpan kEnterFac{0, 8};
-constexpr PathSpan kEnter{8, 5};
-constexpr PathSpan kBox{13, 10};
-constexpr PathSpan kBack{23, 4};
+constexpr const char* kOwner = "TruckWaitScript";
+constexpr const char* kBays[3] = {"Bay_1", "Bay_2", "Bay_3"};
 }  // namespace
 
 void TruckWaitScript::Fields(JsonFields& f) { f("toll", toll)("pathPoint", pathPoint); }
@@ -34,28 +31,44 @@ void TruckWaitScript::Start() {
   FillPaths();
 }
 
+// Found on first use: the trucks may ask for their slots before the yard has started.
+const Transform* TruckWaitScript::Slots() const {
+  if (!slots_) {
+    if (Transform* group = PathGroup::Find(&transform(), "Slots", kOwner)) slots_ = Ref<GameObject>(&group->gameObject());
+  }
+  return slots_ ? &slots_->transform() : nullptr;
+}
+
 void TruckWaitScript::FillPaths() {
-  GameObject* parent = pathPoint.get();
+  const Transform* parent = pathPoint ? &pathPoint->transform() : nullptr;
   std::vector<glm::vec3>* lists[3][4] = {{&enterFacPath_1, &enterPath_1, &boxPath_1, &backPath_1},
                                          {&enterFacPath_2, &enterPath_2, &boxPath_2, &backPath_2},
                                          {&enterFacPath_3, &enterPath_3, &boxPath_3, &backPath_3}};
-  const PathSpan spans[4] = {kEnterFac, kEnter, kBox, kBack};
-  if (!parent || parent->transform().childCount() < 3) {
-    Log::Error("TruckWaitScript: pathPoint needs three bays of ", kPointsPerBay, " points");
-    return;
-  }
+  const char* const names[4] = {"enterFacPath", "enterPath", "boxPath", "backPath"};
   for (int b = 0; b < 3; ++b) {
-    const Transform* bay = parent->transform().GetChild(b);
-    if (bay->childCount() < kPointsPerBay) {
-      Log::Error("TruckWaitScript: bay ", b + 1, " has ", bay->childCount(), " points, not ", kPointsPerBay);
-      continue;
-    }
-    for (int p = 0; p < 4; ++p) {
-      lists[b][p]->clear();
-      for (int i = 0; i < spans[p].count; ++i) lists[b][p]->push_back(bay->GetChild(spans[p].first + i)->position());
-    }
+    const Transform* bay = PathGroup::Find(parent, kBays[b], kOwner);
+    for (int p = 0; p < 4; ++p) PathGroup::Read(bay, names[p], kOwner, *lists[b][p]);
+    saleIndex_[static_cast<std::size_t>(b)] = FindSale(b + 1);
   }
 }
+
+// The truck sells where its way out passes the toll gate's marker. Without a marker on the
+// way (a broken scene, logged) it sells at the way's end rather than never.
+int TruckWaitScript::FindSale(int b) const {
+  const std::vector<glm::vec3>& path = BoxPath(b);
+  if (path.empty()) return -1;
+  const int last = static_cast<int>(path.size()) - 1;
+  const Transform* marker = toll ? PathGroup::Find(&toll->transform(), "TollPoint", kOwner) : nullptr;
+  if (!marker) return last;
+  const int nearest = PathGroup::Nearest(path, marker->position());
+  if (glm::distance(path[static_cast<std::size_t>(nearest)], marker->position()) > kSaleReach) {
+    Log::Error(kOwner, ": bay ", b, "'s way out does not pass the toll point");
+    return last;
+  }
+  return nearest;
+}
+
+int TruckWaitScript::SaleIndex(int b) const { return b >= 1 && b <= 3 ? saleIndex_[static_cast<std::size_t>(b - 1)] : -1; }
 
 const std::vector<glm::vec3>& TruckWaitScript::EnterFacPath(int b) const {
   return b == 2 ? enterFacPath_2 : b == 3 ? enterFacPath_3 : enterFacPath_1;
@@ -70,13 +83,16 @@ const std::vector<glm::vec3>& TruckWaitScript::BackPath(int b) const {
   return b == 2 ? backPath_2 : b == 3 ? backPath_3 : backPath_1;
 }
 
-int TruckWaitScript::SlotCount() const { return transform().childCount(); }
+int TruckWaitScript::SlotCount() const {
+  const Transform* slots = Slots();
+  return slots ? slots->childCount() : 0;
+}
 
 // More trucks than slots stand on the last slot rather than nowhere.
 GameObject* TruckWaitScript::Slot(int k) const {
   const int count = SlotCount();
   if (count == 0) return nullptr;
-  return &transform().GetChild(std::clamp(k, 0, count - 1))->gameObject();
+  return &Slots()->GetChild(std::clamp(k, 0, count - 1))->gameObject();
 }
 
 void TruckWaitScript::FixedUpdate() { Transport(); }

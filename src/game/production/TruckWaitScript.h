@@ -13,8 +13,8 @@ namespace cacao {
 class TollScript;
 class TruckScript;
 
-// The truck yard: the queue of waiting trucks (its own children are the queue slots, slot 0
-// the head's), the three loading bays, one per production line, and the roads into and out
+// The truck yard: the queue of waiting trucks (the points of its group "Slots", slot 0 the
+// head's), the three loading bays, one per production line, and the roads into and out
 // of the factory. Every fixed step it sends the head, if it stands on its slot, into the
 // first free bay of the lines in use, and tells every queued truck its place.
 class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
@@ -29,7 +29,8 @@ class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
   std::vector<Ref<TruckScript>> trucks;
   std::array<bool, 3> waitCount{};
 
-  static constexpr int kPointsPerBay = 27;
+  // How far the toll gate's marker may lie from a point of a way out for the sale to be there.
+  static constexpr float kSaleReach = 0.5f;
 
   void Fields(JsonFields& f) override;
 
@@ -44,7 +45,9 @@ class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
   const std::vector<glm::vec3>& EnterPath(int b) const;
   const std::vector<glm::vec3>& BoxPath(int b) const;
   const std::vector<glm::vec3>& BackPath(int b) const;
-  // Queue slot k: the yard's child k, or its last child beyond them.
+  // The point of bay b's way out where its truck sells (nearest the toll gate's marker).
+  int SaleIndex(int b) const;
+  // Queue slot k: the point k of "Slots", or its last point beyond them.
   GameObject* Slot(int k) const;
   int SlotCount() const;
 
@@ -55,6 +58,11 @@ class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
 
  private:
   void FillPaths();
+  int FindSale(int b) const;
+  const Transform* Slots() const;
+
+  mutable Ref<GameObject> slots_;
+  std::array<int, 3> saleIndex_{-1, -1, -1};
 };
 
 }  // namespace cacao

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/core/ObjectPoolMag.h"
 #include "game/core/TipHook.h"
 #include "game/core/UIManager.h"
@@ -13,6 +14,7 @@
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
 #include "game/production/AnimManager.h"
+#include "game/scenes/SceneRelations.h"
 #include "game/scenes/WorldHash.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
@@ -42,6 +44,10 @@ void UIRoot::Awake() {
   uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
   if (!uiManager->mainPage) Log::Error("the game scene has no main page");
   ObjectPoolMag::Instance().ClearPool();
+}
+
+void UIRoot::Start() {
+  for (const std::string& broken : SceneRelations::Broken(World::Current())) Log::Error("scene check: ", broken);
 }
 
 }  // namespace cacao

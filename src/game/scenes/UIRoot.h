@@ -7,7 +7,9 @@ class UIManager;
 
 // The game scene's entry, run when its object is created: derive the game values, build
 // the panel stack, open the main page (whose entry starts the music and the clocks), then
-// start with empty effect pools. It does nothing else, per frame or at its end.
+// start with empty effect pools. On its first frame, once the whole world stands, it logs
+// any relation of the world's named places that the game relies on and that is broken (a
+// re-authored scene). It does nothing else, per frame or at its end.
 class UIRoot : public Component {
   CACAO_COMPONENT(UIRoot)
 
@@ -16,6 +18,7 @@ class UIRoot : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace cacao

@@ -12,11 +12,6 @@
 namespace cacao {
 namespace {
 
-float Constant(GlobalNum n) {
-  const GlobalVO* vo = GloBalModel::Instance().GetGlobalVoByType(n);
-  return vo ? vo->Config : 0.0f;
-}
-
 // The fixed steps a timer of the factory needs to pass `interval`: it adds one step's length
 // at a time and fires only once it is past, so the real period is a whole number of steps.
 int StepsToPass(float interval, float step) {
@@ -104,12 +99,12 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
 
 ChainConstants ChainConstants::FromTables() {
   ChainConstants c{};
-  c.EfficiencyCorrection1 = Constant(GlobalNum::EfficiencyCorrection1);
-  c.EfficiencyCorrection2 = Constant(GlobalNum::EfficiencyCorrection2);
-  c.EfficiencyCorrection3 = Constant(GlobalNum::EfficiencyCorrection3);
-  c.WorkerLoopTime = Constant(GlobalNum::WorkerLoopTime);
-  c.FrokliftLoopTime = Constant(GlobalNum::FrokliftLoopTime);
-  c.TruckLoopTime = Constant(GlobalNum::TruckLoopTime);
+  c.EfficiencyCorrection1 = GloBalModel::Config(GlobalNum::EfficiencyCorrection1);
+  c.EfficiencyCorrection2 = GloBalModel::Config(GlobalNum::EfficiencyCorrection2);
+  c.EfficiencyCorrection3 = GloBalModel::Config(GlobalNum::EfficiencyCorrection3);
+  c.WorkerLoopTime = GloBalModel::Config(GlobalNum::WorkerLoopTime);
+  c.FrokliftLoopTime = GloBalModel::Config(GlobalNum::FrokliftLoopTime);
+  c.TruckLoopTime = GloBalModel::Config(GlobalNum::TruckLoopTime);
   return c;
 }
 

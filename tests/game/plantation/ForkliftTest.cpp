@@ -89,7 +89,7 @@ TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlotsAndMoveUp) {
   EXPECT_EQ(head.facIndex, 0);
   EXPECT_EQ(queued.facIndex, 1);
   ASSERT_GE(StepUntil([&] { return !queued.tweens_1.IsActive(); }, 20.0f), 0.0f);
-  EXPECT_TRUE(Near(queued.transform().position(), dock.transform().GetChild(0)->position()));
+  EXPECT_TRUE(Near(queued.transform().position(), dock.transform().Find("Lane_1/Slot_1")->position()));
   ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 20.0f), 0.0f);
   // The head is the one at the unloading spot; the queued one waits for it to leave.
   EXPECT_TRUE(Near(head.transform().position(), ForkliftParents::Instance->unloadPoint[1]->transform().position()));
@@ -112,10 +112,10 @@ TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
     f->GetCocoa();
     f->GetCocoa();
   }
-  // Lane 2's head waits on its own head slot (the dock's child 4) while it is lane 1's turn.
+  // Lane 2's head waits on its own head slot while it is lane 1's turn.
   ASSERT_GE(StepUntil([&] { return dock.curForklift_2.size() == 1 && !laneTwo.tweens_1.IsActive(); }, 60.0f), 0.0f);
   EXPECT_EQ(laneTwo.facIndex, 0);
-  EXPECT_TRUE(Near(laneTwo.transform().position(), dock.transform().GetChild(4)->position()));
+  EXPECT_TRUE(Near(laneTwo.transform().position(), dock.transform().Find("Lane_2/Slot_0")->position()));
   ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 60.0f), 0.0f);
   EXPECT_EQ(dock.curForklift_1.size(), 1u);
   EXPECT_EQ(laneTwo.unloadings(), 0);

@@ -13,7 +13,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/UIManager.h"
 #include "game/upgrades/UpgradePage.h"
-#include "game/production/DockFeeder.h"
+#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"

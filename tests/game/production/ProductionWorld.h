@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/camera/CameraController.h"
-#include "game/production/DockFeeder.h"
+#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
@@ -32,6 +33,8 @@ class ProductionWorld {
     int lines = 1;            // production lines in use (1 to 3)
     bool yard = false;        // the truck yard, the toll and the trucks
     int truckLevel = 1;       // NumberOfTrucks level
+    // Changes to the placed objects before anything starts, as a re-authored scene would have them.
+    std::function<void(World&)> reauthor = {};
   };
 
   // The camera rig whose tap event the factory and the trucks listen to.
@@ -101,6 +104,7 @@ class ProductionWorld {
       Place("World/TruckYard");
       Place("World/TruckParents");
     }
+    if (setup_.reauthor) setup_.reauthor(world());
     game_.Frames(1);
   }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 namespace cacao::test {
 namespace {
 
-float GlobalConstant(GlobalNum which) { return GloBalModel::Instance().GetGlobalVoByType(which)->Config; }
+float GlobalConstant(GlobalNum which) { return GloBalModel::Config(which); }
 
 // Steps frames until `done` holds or `limit` seconds have passed; true when it held.
 bool RunUntil(ProductionWorld& w, const std::function<bool()>& done, float limit = 90.0f) {
@@ -38,6 +39,31 @@ GameObject* FindCoinLabel(World& world) {
   }
   return nullptr;
 }
+
+// The sale happens where the way out meets the toll gate's marker, whichever point that is:
+// a moved marker moves the sale.
+class SaleAtTheMarker : public ::testing::TestWithParam<int> {};
+
+TEST_P(SaleAtTheMarker, TheTruckSellsAtTheWayOutsPointNearestTheTollMarker) {
+  const std::string point = "Bay_1/boxPath/Point_" + std::to_string(GetParam());
+  glm::vec3 sale{0.0f};
+  ProductionWorld w({.yard = true, .reauthor = [&](World& world) {
+                       GameObject* marker = world.Find("TruckWait/Toll/TollPoint");
+                       GameObject* at = world.Find("TruckWait/PathPoint/" + point);
+                       ASSERT_TRUE(marker && at) << point;
+                       sale = at->transform().position();
+                       marker->transform().SetPosition(sale);
+                     }});
+  w.factory().SetBoxHeapCapacity(1, 80);
+  TruckScript* truck = w.Trucks().at(0);
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::loads == 1; }));
+  EXPECT_EQ(ProductionReport::sales, 0);
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::sales == 1; }));
+  // Sold in the frame it passed the point: at most one frame's drive beyond it.
+  EXPECT_LT(glm::distance(truck->transform().position(), sale), 1.0f) << point;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlongTheWayOut, SaleAtTheMarker, ::testing::Values(2, 5, 7));
 
 class Sale : public ::testing::TestWithParam<float> {};
 

@@ -87,7 +87,9 @@ TEST_F(EarnBuyGrow, TheSecondLineTheThirdFarmerAndABetterPriceFromAFreshSave) {
   FarmerScript* third = Farmers().back();
   const glm::vec3 from = third->transform().position();
   scene.game.Seconds(3.0f);
-  EXPECT_GT(glm::distance(third->transform().position(), from), 1.0f);  // it walks out
+  // It goes to work: out to a tree, or already picking at one beside where it appeared.
+  EXPECT_TRUE(third->targetTree);
+  EXPECT_TRUE(glm::distance(third->transform().position(), from) > 1.0f || third->isPick);
 
   // The office: a better price, and the next sale earns it.
   scene.TapBuilding(*OfficeScript::Instance->target);

@@ -10,7 +10,8 @@ class CameraController;
 
 // A world object's place on the camera's tap event: registered when the object starts,
 // removed when it goes. Every listener hears every tap and keeps only its own object.
-// The one place where plantation objects meet the camera rig.
+// The one place where the world's tappable objects (trucks, the factory, forklifts, trees,
+// the office) meet the camera rig.
 class TapTarget {
  public:
   TapTarget() = default;

@@ -4,7 +4,7 @@
 
 namespace cacao {
 
-// A stand-in forklift for tests and headless runs while the plantation's forklifts do not
+// A stand-in forklift for the production tests, where the plantation's forklifts do not
 // exist: it queues in its lane, unloads when the dock gives it its turn, leaves, and comes
 // back `interval` seconds later, using only the dock's own operations (its lists, Down and
 // Transport_1 / Transport_2), exactly as an arriving forklift does. It moves nothing.

@@ -1,4 +1,4 @@
-#include "game/production/DockFeeder.h"
+#include "support/DockFeeder.h"
 
 #include "engine/serialize/JsonFields.h"
 #include "game/production/FactoryWaitScript.h"

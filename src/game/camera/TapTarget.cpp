@@ -1,4 +1,4 @@
-#include "game/plantation/TapTarget.h"
+#include "game/camera/TapTarget.h"
 
 #include <utility>
 
