@@ -24,7 +24,6 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
 
 WHITE = [1, 1, 1, 1]
-FIELD = [0.60, 0.70, 0.38, 1]
 PALLET = [0.85, 0.70, 0.50, 1]
 COCOA = [0.62, 0.36, 0.18, 1]
 
