@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr const char* kShadowMesh = "Shadow";
 const glm::vec4 kShadowTint(0.12f, 0.10f, 0.16f, 0.42f);  // a cool, see-through dark
 constexpr float kShadowLift = 0.03f;                       // over every ground tint, under every foot
-constexpr float kShadowLean = 0.18f;                       // of the footprint, away from the sun
+constexpr float kShadowLean = 0.12f;                       // of the footprint, away from the sun
 }  // namespace
 
 void MeshRenderer::Fields(JsonFields& f) { f("mesh", mesh)("colour", colour)("shadow", shadow); }
@@ -52,7 +54,8 @@ void MeshRenderer::DrawShadow(RenderFrame& frame, const glm::mat4& model) {
   const glm::vec3 across = glm::vec3(model[0]) * shadow.x;
   const glm::vec3 along = glm::vec3(model[2]) * shadow.y;
   const glm::vec3 sun = frame.camera.lightDirection;
-  const glm::vec2 lean = glm::vec2(sun.x, sun.z) * (kShadowLean * std::max(shadow.x, shadow.y));
+  const float size = std::max(glm::length(across), glm::length(along));
+  const glm::vec2 lean = glm::vec2(sun.x, sun.z) * (kShadowLean * size);
   glm::mat4 flat(1.0f);
   flat[0] = glm::vec4(across.x, 0.0f, across.z, 0.0f);
   flat[2] = glm::vec4(along.x, 0.0f, along.z, 0.0f);
