@@ -198,6 +198,12 @@ Mesh Truck() {
   b.Box(Place({0, 0.75f, 0}, {2.4f, 0.5f, 7.0f}), kTyre);                    // chassis
   b.Box(Place({0, 2.3f, -0.9f}, {2.6f, 2.6f, 5.0f}), kChocolate);             // cargo box
   b.Box(Place({0, 2.3f, -0.9f}, {2.65f, 0.35f, 5.05f}), glm::vec3(0.95f, 0.85f, 0.65f));  // cream band
+  // The works' chocolate bar on both sides: a cream panel, the bar, its red wrapper.
+  for (float side : {-1.0f, 1.0f}) {
+    b.Box(Place({side * 1.33f, 2.3f, -0.9f}, {0.04f, 1.5f, 3.2f}), glm::vec3(0.96f, 0.90f, 0.78f));
+    b.Box(Place({side * 1.36f, 2.3f, -1.3f}, {0.04f, 1.0f, 2.0f}), kChocolate * 1.2f);
+    b.Box(Place({side * 1.38f, 2.3f, -0.05f}, {0.04f, 1.1f, 1.0f}), glm::vec3(0.86f, 0.16f, 0.20f));
+  }
   b.Box(Place({0, 1.9f, 2.55f}, {2.4f, 1.9f, 1.8f}), glm::vec3(0.85f, 0.22f, 0.18f));     // cab
   b.Box(Place({0, 2.35f, 3.46f}, {2.0f, 0.8f, 0.05f}), kGlass);               // windscreen
   Wheels(b, 1.15f, -2.4f, 2.4f, 0.55f);
