@@ -53,12 +53,11 @@ Mesh Ground() {
   return mesh;
 }
 
-// A cocoa pod: a long ridged fruit with a pointed end, hanging from its stalk at `top`.
+// A cocoa pod: a long faceted fruit with a pointed end, hanging from `top`.
 void Pod(MeshBuilder& b, glm::vec3 top, float lean, glm::vec3 colour) {
   const glm::mat4 hang = glm::rotate(glm::translate(glm::mat4(1.0f), top), glm::radians(lean), glm::vec3(0, 0, 1));
-  b.Cylinder(hang * Place({0, -0.08f, 0}, {0.08f, 0.16f, 0.08f}), 4, kTrunk);  // stalk
-  b.Ball(hang * Place({0, -0.5f, 0}, {0.5f, 0.78f, 0.5f}), colour);
-  b.Cone(hang * glm::rotate(Place({0, -0.95f, 0}, {0.3f, 0.3f, 0.3f}), glm::radians(180.0f), glm::vec3(1, 0, 0)), 6,
+  b.Ball(hang * Place({0, -0.42f, 0}, {0.5f, 0.78f, 0.5f}), colour);
+  b.Cone(hang * glm::rotate(Place({0, -0.87f, 0}, {0.3f, 0.3f, 0.3f}), glm::radians(180.0f), glm::vec3(1, 0, 0)), 5,
          colour * 0.85f);
 }
 
@@ -148,11 +147,13 @@ Mesh FlowerBed() {
   b.Box(Place({0, 0.1f, 0}, {3.0f, 0.2f, 1.6f}), kWoodDark);
   b.Box(Place({0, 0.16f, 0}, {2.8f, 0.2f, 1.4f}), glm::vec3(0.36f, 0.24f, 0.15f));
   const glm::vec3 blooms[4] = {{0.95f, 0.30f, 0.38f}, {0.99f, 0.82f, 0.22f}, {0.98f, 0.55f, 0.75f}, {0.62f, 0.45f, 0.90f}};
-  for (int i = 0; i < 12; ++i) {
-    const float x = -1.1f + 0.44f * static_cast<float>(i % 6) + 0.1f * static_cast<float>(i / 6);
-    const float z = i < 6 ? -0.35f : 0.35f;
-    b.Ball(Place({x, 0.45f, z}, {0.42f, 0.3f, 0.42f}), kLeafDark);
-    b.Ball(Place({x, 0.62f, z}, glm::vec3(0.3f)), blooms[(i * 3 + i / 6) % 4]);
+  for (int i = 0; i < 4; ++i) {
+    b.Ball(Place({-0.95f + 0.63f * static_cast<float>(i), 0.4f, 0}, {0.75f, 0.35f, 1.2f}), kLeafDark);  // leaves
+  }
+  for (int i = 0; i < 8; ++i) {
+    const float x = -1.05f + 0.6f * static_cast<float>(i % 4) + 0.15f * static_cast<float>(i / 4);
+    const float z = i < 4 ? -0.35f : 0.35f;
+    b.Ball(Place({x, 0.62f, z}, glm::vec3(0.32f)), blooms[(i * 3 + i / 4) % 4]);
   }
   return mesh;
 }
