@@ -42,7 +42,7 @@ GameObject* World::Create(std::string name, Transform* parent, bool rectTransfor
   objects_.push_back(std::move(owned));
   if (parent && parent->gameObject().alive()) {
     go->transform_->parent_ = parent;
-    parent->children_.push_back(go->transform_.get());
+    parent->AddChild(*go->transform_);
     go->transform_->Moved();
     go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   } else {
@@ -275,9 +275,11 @@ void World::Destroy(Component* component) {
 }
 
 void World::Detach(Transform& t) {
-  std::vector<Transform*>& siblings = t.parent_ ? t.parent_->children_ : roots_;
-  auto it = std::find(siblings.begin(), siblings.end(), &t);
-  if (it != siblings.end()) siblings.erase(it);
+  if (t.parent_) {
+    t.parent_->RemoveChild(t);
+  } else if (auto it = std::find(roots_.begin(), roots_.end(), &t); it != roots_.end()) {
+    roots_.erase(it);
+  }
   t.parent_ = nullptr;
   t.Moved();
 }
@@ -445,7 +447,7 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
   Detach(child);
   if (newParent) {
     child.parent_ = newParent;
-    newParent->children_.push_back(&child);
+    newParent->AddChild(child);
     child.Moved();
   } else {
     roots_.push_back(&child);
