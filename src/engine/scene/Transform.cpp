@@ -75,6 +75,7 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 void Transform::Moved() {
+  ++moveCount_;
   worldFresh_ = false;
   inverseFresh_ = false;
   for (Transform* child : children_) child->Moved();

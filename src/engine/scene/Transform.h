@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Transform {
   // Turns so that forward points at `target`.
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+  // Counts the moves of this transform and its ancestors: whoever keeps figures in this
+  // transform's space can tell they still hold.
+  std::uint32_t moveCount() const { return moveCount_; }
+
   glm::mat4 localMatrix() const;
   const glm::mat4& localToWorldMatrix() const;
   const glm::mat4& worldToLocalMatrix() const;
@@ -115,6 +120,7 @@ class Transform {
   // kept until something on the way to the root moves.
   mutable glm::mat4 world_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
+  std::uint32_t moveCount_ = 0;
   mutable bool worldFresh_ = false;
   mutable bool inverseFresh_ = false;
 };
