@@ -97,11 +97,14 @@ void PlayChain(benchmark::State& state, bool topLevels) {
     const double fixedBefore = Time::clock().fixedTime;
     std::size_t peakTweens = 0, peakObjects = 0;
     std::vector<double> frameSeconds(static_cast<std::size_t>(frames));
+    std::vector<double> frameCpuSeconds(static_cast<std::size_t>(frames));
     const double cpuStart = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; ++f) {
       const auto frameStart = std::chrono::steady_clock::now();
+      const double frameCpuStart = ThreadCpuSeconds();
       engine->Step(Engine::kHeadlessFrame);
+      frameCpuSeconds[static_cast<std::size_t>(f)] = ThreadCpuSeconds() - frameCpuStart;
       frameSeconds[static_cast<std::size_t>(f)] =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
       if (f % 60 == 0) {
@@ -121,6 +124,11 @@ void PlayChain(benchmark::State& state, bool topLevels) {
     state.counters["median_us"] = Percentile(frameSeconds, 0.5) * 1e6;
     state.counters["p99_us"] = Percentile(frameSeconds, 0.99) * 1e6;
     state.counters["longest_ms"] = Percentile(frameSeconds, 1.0) * 1e3;
+    // Processor time per frame: a longest frame far above its processor time waited (for the
+    // disk, or for a shared machine's other work).
+    state.counters["cpu_median_us"] = Percentile(frameCpuSeconds, 0.5) * 1e6;
+    state.counters["cpu_p99_us"] = Percentile(frameCpuSeconds, 0.99) * 1e6;
+    state.counters["cpu_longest_ms"] = Percentile(frameCpuSeconds, 1.0) * 1e3;
     state.counters["allocs_per_fixed_step"] = static_cast<double>(allocations) / fixedSteps;
     state.counters["tweens_in_flight_peak"] = static_cast<double>(peakTweens);
     state.counters["scene_objects_peak"] = static_cast<double>(peakObjects);
