@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
@@ -95,6 +97,7 @@ void FactoryScript::Start() {
     clickListener_ = camera->onClickEvent.AddListener([this](GameObject* tapped) { OnClicked(tapped); });
   }
   FillPaths();
+  FactoryLinePace::firstUnitSeconds = FirstUnitSeconds();
   initLine();
   RegisterReactions();
   ProductionReport::Register();
@@ -123,7 +126,10 @@ void FactoryScript::OnDestroy() {
   if (clickListener_ != 0) {
     if (CameraController* camera = CameraController::Instance()) camera->onClickEvent.RemoveListener(clickListener_);
   }
-  if (IsInstance()) ProductionReport::Unregister();
+  if (IsInstance()) {
+    ProductionReport::Unregister();
+    FactoryLinePace::firstUnitSeconds = 0.0f;
+  }
 }
 
 void FactoryScript::FillPaths() {
@@ -140,6 +146,27 @@ void FactoryScript::FillPaths() {
       paths[p]->push_back(parent->transform().GetChild(kSpans[p].first + i)->position());
     }
   }
+}
+
+namespace {
+float WayLength(glm::vec3 from, const std::vector<glm::vec3>& path) {
+  float length = 0.0f;
+  for (const glm::vec3& point : path) {
+    length += glm::length(point - from);
+    from = point;
+  }
+  return length;
+}
+}  // namespace
+
+// The first cocoa starts at the cocoa box and goes the whole way with no stagger: its first
+// fruit is the first chocolate unit.
+float FactoryScript::FirstUnitSeconds() const {
+  if (cocoaPath.empty() || cocoaFruitPath.empty() || roastFruitPath.empty()) return 0.0f;
+  const glm::vec3 start = cocoaBox ? cocoaBox->transform().position() : cocoaPath.front();
+  const float way = WayLength(start, cocoaPath) + WayLength(cocoaFruitPath.front(), cocoaFruitPath) +
+                    WayLength(roastFruitPath.front(), roastFruitPath);
+  return FactoryLinePace::kDockDelay + way / kItemSpeed + kChocolateDelay;
 }
 
 const std::vector<glm::vec3>& FactoryScript::PackPath(int n) const {

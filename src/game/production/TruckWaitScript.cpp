@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "game/production/TollScript.h"
 #include "game/production/TruckScript.h"
 #include "game/state/GameValue.h"
+#include "game/state/TruckBayPace.h"
 
 namespace cacao {
 
@@ -32,6 +35,26 @@ void TruckWaitScript::Start() {
   trucks.clear();
   waitCount = {false, false, false};
   FillPaths();
+  MeasureBays();
+}
+
+void TruckWaitScript::OnDestroy() { TruckBayPace::wayIntoBay = {}; }
+
+// From the head of the queue (slot 0) along the bay's way in and back into the bay.
+void TruckWaitScript::MeasureBays() const {
+  const GameObject* slot = Slot(0);
+  const glm::vec3 head = slot ? slot->transform().position() : transform().position();
+  for (int b = 1; b <= 3; ++b) {
+    float way = 0.0f;
+    glm::vec3 from = head;
+    for (const std::vector<glm::vec3>* path : {&EnterFacPath(b), &EnterPath(b)}) {
+      for (const glm::vec3& point : *path) {
+        way += glm::length(point - from);
+        from = point;
+      }
+    }
+    TruckBayPace::wayIntoBay[static_cast<std::size_t>(b - 1)] = EnterPath(b).empty() ? 0.0f : way;
+  }
 }
 
 void TruckWaitScript::FillPaths() {

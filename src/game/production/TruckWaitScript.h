@@ -51,10 +51,12 @@ class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
 
  private:
   void FillPaths();
+  void MeasureBays() const;
 };
 
 }  // namespace cacao
