@@ -28,5 +28,5 @@ wait
 echo "offline page for an hour away against an hour of idle play, from the save of each stage ($folder):"
 for report in "$folder"/idle-stage-*.txt; do
   n=${report##*idle-stage-}
-  printf '  stage %s:%s\n' "${n%.txt}" "$(grep 'offline page for an hour' "$report" | sed 's/.*starting save//')"
+  printf '  stage %s: %s\n' "${n%.txt}" "$(grep 'offline page for an hour' "$report" | sed 's/.*starting save: //')"
 done

@@ -82,7 +82,9 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
   if (row == nullptr) return out;
   const float v = row->Value;
-  const auto count = static_cast<std::int32_t>(v);  // counts are cut toward zero, as the game reads them
+  // Counts are cut toward zero, as the game reads them; only a count sheet's value is one (a
+  // price beyond the 32-bit range is no count to cut).
+  const auto count = [v] { return static_cast<std::int32_t>(v); };
   if (sheet == "TreeRecovery") out.TreeRecovery = v;
   else if (sheet == "EfficiencyOfWorkers") out.EfficiencyOfWorkers = v;
   else if (sheet == "CapacityOfForklift") out.CapacityOfForklift = v;
@@ -91,9 +93,9 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   else if (sheet == "CapacityOfTrucks") out.CapacityOfTrucks = v;
   else if (sheet == "TruckSpeed") out.TruckSpeed = v;
   else if (sheet == "ChocolateUnitPrice") out.ChocolateUnitPrice = v;
-  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count;
-  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count;
-  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count;
+  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count();
+  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count();
+  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count();
   else if (sheet == "GoodsCapacity2") {
     // A built third line counts whatever line 2 does.
     if (out.LineCount < 3) out.LineCount = v != 0.0f ? 2 : 1;

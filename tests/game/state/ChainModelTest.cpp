@@ -197,6 +197,8 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
       {"NumberOfTrucks", 3, nullptr, &ChainInputs::NumberOfTrucks, 3},
       {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 34.6f},
       {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 7.04f},
+      // Far beyond a 32-bit count: read as the price it is, never cut to a count.
+      {"ChocolateUnitPrice", 79, &ChainInputs::ChocolateUnitPrice, nullptr, 1.4e13f},
       {"TreeRecovery", 2, &ChainInputs::TreeRecovery, nullptr, 8.66f},
       {"GoodsCapacity2", 1, nullptr, &ChainInputs::LineCount, 2},
       {"GoodsCapacity3", 1, nullptr, &ChainInputs::LineCount, 3},
