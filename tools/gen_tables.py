@@ -12,9 +12,14 @@ Limits the scene must hold (the tables never ask for more):
                       lane 2: forklifts 4-5, the dock's second queue, submit points 4-5)
     trucks    <= 8   (the yard needs 8 queue slots; three loading bays, one per line)
     submit points: 6, one per possible forklift.
-The counts climb together: farmers 9-12 arrive in Plantation stages 4-5 and forklifts 5-6 in
-Production stages 4-5, because a lane-2 forklift only serves farmers 9 and up and farmers 9 and
-up only find a submit point once there are 5 forklifts.
+The counts climb together: farmer 9 arrives in Plantation stage 5 and forklift 5 in Production
+stage 5, because a lane-2 forklift only serves farmers 9 and up and farmers 9 and up only find
+a submit point once there are 5 forklifts.
+
+The balance: the trucks are the chain's limit at every stage (the office's rows decide the
+income), the factory line and its dock never are, and the offline formula pays within a quarter
+of idle play. `--summary` plays the greedy player on the chain model; `cacaoworks --simulate 24`
+and tools/offline_vs_idle.sh check the tables on the real game.
 
 Rules of the game that the rows follow:
   * one row per reachable level, Level 1 first ("GoodsCapacity2"/"GoodsCapacity3" start with a
