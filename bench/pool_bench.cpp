@@ -42,10 +42,10 @@ const Template& Chocolate() {
 }
 
 struct PoolScene {
-  PoolScene() : engine(std::make_unique<Engine>(EngineOptions{})) {
+  explicit PoolScene(int idle = 5) : engine(std::make_unique<Engine>(EngineOptions{})) {
     pool = engine->world().Create("TarnPoolManager")->AddComponent<TarnPoolManager>();
     cocoaBox = engine->world().Create("cocoaBox");
-    pool->Init(&Chocolate(), 5);
+    pool->Init(&Chocolate(), idle);
     pool->InitGameObject(5);
     // Copies that have been out for a frame are started; later hand-outs queue no Start.
     GameObject* out[5];
@@ -78,6 +78,19 @@ void BM_PoolGetAndReturn(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PoolGetAndReturn);
+
+// The same with 10 and with 10,000 copies waiting: taking and returning must not cost a
+// walk over the idle ones.
+void BM_PoolGetAndReturnWithIdle(benchmark::State& state) {
+  PoolScene scene(static_cast<int>(state.range(0)));
+  Measure(state, [&] {
+    GameObject* item = scene.pool->Get(&Chocolate(), 5);
+    item->transform().SetParent(&scene.cocoaBox->transform());
+    scene.pool->BackToPool(item);
+  });
+  state.counters["idle"] = static_cast<double>(scene.pool->IdleCount("Chocolate"));
+}
+BENCHMARK(BM_PoolGetAndReturnWithIdle)->ArgName("idle")->Arg(10)->Arg(10000);
 
 // The chocolate carrier: a holder with two chocolates, emptied back into the pools.
 void BM_PoolHolderWithTwoChocolates(benchmark::State& state) {

@@ -114,6 +114,35 @@ void BM_StartAndKillThousandTweensPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndKillThousandTweensPerFrame)->Unit(benchmark::kMillisecond);
 
+// Path movers alone (a yard full of items riding straight conveyor paths at constant speed,
+// to and fro): the tween pass per frame divided by the movers, at 1,000 and 10,000 movers.
+// The cost per mover should stay flat as the yard grows.
+void BM_PathMovers(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto engine = MakeEngine();
+  World& world = engine->world();
+  Transform& yard = world.Create("Yard")->transform();
+  yard.SetPosition({5.0f, 0.0f, -3.0f});
+  for (int i = 0; i < count; ++i) {
+    Transform& t = world.Create("Item", &yard)->transform();
+    const float lane = static_cast<float>(i % 100);
+    const std::vector<glm::vec3> belt = {{0.0f, 0.0f, lane}, {8.0f, 0.0f, lane}, {8.0f, 2.0f, lane + 4.0f}, {16.0f, 2.0f, lane}};
+    Tweens::PathMove(t, belt, 2.0f + static_cast<float>(i % 7) * 0.1f, PathType::Linear)
+        .SpeedBased()
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo);
+  }
+  engine->StepFrames(2);  // every path has started
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) TweenManager::Current().UpdateGameTime(Engine::kHeadlessFrame);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["ns_per_mover"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TweenManager::Current().Clear();
+}
+BENCHMARK(BM_PathMovers)->ArgName("movers")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // The largest frame-to-frame deviation from the asked speed, away from the path's ends,
 // as a percentage, for a truck on a winding road at 1/60 s frames.
 void BM_CatmullRomSpeedError(benchmark::State& state) {

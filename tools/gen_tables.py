@@ -12,9 +12,14 @@ Limits the scene must hold (the tables never ask for more):
                       lane 2: forklifts 4-5, the dock's second queue, submit points 4-5)
     trucks    <= 8   (the yard needs 8 queue slots; three loading bays, one per line)
     submit points: 6, one per possible forklift.
-The counts climb together: farmers 9-12 arrive in Plantation stages 4-5 and forklifts 5-6 in
-Production stages 4-5, because a lane-2 forklift only serves farmers 9 and up and farmers 9 and
-up only find a submit point once there are 5 forklifts.
+The counts climb together: farmer 9 arrives in Plantation stage 5 and forklift 5 in Production
+stage 5, because a lane-2 forklift only serves farmers 9 and up and farmers 9 and up only find
+a submit point once there are 5 forklifts.
+
+The balance: the trucks are the chain's limit at every stage (the office's rows decide the
+income), the factory line and its dock never are, and the offline formula pays within a quarter
+of idle play. `--summary` plays the greedy player on the chain model; `cacaoworks --simulate 24`
+and tools/offline_vs_idle.sh check the tables on the real game.
 
 Rules of the game that the rows follow:
   * one row per reachable level, Level 1 first ("GoodsCapacity2"/"GoodsCapacity3" start with a
@@ -42,25 +47,28 @@ START_COINS = 300.0
 STAGES = 5
 
 # ---------------------------------------------------------------------------------------------
-# Global constants. Loop times are the nominal seconds of one round trip at speed bonus 0 in
-# the authored scene; the offline formula and the chain model below both read them.
+# Global constants. The offline formula and the chain model below both read the loop times.
 GLOBALS = [
     ("GoodsCapacity2Unlock", 2, "二号生产线解锁阶段"),
     ("GoodsCapacity3Unlock", 3, "三号生产线解锁阶段"),
     ("OfflineReward_MultipleOfTotalOutput", 1, "离线收益倍数"),
     ("OfflineReward_MinTime", 180, "离线收益最短时间"),
-    # Two hours: coming back after a night pays well but less than playing.
-    ("OfflineReward_MaxTime", 7200, "离线收益最长时间"),
+    # Twelve hours: a night's sleep and a working day's morning pay in full.
+    ("OfflineReward_MaxTime", 43200, "离线收益最长时间"),
     ("ADCoins_MultipleOfAmount", 1.5, "免费金币倍数"),
     ("ADCoins_CDTime", 120, "免费金币间隔"),
-    # The offline formula knows farmers, forklifts and trucks but not the factory line, which
-    # caps active play at one unloading per 7.4 s from stage 2 on; at 0.44 offline pays about
-    # half the active income early and about the same late, never more (see --summary).
-    ("EfficiencyCorrection1", 0.44, "工人效率修正"),
-    ("EfficiencyCorrection2", 0.44, "叉车效率修正"),
-    ("EfficiencyCorrection3", 0.44, "货车效率修正"),
-    ("WorkerLoopTime", 12, "工人循环时间"),
-    ("FrokliftLoopTime", 20, "叉车循环时间"),
+    # The offline formula counts farmers, forklifts and trucks with the speed bonuses read as
+    # percent; at 1.12 it pays within a quarter of an hour of play at every stage (the trucks,
+    # the chain's usual limit, drive up to 50 % faster in play than the formula reckons, and
+    # take a little longer for a round than their loop time says).
+    ("EfficiencyCorrection1", 1.12, "工人效率修正"),
+    ("EfficiencyCorrection2", 1.12, "叉车效率修正"),
+    ("EfficiencyCorrection3", 1.12, "货车效率修正"),
+    # Loop times: the seconds the scene's farmers (two walks and a hand-over, counted twice
+    # since the formula counts a forklift load per pick), forklifts and trucks take for a
+    # round at speed bonus 0, measured on the scene.
+    ("WorkerLoopTime", 10, "工人循环时间"),
+    ("FrokliftLoopTime", 19, "叉车循环时间"),
     ("TruckLoopTime", 30, "货车循环时间"),
     ("BasicMoveSpeed_Worker", 4, "工人基础速度"),
     ("BasicMoveSpeed__Froklift", 6, "叉车基础速度"),
@@ -71,16 +79,6 @@ GLOBALS = [
     ("ClickSpeedUpTime", 5, "点击加速时长"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
-
-# Fixed timings of the scene that the chain model needs (seconds).
-HANDOVER = 1.0          # a farmer hands a load over and turns round
-UNLOAD = 2.0            # the dock's unloading animation
-DOCK_TURN = 4.0         # unloading plus the next forklift driving onto the spot
-PACK_STEP = 0.62        # 0.6 s, counted in 0.02 s fixed steps until it is exceeded
-CHOCOLATES_PER_UNLOADING = 24
-BAY_STAY = 7.0          # backing in, doors, 2 s loading
-TRUCK_STOP = 4.0        # doors open 2 s, loading 2 s
-
 
 # ---------------------------------------------------------------------------------------------
 # Value sheets. Each sheet gives the number of levels in each stage (index 0 = stage 1) and a
@@ -133,7 +131,7 @@ class Sheet:
 # inside a stage are gentle and each stage is worth about a thousand times the one before.
 # Stage 1 climbs slowly (the player learns the pages in about ten minutes); the later stages
 # follow the unit price, which is what multiplies the income.
-STAGE_SPAN = [12.0, 250.0, 2000.0, 10000.0, 60000.0]
+STAGE_SPAN = [12.0, 250.0, 2060.0, 9890.0, 411000.0]
 
 
 def stage_start_factor(stage):
@@ -160,7 +158,10 @@ def counts(*groups):
 # advance comes within about ten minutes; the later stages have more levels, each a smaller
 # step, and the income multiplies through the unit price.
 BIG = [3, 16, 18, 20, 22]       # the capacities, the picking rate and the unit price
-SPEED = [2, 9, 10, 10, 10]      # the three speed bonuses, 0 % to 100 % in steps of 2.5 %
+SPEED = [2, 9, 10, 10, 10]      # the three speed bonuses, 0 % to 50 % in steps of 1.25 %
+# The offline formula reads the speed bonuses as percent, so it hardly counts them: kept to
+# 50 %, the time away still pays within a quarter of play at every stage.
+SPEED_TOP = 0.5
 HEAP = [3, 9, 10, 11, 12]       # heap 1
 
 
@@ -169,7 +170,20 @@ def geo(first, last):
 
 
 def lin(first, last):
-    return lambda n: [round(v, 3) for v in linear(first, last, n)]
+    return lambda n: [round(v, 4) for v in linear(first, last, n)]
+
+
+def staged(first, stage_ends, per_stage):
+    """Geometric inside each stage, from the value before it to the stage's last value."""
+    def make(n):
+        values, start = [], first
+        for count, end in zip(per_stage, stage_ends):
+            if count:
+                values.extend(geometric(start, end, count + (1 if values else 0))[(1 if values else 0):])
+                start = end
+        assert len(values) == n
+        return [nice(v) for v in values]
+    return make
 
 
 def fixed(values):
@@ -182,37 +196,44 @@ def make_sheet(name, area, name_cn, per_stage, value_maker, cost_base, **kw):
 
 SHEETS = [
     # --- Plantation -----------------------------------------------------------------------
-    # Ripening matters for the offline formula (the pick time is at least TreeRecovery); in
-    # play 60 trees keep twelve farmers busy anyway, so it stays one of the cheap rows.
+    # Ripening stays at or below a pick, so the offline formula, which counts the longer of
+    # the two, reckons the pick the farmers really take; in play 60 trees keep nine farmers
+    # busy anyway, so it stays one of the cheap rows.
     make_sheet("TreeRecovery", "Plantation", "果树恢复时间", [2, 5, 5, 5, 5],
-               lambda n: [round(v, 2) for v in geometric(30.0, 4.0, n)], 30),
-    make_sheet("NumberOfWorkers", "Plantation", "工人数量", [2, 3, 2, 2, 2],
-               fixed(counts([2, 3], [4, 5, 6], [7, 8], [9, 10], [11, 12])), 60),
-    # Picking rate in goods per second: a farmer picks CapacityOfForklift / (2 x rate)
-    # seconds, so the rate grows a little faster than the forklift capacity and picking
-    # shortens from 5 s towards 3 s.
-    make_sheet("EfficiencyOfWorkers", "Plantation", "工人效率", BIG, geo(1.0, 170.0), 20),
-    make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, 1.0), 35, percentage=1),
+               lambda n: [round(v, 2) for v in geometric(9.0, 4.0, n)], 92.1),
+    # Nine farmers at most: farmer 9 works the second field with forklift 5, and more would
+    # only wait for the one factory line. Two farmers a forklift from the start, so a
+    # forklift finds its two loads ready at its submit point instead of waiting for a pick.
+    make_sheet("NumberOfWorkers", "Plantation", "工人数量", [2, 2, 1, 2, 1],
+               fixed(counts([2, 3], [4, 5], [6], [7, 8], [9])), 73.3),
+    # Picking rate in goods per second: a farmer picks CapacityOfForklift / (2 x rate) seconds;
+    # the rate trails the forklift capacity, so picks lengthen from 2.5 s to about 30 s.
+    make_sheet("EfficiencyOfWorkers", "Plantation", "工人效率", BIG, staged(2.0, [4.0, 20.0, 40.0, 55.0, 60.0], BIG), 24.0),
+    make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
     # --- Production -----------------------------------------------------------------------
-    # Heaps hold several truck loads, so trucks that come late do not make boxes go to waste.
-    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, geo(60.0, 12000.0), 25),
-    make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0), 25,
+    # Heaps hold many truck loads, so trucks that come late do not make boxes go to waste.
+    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, geo(60.0, 12000.0), 68.0),
+    make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0), 68.0,
                first_stage=2, level_zero=True),
-    make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0), 25,
+    make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0), 68.0,
                first_stage=3, level_zero=True),
-    make_sheet("NumberOfFroklifts", "Production", "叉车数量", [2, 1, 1, 1, 1],
-               fixed(counts([1, 2], [3], [4], [5], [6])), 90),
-    # Goods per forklift load (two farmer loads); one unloading puts this much on the heaps.
-    make_sheet("CapacityOfForklift", "Production", "叉车容量", BIG, geo(10.0, 1000.0), 45),
-    make_sheet("ForkliftSpeed", "Production", "叉车速度", SPEED, lin(0.0, 1.0), 35, percentage=1),
+    # One forklift a stage: two forklifts would already outrun the single line of stage 1.
+    make_sheet("NumberOfFroklifts", "Production", "叉车数量", [1, 1, 1, 1, 1],
+               fixed(counts([1], [2], [3], [4], [5])), 445),
+    # Goods per forklift load (two farmer loads); one unloading puts this much on the heaps, so
+    # it sets the factory line's pace: one unloading per 7.7 s once a second line runs.
+    make_sheet("CapacityOfForklift", "Production", "叉车容量", BIG, staged(20.0, [60.0, 400.0, 900.0, 1600.0, 2400.0], BIG), 484),
+    make_sheet("ForkliftSpeed", "Production", "叉车速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
     # --- Office ---------------------------------------------------------------------------
-    # The unit price multiplies the income: about x1.25 a level, x5e9 over the game.
-    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", BIG, geo(5.0, 1e12), 30),
+    # The unit price multiplies the income: about x1.4 a level up to stage 4 and x1.54 in stage 5,
+    # where the other office rows have nothing left to give, so waits there do not grow.
+    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", BIG, staged(5.0, [9.9, 2410.0, 1.16e6, 1.1e9, 1.4e13], BIG), 5.44),
     make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 2, 1, 1],
-               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8])), 80),
-    # A truck carries more than one unloading, so the heaps do not fill and waste boxes.
-    make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, geo(20.0, 2000.0), 45),
-    make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, 1.0), 35, percentage=1),
+               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8])), 1.84),
+    # The trucks are the chain's usual limit: their capacity trails the factory line's pace, so
+    # the line never holds the chain back and the office's rows decide the income.
+    make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, geo(5.0, 55.6), 15.1),
+    make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
 ]
 SHEET_BY_NAME = {s.name: s for s in SHEETS}
 AREAS = ["Plantation", "Production", "Office"]
@@ -308,7 +329,40 @@ def all_files():
 
 
 # ---------------------------------------------------------------------------------------------
-# Chain model: goods per second of each link at given levels, the slowest link sets the rate.
+# Chain model: the game's own (the upgrade rows' payback, the simulator's slowest link and the
+# offline page read it): goods per second of each link, the slowest link sets the rate. Played,
+# the links keep the offline formula's pace without its corrections, with the speed bonuses as
+# multipliers of the base speeds, and the factory line keeps its fixed pace.
+
+def steps_to_pass(interval, step=0.02):
+    return math.floor(interval / step + 1e-6) + 1
+
+
+# Seconds from an unloading's start to its first chocolate unit along the factory's paths (the
+# factory measures them at its start: FactoryScript::FirstUnitSeconds). The dock lets the next
+# unloading in once the last one's first chocolates have gone, so this plus a carrier's wait
+# is the line's period whenever the packing is quicker.
+FIRST_UNIT_SECONDS = 11.89
+
+
+# Units a truck drives from the head of the yard's queue into bay 1, 2 or 3 (the yard measures
+# them at its start: TruckWaitScript::MeasureBays); a bay serves one truck at a time, for that
+# drive, 2 s of doors and 2 s of loading.
+BAY_WAYS = [38.94, 33.97, 29.03]
+BAY_STOPS = 4.0
+
+
+def bays_rate(v, lines):
+    speed = G["BasicMoveSpeed__Truck"] * (v("TruckSpeed") + 1)
+    return sum(v("CapacityOfTrucks") / (way / speed + BAY_STOPS) for way in BAY_WAYS[:lines])
+
+
+def factory_line_rate(cap, lines):
+    carrier = steps_to_pass(0.6) * 0.02
+    chocolates = 2 / carrier
+    packs = 1 / (steps_to_pass(0.6 / lines) * 0.02)
+    return min(min(chocolates, packs) * cap / 24, cap / (FIRST_UNIT_SECONDS + carrier))
+
 
 class Progress:
     def __init__(self):
@@ -320,28 +374,21 @@ class Progress:
         return self.rows[name][self.levels[name]]["Value"]
 
 
+def link_rates(v, corrections=(1, 1, 1), speed_divisor=1):
+    cap = v("CapacityOfForklift")
+    pick = max(cap / v("EfficiencyOfWorkers"), v("TreeRecovery"))
+    farmers = cap * int(v("NumberOfWorkers")) * corrections[0] / (pick + G["WorkerLoopTime"] / (v("WorkerSpeed") / speed_divisor + 1))
+    forklifts = cap * int(v("NumberOfFroklifts")) * corrections[1] / (G["FrokliftLoopTime"] / (v("ForkliftSpeed") / speed_divisor + 1))
+    trucks = v("CapacityOfTrucks") * int(v("NumberOfTrucks")) * corrections[2] / (G["TruckLoopTime"] / (v("TruckSpeed") / speed_divisor + 1))
+    return farmers, forklifts, trucks
+
+
 def chain_rates(p):
     v = p.value
     lines = 1 + (v("GoodsCapacity2") > 0) + (v("GoodsCapacity3") > 0)
-    cap = v("CapacityOfForklift")
-    workers, forklifts, trucks = int(v("NumberOfWorkers")), int(v("NumberOfFroklifts")), int(v("NumberOfTrucks"))
-    # Two farmers per submit point, one point per forklift; field 2 needs lane-2 forklifts.
-    field1 = min(workers, 8, 2 * min(forklifts, 4))
-    field2 = min(max(workers - 8, 0), 2 * max(forklifts - 4, 0))
-    farmer_cycle = cap / (2 * v("EfficiencyOfWorkers")) + G["WorkerLoopTime"] / (1 + v("WorkerSpeed")) + HANDOVER
-    farmers = (field1 + field2) * (cap / 2) / farmer_cycle
-    busy_forklifts = min(forklifts, 4) + min(max(forklifts - 4, 0), math.ceil(max(workers - 8, 0) / 2))
-    forklift_rate = busy_forklifts * cap / (G["FrokliftLoopTime"] / (1 + v("ForkliftSpeed")) + UNLOAD)
-    dock = cap / DOCK_TURN
-    # The line packs one chocolate every 0.6 s per line, and the carrier brings two per 0.6 s.
-    factory = cap / max(CHOCOLATES_PER_UNLOADING * PACK_STEP / lines,
-                        CHOCOLATES_PER_UNLOADING / 2 * PACK_STEP)
-    heap = (v("GoodsCapacity1") + v("GoodsCapacity2") + v("GoodsCapacity3")) / lines
-    load = min(v("CapacityOfTrucks"), heap)
-    truck_rate = trucks * load / (G["TruckLoopTime"] / (1 + v("TruckSpeed")) + TRUCK_STOP)
-    bays = lines * load / BAY_STAY
-    return {"farmers": farmers, "forklifts": forklift_rate, "dock": dock, "factory": factory,
-            "trucks": truck_rate, "bays": bays}
+    farmers, forklifts, trucks = link_rates(v)
+    return {"farmers": farmers, "forklifts": forklifts,
+            "factory_line": factory_line_rate(v("CapacityOfForklift"), lines), "trucks": min(trucks, bays_rate(v, lines))}
 
 
 def coins_per_second(p):
@@ -352,13 +399,8 @@ def coins_per_second(p):
 
 def offline_per_second(p):
     """The offline page's own formula (speed bonuses read as percent there)."""
-    v = p.value
-    cap = v("CapacityOfForklift")
-    pick = max(cap / v("EfficiencyOfWorkers"), v("TreeRecovery"))
-    w = cap * v("NumberOfWorkers") * G["EfficiencyCorrection1"] / (pick + G["WorkerLoopTime"] / (v("WorkerSpeed") / 100 + 1))
-    f = cap * v("NumberOfFroklifts") * G["EfficiencyCorrection2"] / (G["FrokliftLoopTime"] / (v("ForkliftSpeed") / 100 + 1))
-    t = v("CapacityOfTrucks") * v("NumberOfTrucks") * G["EfficiencyCorrection3"] / (G["TruckLoopTime"] / (v("TruckSpeed") / 100 + 1))
-    return min(w, f, t) * v("ChocolateUnitPrice")
+    corrections = (G["EfficiencyCorrection1"], G["EfficiencyCorrection2"], G["EfficiencyCorrection3"])
+    return min(link_rates(p.value, corrections, 100)) * p.value("ChocolateUnitPrice")
 
 
 def open_cost(p, sheet):
@@ -391,38 +433,87 @@ def can_advance(p, area):
     return total_level == total_max
 
 
-def simulate():
-    """A player who always buys the cheapest open level and advances an area at once."""
+def income_gain(p, sheet):
+    before, _ = coins_per_second(p)
+    p.levels[sheet.name] += 1
+    after, _ = coins_per_second(p)
+    p.levels[sheet.name] -= 1
+    return after - before
+
+
+def next_buy(p):
+    """The simulated greedy player's choice: the soonest payback among the rows that raise the
+    income, else the cheapest open row (the stage's advance needs them all)."""
+    choices = [(open_cost(p, s), s) for s in SHEETS]
+    choices = [(c, s) for c, s in choices if c is not None]
+    if not choices:
+        return None
+    paying = [(c / g, c, s) for c, s in choices for g in [income_gain(p, s)] if g > 0]
+    if paying:
+        _, cost, sheet = min(paying, key=lambda x: x[0])
+        return cost, sheet
+    return min(choices, key=lambda cs: cs[0])
+
+
+def simulate(takes_ads=False):
+    """The greedy player on the model: advances an area at once, else buys (see next_buy)."""
     p = Progress()
     coins, t = START_COINS, 0.0
-    events = []
-    first_buy = None
-    worst_offline = 0.0  # the highest offline / active ratio met on the way
+    events, purchases, slowest = [], [], {}
+    longest_wait = (0.0, 0.0)
     while True:
         for area in AREAS:
             while can_advance(p, area):
                 p.stages[area] += 1
                 rate, link = coins_per_second(p)
                 events.append((t, area, p.stages[area], rate, link))
-        choices = [(open_cost(p, s), s) for s in SHEETS]
-        choices = [(c, s) for c, s in choices if c is not None]
-        if not choices:
+        choice = next_buy(p)
+        if choice is None:
             break
-        cost, sheet = min(choices, key=lambda cs: cs[0])
-        rate, _ = coins_per_second(p)
-        worst_offline = max(worst_offline, offline_per_second(p) / rate)
+        cost, sheet = choice
+        rate, link = coins_per_second(p)
+        lowest = min(p.stages.values())
         if coins <= cost:
-            t += (cost - coins) / rate + 0.5
+            wait = (cost - coins) / rate + 0.5
+            slowest.setdefault(lowest, {}).setdefault(link, 0.0)
+            slowest[lowest][link] += wait
+            t += wait
             coins = cost + 0.5 * rate
         coins -= cost
         p.levels[sheet.name] += 1
-        if first_buy is None:
-            first_buy = t
-    return events, t, first_buy, p, worst_offline
+        if purchases and lowest < STAGES and t - purchases[-1] > longest_wait[0]:
+            longest_wait = (t - purchases[-1], purchases[-1])
+        purchases.append(t)
+    return events, t, purchases, p, longest_wait, slowest
+
+
+def offline_ratios():
+    """Offline formula / played model at the moment the lowest stage reaches each stage."""
+    p = Progress()
+    ratios = []
+    coins = START_COINS
+    seen = 0
+    while True:
+        for area in AREAS:
+            while can_advance(p, area):
+                p.stages[area] += 1
+        lowest = min(p.stages.values())
+        if lowest > seen:
+            seen = lowest
+            ratios.append((lowest, offline_per_second(p) / coins_per_second(p)[0]))
+        choice = next_buy(p)
+        if choice is None:
+            return ratios
+        p.levels[choice[1].name] += 1
+
+
+def clock(seconds):
+    seconds = int(round(seconds))
+    return f"{seconds // 3600}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
 
 
 def print_summary():
-    print("Balance summary (a player who buys the cheapest open level, active play)")
+    print("Balance summary (the greedy player on the chain model, active play)")
     print()
     print(f"{'sheet':22} {'area':11} {'levels':>6} {'first cost':>11} {'growth':>7} {'top cost':>10} {'values':>22}")
     for index, sheet in enumerate(SHEETS):
@@ -435,17 +526,19 @@ def print_summary():
     tutorial = sum(sheet_rows(SHEET_BY_NAME[n], SHEETS.index(SHEET_BY_NAME[n]))[0]["Cost"] for n in TUTORIAL_SHEETS)
     print()
     print(f"tutorial purchases: {tutorial:g} of {START_COINS:g} starting coins")
-    p0 = Progress()
-    rate0, link0 = coins_per_second(p0)
-    print(f"fresh game: {rate0:.2f} coins/s, slowest link {link0}; offline formula {offline_per_second(p0):.2f} coins/s")
-    events, total, first_buy, final, worst_offline = simulate()
-    print(f"first purchase after {first_buy:.0f} s")
+    events, total, purchases, final, longest_wait, slowest = simulate()
+    print(f"purchases 1 and 2 after {purchases[0]:.0f} s and {purchases[1]:.0f} s; {len(purchases)} in all")
     for t, area, stage, rate, link in events:
-        print(f"  {t / 60:8.1f} min  {area:11} reaches stage {stage}   income {rate:9.3g} coins/s, slowest {link}")
-    rate, link = coins_per_second(final)
-    print(f"everything bought after {total / 3600:.1f} h; final income {rate:.3g} coins/s"
-          f" (slowest link {link}), offline formula {offline_per_second(final):.3g} coins/s")
-    print(f"offline pays at most {worst_offline:.2f} x the active income along the way")
+        print(f"  {clock(t):>8}  {area:11} reaches stage {stage}   income {rate:9.3g} coins/s, slowest {link}")
+    print(f"everything bought after {clock(total)}; longest wait before stage 5 {clock(longest_wait[0])}"
+          f" (from {clock(longest_wait[1])})")
+    for stage in sorted(slowest):
+        waits = slowest[stage]
+        whole = sum(waits.values())
+        print(f"  slowest link while the lowest stage was {stage}: " +
+              ", ".join(f"{k} {100 * v / whole:.0f}%" for k, v in sorted(waits.items(), key=lambda kv: -kv[1])))
+    print("offline formula / played model at each stage: " +
+          ", ".join(f"{stage}: {ratio:.2f}" for stage, ratio in offline_ratios()))
     rates = chain_rates(final)
     print("final links (goods/s): " + ", ".join(f"{k} {v:.1f}" for k, v in rates.items()))
 

@@ -220,7 +220,8 @@ def dock():
 # The queue runs south from the yard's gate; trucks leave the bays down the exit lane, pay
 # at the toll booth beside it and drive back round to the end of the queue.
 YARD = (40, 0, -12)
-YARD_END_Z = YARD[2] - 76   # past the last queue slot, where the trucks' way back turns in
+YARD_END_Z = YARD[2] - 76   # past the last queue slot
+BACK_TURN_Z = -76           # where the trucks' way back crosses from the exit lane to the queue
 YARD_GATE_Z = -3.2          # the entry barrier, between the queue's head and the bays
 
 
@@ -397,11 +398,11 @@ def ground():
         road("LinkRoad", ROAD, (-6, 0.01, 23), [4, 1, 16]),
         road("EastLinkRoad", ROAD, (47.5, 0.01, 23), [7, 1, 12]),  # lane 2 forklifts, field road to dock
         road("TruckApron", CONCRETE, (41, 0.012, 4.25), [22, 1, 19.5]),  # the bays and the turns in and out
-        # The queue, and from the apron down the exit lane past the toll to the yard's far
-        # end, where the trucks cross back to the end of the queue.
+        # The queue, and from the apron down the exit lane past the toll to where the trucks
+        # cross back to the queue's road.
         road("YardRoad", ROAD, (YARD[0], 0.01, (-4 + yard_south) / 2), [5, 1, -4 - yard_south]),
-        road("ExitRoad", ROAD, (EXIT_LANE_X, 0.01, (EXIT_NORTH + yard_south) / 2), [5, 1, EXIT_NORTH - yard_south]),
-        road("YardEndRoad", ROAD, ((YARD[0] + EXIT_LANE_X) / 2, 0.011, YARD_END_Z), [EXIT_LANE_X - YARD[0] + 5, 1, 5]),
+        road("ExitRoad", ROAD, (EXIT_LANE_X, 0.01, (EXIT_NORTH + BACK_TURN_Z - 3) / 2), [5, 1, EXIT_NORTH - BACK_TURN_Z + 3]),
+        road("CrossRoad", ROAD, ((YARD[0] + EXIT_LANE_X) / 2, 0.011, BACK_TURN_Z + 3), [EXIT_LANE_X - YARD[0] + 5, 1, 12]),
         # The free-coin car's road: in from the west, out to the south, a lay-by where it waits.
         road("CarRoad", ROAD, ((CAR_LOOP_WEST - 2.5) / 2, 0.01, CAR_ROAD_Z), [2.5 - CAR_LOOP_WEST, 1, 5]),
         road("CarLayBy", PAVING, (CAR_WAIT[0] - 4, 0.012, CAR_WAIT[2] - 4), [30, 1, 12]),
@@ -422,7 +423,7 @@ def road_marks():
     # White dashes down the middle of the long roads and lines between the loading bays.
     dashes = [(x, 29, 0) for x in range(-8, 88, 6)] + [(x, CAR_ROAD_Z, 0) for x in range(-66, 0, 6)] + \
              [(YARD[0], z, 90) for z in range(-4, int(YARD_END_Z), -6)] + \
-             [(EXIT_LANE_X, z, 90) for z in range(2, int(YARD_END_Z), -6)]
+             [(EXIT_LANE_X, z, 90) for z in range(2, BACK_TURN_Z, -6)]
     marks = [model(f"Dash_{i}", "Ground", MARK, (x, 0.016, z), [2.4, 1, 0.3], [0, yaw, 0])
              for i, (x, z, yaw) in enumerate(dashes)]
     marks += [model(f"BayLine_{k}", "Ground", MARK, (32, 0.018, z), [7, 1, 0.25])

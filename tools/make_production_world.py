@@ -162,13 +162,13 @@ def bay_roads(zb):
                  (40.5, 0, zb + 3), (41.5, 0, zb), (43, 0, zb)]
     enter = [(40, 0, zb), (37, 0, zb), (34, 0, zb), (32, 0, zb), (30.5, 0, zb)]
     # Out of the bay the truck turns into the exit lane, runs straight down it to the toll
-    # booth, where it sells at the gate's marker, and on south to the yard's far end; then
-    # back west to the end of the queue.
+    # booth, where it sells at the gate's marker, and on south; then it crosses back west
+    # to the queue's road. The round is as long as the tables' truck loop time says.
     lx, lz = w.EXIT_LANE_X, w.TOLL[2]
     turn = [(33, 0, zb), (37, 0, zb), (41.5, 0, zb - 1), (45, 0, zb - 2.5), (48, 0, zb - 4.5)]
     straight = [(lx, 0, round(turn[-1][2] + (lz - turn[-1][2]) * k / 3, 2)) for k in (1, 2, 3)]
     box = turn + straight + [(lx, 0, lz - 10), (lx, 0, lz - 22)]
-    back = [(lx, 0, -46), (lx, 0, -70), (lx - 1, 0, w.YARD_END_Z + 2), (lx - 5, 0, w.YARD_END_Z)]
+    back = [(lx, 0, -46), (lx - 1, 0, -60), (lx - 4, 0, -70), (YARD[0] + 1, 0, w.BACK_TURN_Z)]
     groups = [("enterFacPath", enter_fac), ("enterPath", enter), ("boxPath", box), ("backPath", back)]
     local = lambda pts: [(x - YARD[0], y, z - YARD[2]) for x, y, z in pts]
     return [w.obj(name, children=w.points("Point_", local(pts))) for name, pts in groups]

@@ -165,14 +165,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
       o.strategy = *v;
       simulatorFlag = true;
-    } else if (a == "--csv" || a == "--plot") {
-      const std::string* v = value("a file name");
+    } else if (a == "--csv" || a == "--plot" || a == "--stage-saves") {
+      const std::string* v = value(a == "--stage-saves" ? "a folder" : "a file name");
       if (!v) return r;
       if (v->empty()) {
-        r.error = a + " needs a file name, not an empty one";
+        r.error = a + (a == "--stage-saves" ? " needs a folder, not an empty name" : " needs a file name, not an empty one");
         return r;
       }
-      (a == "--csv" ? o.csv : o.plot) = *v;
+      (a == "--csv" ? o.csv : a == "--plot" ? o.plot : o.stageSaves) = *v;
       simulatorFlag = true;
     } else if (a == "--ads" && i + 1 < args.size() && (args[i + 1] == "yes" || args[i + 1] == "no")) {
       // The simulated player's choice: yes watches every video offered (the build's ads stay as set).
@@ -210,7 +210,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv and --plot go with --simulate HOURS";
+  if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS";
   return r;
 }
 
@@ -257,6 +257,9 @@ std::string HelpText() {
          "                          stages, slowest link, units waiting in the factory)\n"
          "  --plot FILE.png         with --simulate: coins and income over time, stages marked\n"
          "                          (tools/plot_simulation.py, matplotlib)\n"
+         "  --stage-saves DIR       with --simulate: a copy of the save in DIR/stage-N each time the\n"
+         "                          lowest stage of the areas reaches N (N = 1: the start), for idle\n"
+         "                          runs from it (tools/offline_vs_idle.sh)\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"

@@ -43,6 +43,7 @@ struct Options {
   bool takeOffers = false;  // --ads yes
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
+  std::optional<std::filesystem::path> stageSaves;  // --stage-saves DIR: the save copied at each stage
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over
   // those of the settings file.
   std::map<std::string, std::string> settings;

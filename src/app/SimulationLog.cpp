@@ -66,6 +66,11 @@ void SimulationLog::Observe(double seconds) {
       longestWait_ = seconds - lastPurchase_;
       longestWaitFrom_ = lastPurchase_;
     }
+    // The climb to the last stage is where a long wait loses a player: counted on its own.
+    if (LowestStage() < TableCheck::kLastStage && seconds - lastPurchase_ > longestClimbWait_) {
+      longestClimbWait_ = seconds - lastPurchase_;
+      longestClimbWaitFrom_ = lastPurchase_;
+    }
     lastPurchase_ = seconds;
   }
   for (int a = 0; a < kAreas; ++a) {
@@ -146,6 +151,8 @@ void SimulationLog::Report(std::ostream& out, double playedSeconds) const {
   out << "  longest wait between two purchases: " << Clock(longestWait_) << " (from " << Clock(longestWaitFrom_) << ")";
   if (sinceLast > longestWait_ && !everythingAt_) out << "; " << Clock(sinceLast) << " since the last one, at the end";
   out << "\n";
+  out << "  longest wait before every area reached the last stage: " << Clock(longestClimbWait_) << " (from "
+      << Clock(longestClimbWaitFrom_) << ")\n";
   for (int stage = 1; stage <= TableCheck::kLastStage; ++stage) {
     const auto& minutes = slowestMinutes_[static_cast<std::size_t>(stage)];
     int total = 0;

@@ -46,11 +46,12 @@ class SimulationLog {
   static std::string Clock(double seconds);  // h:mm:ss
 
   const std::vector<Row>& rows() const { return rows_; }
+  // The lowest stage the three areas have reached.
+  int LowestStage() const;
 
  private:
   static int TotalLevels();
   static bool EverythingBought();
-  int LowestStage() const;
 
   std::ostream* csv_;
   std::vector<Row> rows_;
@@ -61,6 +62,7 @@ class SimulationLog {
   std::vector<double> purchases_;
   double lastPurchase_ = 0.0;
   double longestWait_ = 0.0, longestWaitFrom_ = 0.0;
+  double longestClimbWait_ = 0.0, longestClimbWaitFrom_ = 0.0;  // while the lowest stage is below the last
   std::optional<double> everythingAt_;
   // Minutes each link was the slowest, by the lowest stage of the three areas.
   std::array<std::array<int, 4>, TableCheck::kLastStage + 1> slowestMinutes_{};

@@ -8,7 +8,9 @@
 #include <ostream>
 
 #include "app/ExitStatus.h"
+#include "app/OfflineHour.h"
 #include "app/SimulationLog.h"
+#include "app/StageSaves.h"
 #include "engine/Engine.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/store/SettingsStore.h"
@@ -74,6 +76,12 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
 
   SimulatedPlayer player(settings.strategy, settings.takeOffers);
   SimulationLog log(csvPath ? &csv : nullptr);
+  OfflineHour offlineHour;
+  std::optional<StageSaves> stageSaves;
+  if (settings.stageSaves) {
+    stageSaves.emplace(engine.store(), *settings.stageSaves);
+    stageSaves->Capture(log.LowestStage(), out);
+  }
   const auto start = WallClock::now();
   double nextProgress = 0.0;
   long f = 1;
@@ -83,7 +91,9 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
     if (f % kFramesPerLook == 0) {
       player.Act();
       log.Observe(played);
+      if (stageSaves) stageSaves->Capture(log.LowestStage(), out);
     }
+    offlineHour.Observe(played);
     if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
     const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
     if (wall >= nextProgress) {
@@ -95,6 +105,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   ShowProgress(progress, played, total, std::chrono::duration<double>(WallClock::now() - start).count());
   progress << "\n";
   log.Report(out, played);
+  offlineHour.Report(out);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();
   if (csvPath) out << "  rows: " << csvPath->string() << "\n";

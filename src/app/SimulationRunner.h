@@ -15,6 +15,8 @@ struct SimulationSettings {
   bool takeOffers = false;  // --ads yes: the player watches the videos the pages offer
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
+  // A copy of the save in stageSaves/stage-N each time the lowest stage of the areas reaches N.
+  std::optional<std::filesystem::path> stageSaves;
 };
 
 // Plays the game scene already loaded in `engine` for `hours` of game time at the headless

@@ -161,6 +161,7 @@ int Simulate(cacao::Engine& engine, const cacao::Options& options) {
   settings.takeOffers = options.takeOffers;
   settings.csv = options.csv;
   settings.plot = options.plot;
+  settings.stageSaves = options.stageSaves;
   return cacao::RunSimulation(engine, settings, std::cout, std::cerr);
 }
 

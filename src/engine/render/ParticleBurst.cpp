@@ -48,8 +48,12 @@ void ParticleBurst::Emit() {
 
 void ParticleBurst::Update() {
   const float dt = Time::deltaTime();
-  for (Particle& p : particles_) {
+  // Only as far as the last live particle: a burst at rest, most of the game, walks nothing.
+  int left = alive_;
+  for (auto it = particles_.begin(); left > 0 && it != particles_.end(); ++it) {
+    Particle& p = *it;
     if (!p.alive) continue;
+    --left;
     p.age += dt;
     p.velocity.y -= gravity * dt;
     p.position += p.velocity * dt;

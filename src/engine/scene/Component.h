@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/PhaseList.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Coroutine.h"
 
@@ -89,9 +90,10 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults have no body: running one tells the world to stop calling it.
+  virtual void FixedUpdate() { MarkWithout(Phase::FixedUpdate); }
+  virtual void Update() { MarkWithout(Phase::Update); }
+  virtual void LateUpdate() { MarkWithout(Phase::LateUpdate); }
   virtual void OnDestroy() {}
   // The game goes to the background (true) or comes back (false).
   virtual void OnApplicationPause(bool /*pause*/) {}
@@ -100,6 +102,12 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
   friend class Scheduler;
+  friend class PhaseList;
+  static constexpr std::size_t kNoPhaseSlot = static_cast<std::size_t>(-1);
+  static constexpr std::uint8_t Bit(Phase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
+  void MarkWithout(Phase phase) { phasesWithout_ |= Bit(phase); }
+  bool Without(Phase phase) const { return (phasesWithout_ & Bit(phase)) != 0; }
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -108,7 +116,9 @@ class Component : public Object {
   bool destroyed_ = false;
   bool destroyCalled_ = false;
   mutable int uiKind_ = -1;  // OnDestroy runs once, however the destruction is reached
-  std::size_t componentIndex_ = 0;  // slot in the World's update order
+  std::size_t componentIndex_ = 0;  // slot in the World's list of every component
+  mutable std::size_t phaseSlots_[kPhaseCount] = {kNoPhaseSlot, kNoPhaseSlot, kNoPhaseSlot};  // slots in its phase lists
+  std::uint8_t phasesWithout_ = 0;  // phases whose empty default body has run
   // Set when this component schedules a call or starts a sequence, cleared when all of them
   // are cancelled: switching off a pooled item then skips the walk over everybody's waits.
   mutable bool mayHaveInvokes_ = false;

@@ -86,6 +86,12 @@ class GameObject : public Object {
 
   bool destroying() const { return destroying_; }
 
+  // The idle queue this object waits in, if any: a pool sets it on parking and clears it on
+  // hand-out, so telling whether a returned object already waits costs no search. A copy of
+  // the object starts in no queue.
+  const void* waitingIn() const { return waitingIn_; }
+  void SetWaitingIn(const void* queue) { waitingIn_ = queue; }
+
  private:
   friend class World;
   void Attach(std::unique_ptr<Component> component);
@@ -100,6 +106,7 @@ class GameObject : public Object {
   bool destroying_ = false;
   int sceneId_ = 0;
   std::size_t storageIndex_ = 0;
+  const void* waitingIn_ = nullptr;
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

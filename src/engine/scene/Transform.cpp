@@ -75,6 +75,7 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 void Transform::Moved() {
+  ++moveCount_;
   worldFresh_ = false;
   inverseFresh_ = false;
   for (Transform* child : children_) child->Moved();
@@ -155,6 +156,29 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(it);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  if (parent_) parent_->SetKeepsChildOrder(parent_->keepsChildOrder_);  // renumbers a shelf
+}
+
+void Transform::SetKeepsChildOrder(bool keep) {
+  keepsChildOrder_ = keep;
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slotInParent_ = i;
+}
+
+void Transform::AddChild(Transform& child) {
+  child.slotInParent_ = children_.size();
+  children_.push_back(&child);
+}
+
+void Transform::RemoveChild(Transform& child) {
+  const std::size_t slot = child.slotInParent_;
+  if (!keepsChildOrder_ && slot < children_.size() && children_[slot] == &child) {
+    children_[slot] = children_.back();
+    children_[slot]->slotInParent_ = slot;
+    children_.pop_back();
+    return;
+  }
+  auto it = std::find(children_.begin(), children_.end(), &child);
+  if (it != children_.end()) children_.erase(it);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Transform {
   // Turns so that forward points at `target`.
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+  // Counts the moves of this transform and its ancestors: whoever keeps figures in this
+  // transform's space can tell they still hold.
+  std::uint32_t moveCount() const { return moveCount_; }
+
   glm::mat4 localMatrix() const;
   const glm::mat4& localToWorldMatrix() const;
   const glm::mat4& worldToLocalMatrix() const;
@@ -76,6 +81,11 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
+  // Whether the order of this transform's children matters (it does unless told otherwise).
+  // A shelf of thousands of idle copies lets a child leave in constant time: the last child
+  // takes its place instead of every later one moving up.
+  bool keepsChildOrder() const { return keepsChildOrder_; }
+  void SetKeepsChildOrder(bool keep);
   // A child by name, or a path of names ("Heap/Box3"); inactive children included.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& other) const;
@@ -93,10 +103,16 @@ class Transform {
   // This transform or an ancestor changed: the world matrices below here are stale.
   void Moved();
   glm::mat4 ComposeWorld() const;
+  // Appends `child` (already re-parented here) to the children.
+  void AddChild(Transform& child);
+  // Takes `child` out of the children: in order, or by its slot on a shelf.
+  void RemoveChild(Transform& child);
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::size_t slotInParent_ = 0;  // its index among its parent's children, kept on a shelf
+  bool keepsChildOrder_ = true;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
@@ -104,6 +120,7 @@ class Transform {
   // kept until something on the way to the root moves.
   mutable glm::mat4 world_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
+  std::uint32_t moveCount_ = 0;
   mutable bool worldFresh_ = false;
   mutable bool inverseFresh_ = false;
 };

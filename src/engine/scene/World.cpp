@@ -42,7 +42,7 @@ GameObject* World::Create(std::string name, Transform* parent, bool rectTransfor
   objects_.push_back(std::move(owned));
   if (parent && parent->gameObject().alive()) {
     go->transform_->parent_ = parent;
-    parent->children_.push_back(go->transform_.get());
+    parent->AddChild(*go->transform_);
     go->transform_->Moved();
     go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   } else {
@@ -77,6 +77,7 @@ void World::OnComponentAdded(Component& c) {
   }
   c.componentIndex_ = components_.size();
   components_.push_back(&c);
+  for (PhaseList& phase : phases_) phase.Join(c);
   if (batch_) {
     batch_->emplace_back(&c);
     return;
@@ -229,16 +230,32 @@ void World::ForEachRunnable(Fn&& fn) {
   --iterating_;
 }
 
+// Components made during the phase wait for the next one, as in the walk over every
+// component; one whose class turns out to have no body for it leaves the list.
+template <class Fn>
+void World::RunPhase(Phase phase, Fn&& fn) {
+  ++iterating_;
+  PhaseList& list = PhaseOf(phase);
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enableCalled_) continue;
+    fn(*c);
+    if (c->Without(phase)) list.Leave(*c);
+  }
+  --iterating_;
+}
+
 void World::RunFixedUpdate() {
-  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+  RunPhase(Phase::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  ForEachRunnable([](Component& c) { c.Update(); });
+  RunPhase(Phase::Update, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  RunPhase(Phase::LateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::RunApplicationPause(bool pause) {
@@ -258,9 +275,11 @@ void World::Destroy(Component* component) {
 }
 
 void World::Detach(Transform& t) {
-  std::vector<Transform*>& siblings = t.parent_ ? t.parent_->children_ : roots_;
-  auto it = std::find(siblings.begin(), siblings.end(), &t);
-  if (it != siblings.end()) siblings.erase(it);
+  if (t.parent_) {
+    t.parent_->RemoveChild(t);
+  } else if (auto it = std::find(roots_.begin(), roots_.end(), &t); it != roots_.end()) {
+    roots_.erase(it);
+  }
   t.parent_ = nullptr;
   t.Moved();
 }
@@ -290,6 +309,7 @@ void World::EndComponent(Component& c) {
   if (c.componentIndex_ < components_.size() && components_[c.componentIndex_] == &c) {
     components_[c.componentIndex_] = nullptr;
   }
+  for (PhaseList& phase : phases_) phase.Leave(c);
   componentsDirty_ = true;
   c.EndLife();
 }
@@ -364,10 +384,12 @@ void World::ProcessDestroyQueue() {
   std::erase_if(pending_, [](const PendingDestroy& p) { return p.due < 0.0 || (!p.object && !p.component); });
   graveyard_.clear();
   componentGraveyard_.clear();
-  if (componentsDirty_ && iterating_ == 0) CompactComponents();
+  if (iterating_ == 0) CompactComponents();
 }
 
 void World::CompactComponents() {
+  for (PhaseList& phase : phases_) phase.Compact();
+  if (!componentsDirty_) return;
   std::size_t write = 0;
   for (std::size_t read = 0; read < components_.size(); ++read) {
     Component* c = components_[read];
@@ -425,7 +447,7 @@ void World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
   Detach(child);
   if (newParent) {
     child.parent_ = newParent;
-    newParent->children_.push_back(&child);
+    newParent->AddChild(child);
     child.Moved();
   } else {
     roots_.push_back(&child);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PhaseList.h"
 #include "engine/scene/Ref.h"
 
 namespace cacao {
@@ -118,10 +119,15 @@ class World {
   void Detach(Transform& t);
   template <class Fn>
   void ForEachRunnable(Fn&& fn);
+  template <class Fn>
+  void RunPhase(Phase phase, Fn&& fn);
+  PhaseList& PhaseOf(Phase phase) { return phases_[static_cast<std::size_t>(phase)]; }
   void CompactComponents();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  PhaseList phases_[kPhaseCount] = {PhaseList(Phase::FixedUpdate), PhaseList(Phase::Update),
+                                    PhaseList(Phase::LateUpdate)};
   std::vector<Transform*> roots_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<PendingDestroy> pending_;

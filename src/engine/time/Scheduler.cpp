@@ -152,13 +152,13 @@ void Scheduler::RunDue() {
   const std::size_t invokeCount = invokes_.size();
   for (std::size_t i = 0; i < invokeCount; ++i) {
     InvokeEntry& e = invokes_[i];
-    if (e.cancelled) continue;
+    // The time first: most calls wait, and asking whether their owner lives is the costly part.
+    if (e.cancelled || c.time + 1e-9 < e.due) continue;
     Component* owner = e.owner.get();
     if (!owner) {
       e.cancelled = sweepDue_ = true;
       continue;
     }
-    if (c.time + 1e-9 < e.due) continue;
     const MethodTable::Call* call = e.call;
     if (e.repeat > 0.0f) {
       e.due += e.repeat;

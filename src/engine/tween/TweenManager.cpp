@@ -21,6 +21,7 @@ TweenState& TweenManager::Acquire(TweenKind kind) {
     // Every pooled tween may carry a path later: room for the world's longest ones (the
     // trucks' roads, eleven waypoints at ten samples each) from the start.
     state->pathInput.reserve(kPathPointsReserved);
+    state->localPoints.reserve(kPathPointsReserved + 1);
     state->path.Reserve(kPathPointsReserved, kPathSamplesReserved);
     // The free list can hold the whole pool, so returning tweens never allocates.
     if (free_.capacity() < storage_.size()) free_.reserve(storage_.size() * 2);
@@ -143,6 +144,8 @@ void TweenManager::Recycle(TweenState& s) {
   s.rect = nullptr;
   s.pathInput.clear();
   s.path.Clear();
+  s.localPoints.clear();
+  s.rideParent = nullptr;
   s.pathType = PathType::Linear;
   s.resolution = 10;
   s.nextWaypoint = 0;

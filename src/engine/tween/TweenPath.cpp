@@ -126,6 +126,16 @@ float TweenPath::ParameterAt(float distance, int* segment) const {
   return (static_cast<float>(static_cast<int>(k) % spp) + f) / static_cast<float>(spp);
 }
 
+glm::vec3 TweenPath::PointAmong(float distance, const std::vector<glm::vec3>& places) const {
+  if (places.empty()) return glm::vec3(0.0f);
+  if (coefficients_.empty()) return places.front();
+  int i = 0;
+  const float t = ParameterAt(std::clamp(distance, 0.0f, length()), &i);
+  const glm::vec3& from = places[static_cast<std::size_t>(i)];
+  const glm::vec3& to = places[static_cast<std::size_t>(i + 1)];
+  return t >= 1.0f ? to : from + (to - from) * t;
+}
+
 glm::vec3 TweenPath::PointAt(float distance, glm::vec3* direction) const {
   if (direction) *direction = glm::vec3(0.0f);
   if (points_.empty()) return glm::vec3(0.0f);

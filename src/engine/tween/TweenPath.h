@@ -30,6 +30,9 @@ class TweenPath {
   // The point `distance` along the path (clamped to the path), and the direction of travel
   // there (zero where the path has no direction).
   glm::vec3 PointAt(float distance, glm::vec3* direction = nullptr) const;
+  // A straight path's point `distance` along it, placed among `places`: its waypoints as seen
+  // from another space (as many as the path has).
+  glm::vec3 PointAmong(float distance, const std::vector<glm::vec3>& places) const;
 
  private:
   // One segment as a cubic in its own parameter t in [0, 1].

@@ -70,7 +70,8 @@ void TweenPlayback::Run(TweenState& s, double elapsed) {
     Finish(s);
     return;
   }
-  const int loop = static_cast<int>(std::floor(elapsed / d));
+  // A tween that plays once (every item on a belt) is in its first loop until it finishes.
+  const int loop = s.loops == 1 ? 0 : static_cast<int>(std::floor(elapsed / d));
   while (s.loopIndex < loop) {
     // A loop ended in this step: a path first passes the waypoints it had left.
     const bool forward = s.loopType == LoopType::Restart || s.loopIndex % 2 == 0;

@@ -114,6 +114,11 @@ struct TweenState {
   PathType pathType = PathType::Linear;
   int resolution = 10;
   int nextWaypoint = 0;
+  // A straight path ridden in the parent's space: its waypoints there, and the parent's move
+  // count when they were taken (see TweenValues::RideLocally).
+  std::vector<glm::vec3> localPoints;
+  const Transform* rideParent = nullptr;
+  std::uint32_t rideParentMoves = 0;
 
   CustomAccess access;
   SmallFunction<void()> onComplete;

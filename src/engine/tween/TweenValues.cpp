@@ -110,6 +110,31 @@ void TweenValues::CapturePath(TweenState& s) {
   if (s.pathInput.empty() || glm::length(s.pathInput.front() - start) > kWaypointTolerance) points.push_back(start);
   points.insert(points.end(), s.pathInput.begin(), s.pathInput.end());
   s.path.Build(s.pathType, s.resolution);
+  PrepareLocalRide(s);
+}
+
+// Items on the factory's belts ride straight paths under a parent that stands still: their
+// waypoints are turned into the parent's space once, at the start, and every frame writes a
+// local position instead of turning a world one. Lengths and waypoints stay measured in the
+// world, so speeds do not change under a scaled parent.
+void TweenValues::PrepareLocalRide(TweenState& s) {
+  s.localPoints.clear();
+  s.rideParent = nullptr;
+  const Transform* parent = s.transform->parent();
+  if (s.pathType != PathType::Linear || s.lookAlongPath || !parent) return;
+  const glm::mat4& toLocal = parent->worldToLocalMatrix();
+  for (const glm::vec3& p : s.path.points()) s.localPoints.push_back(glm::vec3(toLocal * glm::vec4(p, 1.0f)));
+  s.rideParent = parent;
+  s.rideParentMoves = parent->moveCount();
+}
+
+// False when the ride cannot be local (a curve, a mover that faces along its path, a parent
+// that was changed or moved since the start): the world path is followed then.
+bool TweenValues::RideLocally(TweenState& s, float distance) {
+  const Transform* parent = s.transform->parent();
+  if (!s.rideParent || parent != s.rideParent || parent->moveCount() != s.rideParentMoves) return false;
+  s.transform->SetLocalPosition(s.path.PointAmong(distance, s.localPoints));
+  return true;
 }
 
 float TweenValues::Apply(TweenState& s, float t) {
@@ -169,6 +194,7 @@ void TweenValues::ApplyCustom(TweenState& s, float e) {
 
 void TweenValues::ApplyPath(TweenState& s, float e) {
   if (s.path.waypointCount() == 0) return;
+  if (RideLocally(s, e * s.path.length())) return;
   glm::vec3 direction;
   const glm::vec3 p = s.path.PointAt(e * s.path.length(), s.lookAlongPath ? &direction : nullptr);
   s.transform->SetPosition(p);

@@ -22,6 +22,8 @@ class TweenValues {
   static float CaptureCustom(TweenState& s);
   static void CapturePath(TweenState& s);
   static void ApplyPath(TweenState& s, float eased);
+  static void PrepareLocalRide(TweenState& s);
+  static bool RideLocally(TweenState& s, float distance);
   static void ApplyCustom(TweenState& s, float eased);
   static glm::vec3 ShakeOffset(const TweenState& s, float eased);
   static glm::vec3 ShakeKey(const TweenState& s, int key, int keys);

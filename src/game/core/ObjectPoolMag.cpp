@@ -39,7 +39,7 @@ void ObjectPoolMag::RecycleObj(GameObject* object) {
   if (!object || !object->alive()) return;
   object->SetActive(false);
   auto it = pool.find(object->name());
-  if (it == pool.end()) it = pool.emplace(object->name(), PoolQueue{}).first;
+  if (it == pool.end()) it = pool.try_emplace(object->name()).first;
   it->second.PushBack(object);
 }
 

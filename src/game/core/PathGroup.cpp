@@ -33,4 +33,13 @@ int PathGroup::Nearest(const std::vector<glm::vec3>& path, const glm::vec3& at) 
   return best;
 }
 
+float PathGroup::WayLength(glm::vec3 from, const std::vector<glm::vec3>& path) {
+  float length = 0.0f;
+  for (const glm::vec3& point : path) {
+    length += glm::length(point - from);
+    from = point;
+  }
+  return length;
+}
+
 }  // namespace cacao

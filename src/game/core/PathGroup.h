@@ -19,6 +19,8 @@ class PathGroup {
   static void Read(const Transform* parent, std::string_view name, std::string_view owner, std::vector<glm::vec3>& out);
   // The index of the point of `path` nearest to `at`, or -1 for an empty path.
   static int Nearest(const std::vector<glm::vec3>& path, const glm::vec3& at);
+  // The way from `from` through every point of `path` in turn.
+  static float WayLength(glm::vec3 from, const std::vector<glm::vec3>& path);
 };
 
 }  // namespace cacao

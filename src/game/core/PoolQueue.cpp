@@ -9,6 +9,7 @@ void PoolQueue::PushBack(GameObject* object) {
   if (count_ == slots_.size()) Grow();
   At(count_).Reset(object);
   ++count_;
+  if (object) object->SetWaitingIn(this);
 }
 
 GameObject* PoolQueue::PopFront() {
@@ -18,21 +19,19 @@ GameObject* PoolQueue::PopFront() {
     front.Reset();
     head_ = (head_ + 1) % slots_.size();
     --count_;
-    if (object) return object;
+    if (object) {
+      object->SetWaitingIn(nullptr);
+      return object;
+    }
   }
   return nullptr;
 }
 
-bool PoolQueue::Contains(const GameObject* object) const {
-  if (!object) return false;
-  for (std::size_t i = 0; i < count_; ++i) {
-    if (At(i).get() == object) return true;
-  }
-  return false;
-}
+bool PoolQueue::Contains(const GameObject* object) const { return object && object->alive() && object->waitingIn() == this; }
 
-void PoolQueue::Remove(const GameObject* object) {
-  if (!object) return;
+void PoolQueue::Remove(GameObject* object) {
+  if (!Contains(object)) return;
+  object->SetWaitingIn(nullptr);
   for (std::size_t i = 0; i < count_; ++i) {
     if (At(i).get() == object) At(i).Reset();
   }
@@ -59,7 +58,10 @@ void PoolQueue::DropDead() {
 }
 
 void PoolQueue::Clear() {
-  for (auto& slot : slots_) slot.Reset();
+  for (auto& slot : slots_) {
+    if (GameObject* o = slot.get(); o && o->waitingIn() == this) o->SetWaitingIn(nullptr);
+    slot.Reset();
+  }
   head_ = 0;
   count_ = 0;
 }

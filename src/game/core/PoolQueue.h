@@ -12,12 +12,21 @@ namespace cacao {
 // weak: a copy destroyed while it waited (a scene change, a stray Destroy) is skipped.
 class PoolQueue {
  public:
+  // Its objects are marked with its address: it stays where it was made, and on its end it
+  // clears the marks of the objects still waiting.
+  PoolQueue() = default;
+  ~PoolQueue() { Clear(); }
+  PoolQueue(const PoolQueue&) = delete;
+  PoolQueue& operator=(const PoolQueue&) = delete;
+
   void PushBack(GameObject* object);
   // The oldest live entry, taken out of the queue; null when none is left.
   GameObject* PopFront();
+  // Whether the object waits in this queue: asked of every return, so it reads the object's
+  // own mark instead of searching the queue.
   bool Contains(const GameObject* object) const;
   // Takes the object out wherever it stands; the others keep their order.
-  void Remove(const GameObject* object);
+  void Remove(GameObject* object);
   // Entries that still name a live object.
   std::size_t LiveCount() const;
   // Forgets the entries of destroyed objects, keeping the order of the others.

@@ -14,6 +14,8 @@ CACAO_REGISTER_COMPONENT(TarnPoolManager)
 void TarnPoolManager::Fields(JsonFields& f) { f("isSingleton", isSingleton); }
 
 void TarnPoolManager::Awake() {
+  // Idle copies wait in the queues; their order under this object means nothing.
+  transform().SetKeepsChildOrder(false);
   if (!isSingleton) return;
   if (Instance) {
     Log::Error("此场景已经有一个单例了");
@@ -27,7 +29,7 @@ void TarnPoolManager::OnDestroy() { _pool.clear(); }
 
 PoolQueue& TarnPoolManager::PoolOf(std::string_view name) {
   auto it = _pool.find(name);
-  if (it == _pool.end()) it = _pool.emplace(std::string(name), PoolQueue{}).first;
+  if (it == _pool.end()) it = _pool.try_emplace(std::string(name)).first;
   return it->second;
 }
 

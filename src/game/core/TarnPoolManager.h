@@ -20,7 +20,9 @@ class Template;
 // and their empty holders are not made and destroyed every few frames. Pools are keyed by
 // name: a template's copies live in the pool of the template's name, empty holders in
 // "GameObject". Every idle copy is inactive, a child of this object and bears its pool's
-// name. Copies are made five at a time when a pool runs dry.
+// name. Copies are made five at a time when a pool runs dry. Taking and returning cost the
+// same with ten or ten thousand copies idle: each copy carries the mark of the queue it waits
+// in, and this object's children are a shelf whose order does not matter.
 class TarnPoolManager : public Component {
   CACAO_COMPONENT(TarnPoolManager)
 

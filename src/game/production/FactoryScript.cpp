@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
@@ -88,6 +90,7 @@ void FactoryScript::Start() {
     if (self) self->OnClicked(tapped);
   });
   FillPaths();
+  FactoryLinePace::firstUnitSeconds = FirstUnitSeconds();
   initLine();
   RegisterReactions();
   ProductionReport::Register();
@@ -114,7 +117,10 @@ void FactoryScript::OnDestroy() {
   for (int id : reactions_) GameValue::RemoveReaction(id);
   reactions_.clear();
   tap_.Remove();
-  if (IsInstance()) ProductionReport::Unregister();
+  if (IsInstance()) {
+    ProductionReport::Unregister();
+    FactoryLinePace::firstUnitSeconds = 0.0f;
+  }
 }
 
 void FactoryScript::FillPaths() {
@@ -124,6 +130,17 @@ void FactoryScript::FillPaths() {
                                  "packPath_2", "packPath_3",     "boxPath_1",      "boxPath_2",     "boxPath_3"};
   const Transform* parent = pathPoint ? &pathPoint->transform() : nullptr;
   for (int p = 0; p < 10; ++p) PathGroup::Read(parent, names[p], "FactoryScript", *paths[p]);
+}
+
+// The first cocoa starts at the cocoa box and goes the whole way with no stagger: its first
+// fruit is the first chocolate unit.
+float FactoryScript::FirstUnitSeconds() const {
+  if (cocoaPath.empty() || cocoaFruitPath.empty() || roastFruitPath.empty()) return 0.0f;
+  const glm::vec3 start = cocoaBox ? cocoaBox->transform().position() : cocoaPath.front();
+  const float way = PathGroup::WayLength(start, cocoaPath) +
+                    PathGroup::WayLength(cocoaFruitPath.front(), cocoaFruitPath) +
+                    PathGroup::WayLength(roastFruitPath.front(), roastFruitPath);
+  return FactoryLinePace::kDockDelay + way / kItemSpeed + kChocolateDelay;
 }
 
 const std::vector<glm::vec3>& FactoryScript::PackPath(int n) const {

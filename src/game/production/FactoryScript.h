@@ -95,6 +95,8 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
  protected:
   void Awake() override;
   void Start() override;
+  // Seconds from an unloading's start to its first chocolate unit along this factory's paths.
+  float FirstUnitSeconds() const;
   void FixedUpdate() override;
   void OnDestroy() override;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFirstIdle = 3.0f;
 constexpr float kIdleEvery = 5.0f;
 constexpr float kUnloadTime = 2.0f;
-constexpr float kProductionDelay = 0.7f;
+constexpr float kProductionDelay = FactoryLinePace::kDockDelay;
 constexpr int kProductionFrames = 30;
 const char* const kIdleTriggers[6] = {"Idle_1", "Idle_2", "Idle_3", "Idle_4", "Idle_5", "Idle_6"};
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckWaitScript.h"
+#include "game/state/TruckBayPace.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/IncomeMeter.h"
@@ -37,8 +38,8 @@ CACAO_REGISTER_COMPONENT(TruckScript)
 
 namespace {
 constexpr float kJoinDelay = 0.5f;
-constexpr float kOpenToLoad = 2.0f;
-constexpr float kLoadTime = 2.0f;
+constexpr float kOpenToLoad = TruckBayPace::kOpenToLoad;
+constexpr float kLoadTime = TruckBayPace::kLoadTime;
 const char* const kGetGoods[3] = {"Get_Goods_1", "Get_Goods_2", "Get_Goods_3"};
 const char* const kLoad[3] = {"Load_1", "Load_2", "Load_3"};
 

@@ -11,6 +11,7 @@
 #include "game/production/TollScript.h"
 #include "game/production/TruckScript.h"
 #include "game/state/GameValue.h"
+#include "game/state/TruckBayPace.h"
 
 namespace cacao {
 
@@ -29,6 +30,21 @@ void TruckWaitScript::Start() {
   trucks.clear();
   waitCount = {false, false, false};
   FillPaths();
+  MeasureBays();
+}
+
+void TruckWaitScript::OnDestroy() { TruckBayPace::wayIntoBay = {}; }
+
+// From the head of the queue (slot 0) along the bay's way in and back into the bay.
+void TruckWaitScript::MeasureBays() const {
+  const GameObject* slot = Slot(0);
+  const glm::vec3 head = slot ? slot->transform().position() : transform().position();
+  for (int b = 1; b <= 3; ++b) {
+    const std::vector<glm::vec3>& toBay = EnterFacPath(b);
+    const glm::vec3 bayGate = toBay.empty() ? head : toBay.back();
+    const float way = PathGroup::WayLength(head, toBay) + PathGroup::WayLength(bayGate, EnterPath(b));
+    TruckBayPace::wayIntoBay[static_cast<std::size_t>(b - 1)] = EnterPath(b).empty() ? 0.0f : way;
+  }
 }
 
 // Found on first use: the trucks may ask for their slots before the yard has started.

@@ -54,12 +54,14 @@ class TruckWaitScript : public MonoSingleton<TruckWaitScript> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
 
  private:
   void FillPaths();
   int FindSale(int b) const;
   const Transform* Slots() const;
+  void MeasureBays() const;
 
   mutable Ref<GameObject> slots_;
   std::array<int, 3> saleIndex_{-1, -1, -1};

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/time/Time.h"
 #include "game/state/FactoryLinePace.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
+#include "game/state/TruckBayPace.h"
 #include "game/state/ValueModel.h"
 
 namespace cacao {
@@ -75,7 +77,9 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
   if (row == nullptr) return out;
   const float v = row->Value;
-  const auto count = static_cast<std::int32_t>(v);  // counts are cut toward zero, as the game reads them
+  // Counts are cut toward zero, as the game reads them; only a count sheet's value is one (a
+  // price beyond the 32-bit range is no count to cut).
+  const auto count = [v] { return static_cast<std::int32_t>(v); };
   if (sheet == "TreeRecovery") out.TreeRecovery = v;
   else if (sheet == "EfficiencyOfWorkers") out.EfficiencyOfWorkers = v;
   else if (sheet == "CapacityOfForklift") out.CapacityOfForklift = v;
@@ -84,9 +88,9 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   else if (sheet == "CapacityOfTrucks") out.CapacityOfTrucks = v;
   else if (sheet == "TruckSpeed") out.TruckSpeed = v;
   else if (sheet == "ChocolateUnitPrice") out.ChocolateUnitPrice = v;
-  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count;
-  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count;
-  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count;
+  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count();
+  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count();
+  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count();
   else if (sheet == "GoodsCapacity2") {
     // A built third line counts whatever line 2 does.
     if (out.LineCount < 3) out.LineCount = v != 0.0f ? 2 : 1;
@@ -105,22 +109,43 @@ ChainConstants ChainConstants::FromTables() {
   c.WorkerLoopTime = GloBalModel::Config(GlobalNum::WorkerLoopTime);
   c.FrokliftLoopTime = GloBalModel::Config(GlobalNum::FrokliftLoopTime);
   c.TruckLoopTime = GloBalModel::Config(GlobalNum::TruckLoopTime);
+  c.BasicMoveSpeedTruck = GloBalModel::Config(GlobalNum::BasicMoveSpeed__Truck);
   return c;
 }
 
 float ChainModel::FactoryLineRate(float capacityOfForklift, std::int32_t lineCount) {
+  return FactoryLineRate(capacityOfForklift, lineCount, FactoryLinePace::firstUnitSeconds);
+}
+
+float ChainModel::FactoryLineRate(float capacityOfForklift, std::int32_t lineCount, float firstUnitSeconds) {
   using P = FactoryLinePace;
   const float step = Time::fixedDeltaTime();
   if (!(step > 0.0f)) return 0.0f;
   const int lines = std::clamp(lineCount, 1, 3);
+  const float carrierPeriod = static_cast<float>(StepsToPass(P::kCarrierInterval, step)) * step;
   // Chocolates per second the carriers bring to the packers, and packs per second the lines
   // take: the slower of the two sets the pace; a pack is a quarter of a box.
-  const float chocolates =
-      static_cast<float>(P::kChocolatesPerHolder) / (static_cast<float>(StepsToPass(P::kCarrierInterval, step)) * step);
+  const float chocolates = static_cast<float>(P::kChocolatesPerHolder) / carrierPeriod;
   const float packs =
       1.0f / (static_cast<float>(StepsToPass(P::kCarrierInterval / static_cast<float>(lines), step)) * step);
   const float goodsPerPack = capacityOfForklift / static_cast<float>(P::kPacksPerUnloading);
-  return Sane(std::min(chocolates, packs) * goodsPerPack);
+  float rate = std::min(chocolates, packs) * goodsPerPack;
+  // The dock holds the next unloading until the last one's first chocolates are carried off:
+  // one unloading per first unit's way and a carrier's wait, when that is the longer.
+  if (firstUnitSeconds > 0.0f) rate = std::min(rate, capacityOfForklift / (firstUnitSeconds + carrierPeriod));
+  return Sane(rate);
+}
+
+float ChainModel::BaysRate(const ChainInputs& in, float basicMoveSpeedTruck) {
+  using B = TruckBayPace;
+  const float speed = basicMoveSpeedTruck * (in.TruckSpeed + 1.0f);
+  float rate = 0.0f;
+  for (int bay = 0; bay < std::clamp(in.LineCount, 1, 3); ++bay) {
+    const float way = B::wayIntoBay[static_cast<std::size_t>(bay)];
+    if (!(way > 0.0f) || !(speed > 0.0f)) return std::numeric_limits<float>::infinity();
+    rate += in.CapacityOfTrucks / (way / speed + B::kOpenToLoad + B::kLoadTime);
+  }
+  return Sane(rate);
 }
 
 ChainThroughput ChainModel::Compute(const ChainInputs& inputs) { return Compute(inputs, ChainConstants::FromTables()); }
@@ -135,7 +160,9 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
   out.trucks = offline.trucks;
   out.farmersPace = played.farmers;
   out.forkliftsPace = played.forklifts;
-  out.trucksPace = played.trucks;
+  // However many trucks there are, the bays load one each at a time.
+  out.baysPace = BaysRate(in, c.BasicMoveSpeedTruck);
+  out.trucksPace = std::min(played.trucks, out.baysPace);
   out.factoryLine = FactoryLineRate(in.CapacityOfForklift, in.LineCount);
 
   // The offline pay's combination: forklifts only when strictly slower, trucks also on a tie.
@@ -148,7 +175,7 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
   out.slowest = ChainLink::Farmers;
   if (played.forklifts < out.rate) { out.rate = played.forklifts; out.slowest = ChainLink::Forklifts; }
   if (out.factoryLine < out.rate) { out.rate = out.factoryLine; out.slowest = ChainLink::FactoryLine; }
-  if (played.trucks <= out.rate) { out.rate = played.trucks; out.slowest = ChainLink::Trucks; }
+  if (out.trucksPace <= out.rate) { out.rate = out.trucksPace; out.slowest = ChainLink::Trucks; }
   if (!std::isfinite(out.rate)) out.rate = 0.0f;
   out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice);
   return out;

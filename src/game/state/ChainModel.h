@@ -25,6 +25,8 @@ struct ChainInputs {
 struct ChainConstants {
   float EfficiencyCorrection1, EfficiencyCorrection2, EfficiencyCorrection3;
   float WorkerLoopTime, FrokliftLoopTime, TruckLoopTime;
+  // The trucks' base speed, for their way into the loading bays (0: the bays cap nothing).
+  float BasicMoveSpeedTruck = 0.0f;
 
   // From the global-constant table ("Doc/Global"); a missing constant reads as 0.
   static ChainConstants FromTables();
@@ -42,6 +44,7 @@ struct ChainThroughput {
   ChainLink slowest = ChainLink::Farmers;
   float incomePerSecond = 0;  // rate × ChocolateUnitPrice (no boosts, no double earnings)
   float farmersPace = 0, forkliftsPace = 0, trucksPace = 0;  // goods per second each link carries in play
+  float baysPace = 0;  // goods per second the built lines' loading bays let the trucks load (infinite when unmeasured)
 };
 
 // One model of the chain's pace, read by the upgrade rows (what a level is worth) and by the
@@ -53,8 +56,17 @@ class ChainModel {
   static ChainThroughput Compute(const ChainInputs& inputs, const ChainConstants& constants);
 
   // Goods per second the factory line turns out with `lineCount` lines while cocoa keeps
-  // coming: its fixed pace, whatever the forklifts bring beyond it waits in the factory.
+  // coming: its fixed pace, or the dock's, which lets an unloading in only once the last
+  // one's first chocolates are carried off (FactoryLinePace::firstUnitSeconds, measured by the
+  // factory on its paths); whatever the forklifts bring beyond it waits at the dock.
   static float FactoryLineRate(float capacityOfForklift, std::int32_t lineCount);
+  // The same with the first unit `firstUnitSeconds` after an unloading's start (0: the line's
+  // own pace, as when cocoa is put on the line past the dock).
+  static float FactoryLineRate(float capacityOfForklift, std::int32_t lineCount, float firstUnitSeconds);
+
+  // Goods per second the loading bays of `lineCount` lines let through: each serves one truck
+  // at a time, from the queue's head in to its doors closed (TruckBayPace).
+  static float BaysRate(const ChainInputs& inputs, float basicMoveSpeedTruck);
 };
 
 }  // namespace cacao

@@ -15,6 +15,15 @@ struct FactoryLinePace {
   // One unloading's chocolate units (60 cocoa, 8 each): the factory holds at most about this
   // many waiting for the carrier before the dock lets the next forklift unload.
   static constexpr int kUnitsPerUnloading = kPacksPerUnloading * kUnitsPerChocolate;
+  // The dock's worker starts the cocoa this long after an unloading begins.
+  static constexpr float kDockDelay = 0.7f;
+
+  // Seconds from an unloading's start to its first chocolate unit (the dock's delay, the
+  // cocoa's, fruit's and roasted fruit's ways, the chocolate's wait), as the factory's paths
+  // make it; 0 while no factory has measured its paths. The dock lets the next unloading in
+  // only when the previous one's first chocolates have gone, so when this is longer than the
+  // line needs for one unloading, it sets the line's pace.
+  static inline float firstUnitSeconds = 0.0f;
 };
 
 }  // namespace cacao

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,13 +86,58 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOf
   EXPECT_GT(Levels(withOffers.csv, 3), Levels(first.csv, 3));
 }
 
-TEST(Simulate, TheIdlePlayerBuysNothing) {
-  const Simulation idle("--simulate 0.0334 --strategy idle");
+TEST(Simulate, TheIdlePlayerBuysNothingAndTheStageSaveItStartsFromIsAGameOfItsOwn) {
+  test::TempFolder stages{"cacao-stages"};
+  const Simulation idle("--simulate 0.0334 --strategy idle --stage-saves " + stages.path().string());
   ASSERT_EQ(idle.status, 0) << idle.output;
   ASSERT_EQ(idle.csv.size(), 3u) << idle.output;
   // Every level and stage (the columns between the income and the slowest link) stays.
   for (std::size_t c = 3; c < idle.csv[0].size() - 2; ++c) EXPECT_EQ(idle.csv[1][c], idle.csv[2][c]) << idle.csv[0][c];
   EXPECT_NE(idle.output.find("purchases in all: 0"), std::string::npos) << idle.output;
+  EXPECT_NE(idle.output.find("offline page for an hour away from the starting save: "), std::string::npos) << idle.output;
+
+  // The start's copy (stage 1) plays on from where the run found it; no later stage was reached.
+  const std::filesystem::path copy = stages / "stage-1";
+  ASSERT_TRUE(std::filesystem::exists(copy / "saves.sqlite")) << idle.output;
+  EXPECT_FALSE(std::filesystem::exists(stages / "stage-2"));
+  std::string again;
+  EXPECT_EQ(RunGame("--data-dir " + copy.string() + " --simulate 0.0167 --strategy idle", again), 0) << again;
+  EXPECT_NE(again.find("Balance report after 0:01:00"), std::string::npos) << again;
+}
+
+// The seconds of the report's "h:mm:ss" that follows `label`, or -1 when the report lacks it.
+long ClockAfter(const std::string& report, const std::string& label) {
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return -1;
+  long h = 0, m = 0, sec = 0;
+  if (std::sscanf(report.c_str() + at + label.size(), "%ld:%ld:%ld", &h, &m, &sec) != 3) return -1;
+  return h * 3600 + m * 60 + sec;
+}
+
+std::string LineAfter(const std::string& report, const std::string& label) {
+  const std::size_t at = report.find(label);
+  return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+}
+
+// The shipped tables' opening, as the greedy player meets it from a fresh save: a table change
+// that slows the first minutes down fails here before anyone plays it.
+TEST(Simulate, TheShippedTablesOpenWithPurchasesWithinAMinuteAndThreeAndEveryAreaAdvancing) {
+  const Simulation opening("--simulate 0.5");
+  ASSERT_EQ(opening.status, 0) << opening.output;
+  const long first = ClockAfter(opening.output, "purchase 1: "), second = ClockAfter(opening.output, "purchase 2: ");
+  EXPECT_GE(first, 0) << opening.output;
+  EXPECT_LE(first, 60) << opening.output;
+  EXPECT_GE(second, first) << opening.output;
+  EXPECT_LE(second, 180) << opening.output;
+  for (const char* area : {"Plantation", "Production", "Office"}) {
+    const long stage2 = ClockAfter(LineAfter(opening.output, std::string("  ") + area + ":"), "stage 2 ");
+    EXPECT_GE(stage2, 0) << area << " never left stage 1\n" << opening.output;
+    EXPECT_LE(stage2, 15 * 60) << area << "\n" << opening.output;
+  }
+  // The factory line's fixed pace is the last stage's limit, never the opening's.
+  const std::string stage1 = LineAfter(opening.output, "slowest link while the lowest stage was 1:");
+  EXPECT_NE(stage1, "") << opening.output;
+  EXPECT_EQ(stage1.find("factory_line"), std::string::npos) << stage1;
 }
 
 TEST(Simulate, ABadSimulationCommandLineIsRefused) {
@@ -105,6 +151,8 @@ TEST(Simulate, ABadSimulationCommandLineIsRefused) {
       {{"--simulate", "1", "--strategy", "lucky"}, "--strategy needs greedy, cheapest or idle"},
       {{"--csv", "a.csv"}, "go with --simulate"},
       {{"--ads", "yes"}, "go with --simulate"},
+      {{"--stage-saves", "stages"}, "go with --simulate"},
+      {{"--simulate", "1", "--stage-saves", ""}, "--stage-saves needs a folder"},
       {{"--simulate", "1", "--plot", ""}, "--plot needs a file name"},
   };
   for (const Case& c : cases) {

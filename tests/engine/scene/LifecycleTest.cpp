@@ -106,6 +106,34 @@ TEST_F(Lifecycle, DestroyingAnotherObjectDuringUpdateSkipsItsUpdate) {
   EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "v.OnDestroy"), 1);
 }
 
+// Only what has a body for a phase is called in it, and a part switched off and on again
+// keeps its place in creation order.
+class FixedOnly : public Component {
+ protected:
+  void FixedUpdate() override { g_events.push_back("f.FixedUpdate"); }
+};
+
+TEST_F(Lifecycle, PhasesCallTheirBodiesInCreationOrderAcrossSwitches) {
+  GameObject* a = game.world().Create("A");
+  GameObject* b = game.world().Create("B");
+  GameObject* c = game.world().Create("C");
+  AddRecorder(a, "a");
+  b->AddComponent<FixedOnly>();
+  AddRecorder(b, "b");
+  AddRecorder(c, "c");
+  game.Frames(3);
+  b->SetActive(false);
+  game.Frames(1);
+  b->SetActive(true);
+  g_events.clear();
+  game.world().RunFixedUpdate();
+  game.world().RunUpdate();
+  game.world().RunLateUpdate();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a.FixedUpdate", "f.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",
+                                                "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                "c.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, LookupByNameAndPathSeesActiveObjectsOnly) {
   GameObject* canvas = game.world().Create("Canvas");
   GameObject* page = game.world().Create("MainPage", &canvas->transform());

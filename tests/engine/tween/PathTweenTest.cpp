@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,6 +118,49 @@ TEST(PathTween, SpeedBasedPathsKeepTheirSpeedAlongTheCurve) {
     }
     EXPECT_LT(worst, 0.05f) << "within 5 % in the interior at resolution 10";
     EXPECT_NEAR(travelled, reference.length(), reference.length() * 0.01f);
+  }
+}
+
+// The distance from `p` to the nearest point of the polyline through `points`.
+float OffPath(const glm::vec3& p, const std::vector<glm::vec3>& points) {
+  float best = glm::length(p - points.front());
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const glm::vec3 d = points[i + 1] - points[i];
+    const float u = std::clamp(glm::dot(p - points[i], d) / glm::dot(d, d), 0.0f, 1.0f);
+    best = std::min(best, glm::length(p - (points[i] + d * u)));
+  }
+  return best;
+}
+
+// A belt item rides under a turned, scaled parent: it keeps to the path as laid out in the
+// world at the world speed, also after the parent is moved or the item changes parent mid-ride.
+TEST(PathTween, AStraightRideUnderAParentStaysOnTheWorldPath) {
+  enum class Midway { Nothing, ParentMoves, NewParent };
+  for (Midway midway : {Midway::Nothing, Midway::ParentMoves, Midway::NewParent}) {
+    SCOPED_TRACE(static_cast<int>(midway));
+    test::TestGame game;
+    Transform& belt = game.world().Create("Belt")->transform();
+    belt.SetPosition({4, 1, -2});
+    belt.SetLocalEulerAngles({0, 30, 0});
+    belt.SetLocalScale(glm::vec3(2.0f));
+    Transform& item = game.world().Create("Item", &belt)->transform();
+    const std::vector<glm::vec3> path = {{0, 0, 0}, {6, 0, 0}, {6, 0, 6}};
+    item.SetPosition(path[0]);
+    const float speed = 6.0f;  // 12 units: two seconds
+    int frames = 0;
+    bool done = false;
+    Tweens::PathMove(item, path, speed, PathType::Linear).SpeedBased().SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    float worst = 0.0f;
+    while (!done && frames < 300) {
+      if (frames == 45 && midway == Midway::ParentMoves) belt.SetPosition({-3, 0, 7});
+      if (frames == 45 && midway == Midway::NewParent) item.SetParent(nullptr);
+      game.Frames(1);
+      ++frames;
+      worst = std::max(worst, OffPath(item.position(), path));
+    }
+    EXPECT_LT(worst, 1e-3f);
+    EXPECT_NEAR(frames, 120, 1) << "the speed is in world units, whatever the parent's scale";
+    EXPECT_LT(glm::length(item.position() - path.back()), 1e-4f);
   }
 }
 

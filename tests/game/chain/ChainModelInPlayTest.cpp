@@ -1,5 +1,6 @@
 // The chain model and the income meter against the running game: the factory line's
-// measured output matches the model's fixed pace, and the toll gate's sales are the income.
+// measured output matches the model's fixed pace (the held dock's pace: ChainTest), and the
+// toll gate's sales are the income.
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
@@ -41,7 +42,8 @@ TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
   }
   const float boxes = static_cast<float>(ProductionReport::boxesLanded - landedAtStart);
   const float measured = boxes * GameValue::CapacityOfForklift / 6.0f / static_cast<float>(kMeasured);
-  const float modelled = ChainModel::Compute(ChainInputs::FromGameValue()).factoryLine;
+  // Put on the line past the dock: the line's own pace, without the dock's hold.
+  const float modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount, 0.0f);
   // A box more or less at either end of the window.
   EXPECT_NEAR(measured, modelled, modelled * 0.04f + GameValue::CapacityOfForklift / 6.0f / kMeasured)
       << boxes << " boxes in " << kMeasured << " s on " << lines << " lines";
@@ -49,11 +51,11 @@ TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, FactoryLinePace, ::testing::Values(1, 2, 3));
 
-// Whole chains at work: what the sales earn once the chain is warm (the goods heaped up while
-// it started are sold) is the model's income, as far as the farmers' walks vary (the model
-// reads their loop as its table's 12 s).
+// Whole chains at work: what the sales earn once the chain is warm is the model's income, as
+// far as the walks and drives vary from the loop times measured on the scene.
 struct Chain {
-  int workersLevel, forkliftsLevel, trucksLevel;
+  const char* what;
+  int workersLevel, forkliftsLevel, trucksLevel, truckCapacityLevel;
   ChainLink slowest;
   float tolerance;
 };
@@ -66,20 +68,23 @@ TEST_P(ChainAtWork, SellsWhatTheModelSays) {
   GameData::SetLevelValue("NumberOfWorkers", chain.workersLevel);
   GameData::SetLevelValue("NumberOfFroklifts", chain.forkliftsLevel);
   GameData::SetLevelValue("NumberOfTrucks", chain.trucksLevel);
+  GameData::SetLevelValue("CapacityOfTrucks", chain.truckCapacityLevel);
   StartGame(game);
   const ChainThroughput modelled = ChainModel::Compute(ChainInputs::FromGameValue());
-  EXPECT_EQ(modelled.slowest, chain.slowest);
-  game.Seconds(240.0f);
+  EXPECT_EQ(modelled.slowest, chain.slowest) << chain.what;
+  game.Seconds(120.0f);
   const double coinsBefore = ProductionReport::coinsEarned;
   constexpr float kMeasured = 400.0f;
   game.Seconds(kMeasured);
   const double earned = (ProductionReport::coinsEarned - coinsBefore) / kMeasured;
-  EXPECT_NEAR(earned, modelled.incomePerSecond, modelled.incomePerSecond * chain.tolerance);
+  EXPECT_NEAR(earned, modelled.incomePerSecond, modelled.incomePerSecond * chain.tolerance) << chain.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ChainAtWork,
-                         ::testing::Values(Chain{1, 1, 1, ChainLink::Farmers, 0.12f},
-                                           Chain{5, 3, 3, ChainLink::FactoryLine, 0.05f}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ChainAtWork,
+    ::testing::Values(Chain{"a fresh game: one truck's round", 1, 1, 1, 1, ChainLink::Trucks, 0.08f},
+                      Chain{"four trucks queue for the one bay", 1, 1, 4, 1, ChainLink::Trucks, 0.1f},
+                      Chain{"bigger trucks wait for the one forklift", 2, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
 
 TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
   test::TestGame game(7);

@@ -16,6 +16,7 @@
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckScript.h"
 #include "game/state/GameData.h"
+#include "game/state/ChainModel.h"
 #include "game/state/GameValue.h"
 #include "game/state/FactoryLinePace.h"
 #include "game/state/StateHash.h"
@@ -36,7 +37,9 @@ class ChainTest : public test::ChainScene {
     double onHeaps = 0.0, inTrucks = 0.0;
     for (int n = 1; n <= 3; ++n) onHeaps += factory.BoxHeapCapacity(n);
     for (TruckScript* truck : All<TruckScript>(game)) inTrucks += truck->cargo();
-    EXPECT_NEAR(startOnHeaps + landed, onHeaps + inTrucks + ProductionReport::goodsSold, 1e-3)
+    // Single floats: a millionth of the goods that went through, at least a thousandth.
+    const double tolerance = std::max(1e-3, 1e-6 * (startOnHeaps + landed));
+    EXPECT_NEAR(startOnHeaps + landed, onHeaps + inTrucks + ProductionReport::goodsSold, tolerance)
         << "heaps " << onHeaps << ", trucks " << inTrucks << ", sold " << ProductionReport::goodsSold;
   }
 };
@@ -125,20 +128,29 @@ TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
   }
   for (const char* area : TableCheck::kAreas) game.engine().store().SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
   StartGame(game);
-  ASSERT_EQ(All<ForkliftScript>(game).size(), static_cast<std::size_t>(TableCheck::kMaxForklifts));
+  ASSERT_EQ(All<ForkliftScript>(game).size(), static_cast<std::size_t>(GameValue::NumberOfFroklifts));
+  ASSERT_GE(GameValue::NumberOfFroklifts, 4) << "the top tables' forklifts no longer outrun the factory line";
 
   int mostWaiting = 0, framesHeld = 0;
+  long unloadingsAtOneMinute = 0;
   for (int frame = 0; frame < 60 * 150; ++frame) {
     game.Frames(1);
     mostWaiting = std::max(mostWaiting, FactoryScript::Instance->unitsWaiting());
     framesHeld += FactoryWaitScript::Instance->holdingForFactory() ? 1 : 0;
+    if (frame == 60 * 60) unloadingsAtOneMinute = ProductionReport::unloadings;
   }
+  // The chain model reckons the line's pace with the dock's hold: what the upgrade rows, the
+  // simulator and the offline page read is what the held dock really lets through.
+  const double measured = static_cast<double>(ProductionReport::unloadings - unloadingsAtOneMinute) / 90.0;
+  const double modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount) /
+                          static_cast<double>(GameValue::CapacityOfForklift);
+  EXPECT_NEAR(measured, modelled, 0.06 * modelled) << "unloadings per second, held dock against the model";
   // An unloading is let in below one unloading's units; at most one more arrives on top.
   EXPECT_LT(mostWaiting, 2 * FactoryLinePace::kUnitsPerUnloading);
   EXPECT_GE(mostWaiting, FactoryLinePace::kUnitsPerUnloading) << "the factory was never full: no fault to mend here";
   EXPECT_GT(framesHeld, 0);
   // Held forklifts still unload in their turn, and nothing is lost on the way.
-  EXPECT_GT(ProductionReport::unloadings, 10);
+  EXPECT_GE(ProductionReport::unloadings, 9);  // about one every 12.5 s at the held dock's pace
   ExpectGoodsAddUp(game, 0.0f);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,29 @@ TEST_F(Pools, ReturningTwiceKeepsOneEntry) {
   EXPECT_EQ(pool->IdleCount("Cocoa"), 1u);
   EXPECT_EQ(pool->Get(&cocoa, 1), a);
   EXPECT_NE(pool->Get(&cocoa, 1), a) << "a second take makes a new copy";
+}
+
+// Hand-outs from a large pool and returns in another order: the pool's object holds exactly
+// the idle copies, each once.
+TEST_F(Pools, TheShelfHoldsExactlyTheIdleCopiesAfterMixedTraffic) {
+  pool->Init(&cocoa, 40);
+  std::vector<GameObject*> out;
+  for (int i = 0; i < 25; ++i) out.push_back(pool->Get(&cocoa, 5));
+  out[3]->transform().SetParent(&pool->transform());  // handed out, but hung back by hand
+  for (std::size_t i = 0; i < out.size(); i += 2) pool->BackToPool(out[i]);
+  pool->transform().GetChild(0)->SetSiblingIndex(7);
+  for (std::size_t i = 1; i < out.size(); i += 2) {
+    out[i]->transform().SetParent(nullptr);
+    pool->BackToPool(out[i]);
+  }
+  const std::vector<Transform*>& shelf = pool->transform().children();
+  std::vector<GameObject*> idle = Drain("Cocoa");
+  ASSERT_EQ(idle.size(), 40u);
+  EXPECT_EQ(shelf.size(), 40u);
+  for (GameObject* o : idle) {
+    EXPECT_TRUE(IsIdleUnderPool(o, "Cocoa"));
+    EXPECT_EQ(std::count(shelf.begin(), shelf.end(), &o->transform()), 1);
+  }
 }
 
 TEST_F(Pools, AnObjectReturnedUnderAnotherNameBelongsToThatPoolOnly) {

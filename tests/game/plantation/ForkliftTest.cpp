@@ -130,7 +130,7 @@ TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
 }
 
 TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlaying) {
-  Load(5);
+  Load(5);  // the top level: five forklifts, the fifth in lane 2
   ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 5);
   EXPECT_TRUE(Near(Forklift(4).transform().position(), Point(4).transform().position() - glm::vec3(10, 0, 0)));
   EXPECT_EQ(Forklift(4).lane(), 2);
@@ -138,13 +138,15 @@ TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlayi
   const Template* model = Resources::LoadTemplate("FBX/Car/forklift");
   ASSERT_NE(model, nullptr);
   EXPECT_FLOAT_EQ(Forklift(0).transform().localScale().x, 0.7f * model->root().value("scale", std::vector<float>{1})[0]);
-  GameData::SetLevelValue("NumberOfFroklifts", 6);
+  Load(4);
+  ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 4);
+  GameData::SetLevelValue("NumberOfFroklifts", 5);
   GameValue::LoadValue("NumberOfFroklifts");
-  ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 6);
-  EXPECT_TRUE(Near(Forklift(5).transform().localPosition(), glm::vec3(25, 0, 0)));
+  ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 5);
+  EXPECT_TRUE(Near(Forklift(4).transform().localPosition(), glm::vec3(25, 0, 0)));
   game.Seconds(10.0f);
   // Each forklift holds a point of its own lane.
-  for (int id = 0; id < 6; ++id) {
+  for (int id = 0; id < 5; ++id) {
     ASSERT_TRUE(Forklift(id).submitPoint) << id;
     EXPECT_EQ(Forklift(id).submitPoint.get(), &Point(id)) << id;
   }

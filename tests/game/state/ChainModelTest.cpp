@@ -170,16 +170,17 @@ class ChainModelInTheGame : public ::testing::Test {
   test::TestGame game;
 };
 
-TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsFarmers) {
-  // Two farmers of 10 against a 30 s recovery and a 12 s loop; one forklift on a 20 s loop;
-  // one truck of 20 on a 30 s loop; one line; price 5; the offline pay corrects by 0.44.
+TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsTruck) {
+  // Two farmers of 20 picking 20 / 2 s (longer than the 9 s recovery) on a 10 s loop; one
+  // forklift on a 19 s loop; one truck of 5 on a 30 s loop; one line; price 5; the offline
+  // pay corrects by 1.12.
   const ChainThroughput t = ChainModel::Compute(ChainInputs::FromGameValue());
-  EXPECT_FLOAT_EQ(t.farmers, 8.8f / 42.0f);
-  EXPECT_FLOAT_EQ(t.forklifts, 4.4f / 20.0f);
-  EXPECT_FLOAT_EQ(t.trucks, 8.8f / 30.0f);
-  EXPECT_FLOAT_EQ(t.farmersPace, 20.0f / 42.0f);
-  EXPECT_EQ(t.slowest, ChainLink::Farmers);
-  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 20.0f / 42.0f);
+  EXPECT_FLOAT_EQ(t.farmers, 44.8f / 20.0f);
+  EXPECT_FLOAT_EQ(t.forklifts, 22.4f / 19.0f);
+  EXPECT_FLOAT_EQ(t.trucks, 5.6f / 30.0f);
+  EXPECT_FLOAT_EQ(t.farmersPace, 40.0f / 20.0f);
+  EXPECT_EQ(t.slowest, ChainLink::Trucks);
+  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 5.0f / 30.0f);
 }
 
 TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
@@ -194,9 +195,11 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
   const Case cases[] = {
       {"NumberOfWorkers", 2, nullptr, &ChainInputs::NumberOfWorkers, 3},
       {"NumberOfTrucks", 3, nullptr, &ChainInputs::NumberOfTrucks, 3},
-      {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 10.6f},
-      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 6.98f},
-      {"TreeRecovery", 2, &ChainInputs::TreeRecovery, nullptr, 27.26f},
+      {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 34.6f},
+      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 7.04f},
+      // Far beyond a 32-bit count: read as the price it is, never cut to a count.
+      {"ChocolateUnitPrice", 79, &ChainInputs::ChocolateUnitPrice, nullptr, 1.4e13f},
+      {"TreeRecovery", 2, &ChainInputs::TreeRecovery, nullptr, 8.66f},
       {"GoodsCapacity2", 1, nullptr, &ChainInputs::LineCount, 2},
       {"GoodsCapacity3", 1, nullptr, &ChainInputs::LineCount, 3},
   };
@@ -221,24 +224,26 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
 TEST_F(ChainModelInTheGame, OnlyALevelOfTheSlowestLinkRaisesTheIncome) {
   const ChainInputs now = ChainInputs::FromGameValue();
   const float income = ChainModel::Compute(now).incomePerSecond;
-  // The farmers pace a fresh game: a third farmer helps, a second truck does not.
-  EXPECT_GT(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 2)).incomePerSecond, income);
-  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 2)).incomePerSecond, income);
+  // The truck paces a fresh game: a second truck helps, a third farmer does not.
+  EXPECT_GT(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 2)).incomePerSecond, income);
+  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 2)).incomePerSecond, income);
   // The price raises the income whatever paces the chain.
   EXPECT_GT(ChainModel::Compute(now.WithLevel("ChocolateUnitPrice", 2)).incomePerSecond, income);
 }
 
 TEST_F(ChainModelInTheGame, ABusyChainOnOneLineGainsFromTheSecondLineOnly) {
+  // Six farmers, three forklifts and seven big trucks outrun the one line's 20 goods a 14.9 s.
   GameData::SetLevelValue("NumberOfWorkers", 5);
   GameData::SetLevelValue("NumberOfFroklifts", 3);
-  GameData::SetLevelValue("NumberOfTrucks", 3);
+  GameData::SetLevelValue("NumberOfTrucks", 7);
+  GameData::SetLevelValue("CapacityOfTrucks", 60);
   GameValue::LoadValue();
   const ChainInputs now = ChainInputs::FromGameValue();
   const ChainThroughput before = ChainModel::Compute(now);
   ASSERT_EQ(before.slowest, ChainLink::FactoryLine);
   EXPECT_GT(ChainModel::Compute(now.WithLevel("GoodsCapacity2", 1)).incomePerSecond, before.incomePerSecond);
   EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 6)).incomePerSecond, before.incomePerSecond);
-  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 4)).incomePerSecond, before.incomePerSecond);
+  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 8)).incomePerSecond, before.incomePerSecond);
 }
 
 }  // namespace

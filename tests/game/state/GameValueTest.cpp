@@ -32,7 +32,7 @@ TEST_F(GameValueTest, AFreshGameStartsAtLevelOneWithOneLine) {
   EXPECT_EQ(GameValue::GoodsCapacity2, 0.0f);
   EXPECT_EQ(GameValue::LineCount, 1);
   EXPECT_EQ(GameValue::NumberOfWorkers, 2);
-  EXPECT_EQ(GameValue::CapacityOfForklift, 10.0f);
+  EXPECT_EQ(GameValue::CapacityOfForklift, 20.0f);
   EXPECT_EQ(GameValue::ChocolateUnitPrice, 5.0f);
   EXPECT_EQ(GameValue::EarningsRatio, 1.0f);
   EXPECT_EQ(GameValue::TruckSpeeRatio, 1.0f);
@@ -46,12 +46,12 @@ TEST_F(GameValueTest, ASavedLevelOutsideItsSheetIsClampedLoggedAndSaved) {
   GameData::SetLevelValue("GoodsCapacity2", -7);
   LogCapture log;
   GameValue::LoadValue();
-  EXPECT_EQ(GameData::GetLevelValue("NumberOfWorkers"), 11);
-  EXPECT_EQ(GameValue::NumberOfWorkers, 12);
+  EXPECT_EQ(GameData::GetLevelValue("NumberOfWorkers"), 8);  // the sheet's last row
+  EXPECT_EQ(GameValue::NumberOfWorkers, 9);
   EXPECT_EQ(GameData::GetLevelValue("NumberOfTrucks"), 1);
   EXPECT_EQ(GameValue::NumberOfTrucks, 1);
   EXPECT_EQ(GameData::GetLevelValue("GoodsCapacity2"), 0) << "the second line stays unbuilt";
-  EXPECT_EQ(game.engine().store().GetInt("NumberOfWorkers_Level"), 11);
+  EXPECT_EQ(game.engine().store().GetInt("NumberOfWorkers_Level"), 8);
   EXPECT_EQ(log.Count("saved level 9999"), 1);
   EXPECT_EQ(log.Count("saved level -1"), 1);
   EXPECT_FALSE(game.engine().store().HasUnsavedChanges()) << "written back";

@@ -169,7 +169,7 @@ TEST(OfflineCheck, AClockSetBackPaysNothingAndALaterReturnOnlyTheTimeSince) {
   EXPECT_EQ(page->reward().awaySeconds, static_cast<int>(timing.wall) - left);
 }
 
-TEST(OfflineCheck, ADamagedMomentPaysNothingAndTenHoursCountTwo) {
+TEST(OfflineCheck, ADamagedMomentPaysNothingAndADayAwayCountsTwelveHours) {
   for (int stored : {-5, std::numeric_limits<int>::max()}) {
     TimingGame timing;
     timing.game.engine().store().SetInt("GameOnlineTime", stored);
@@ -178,14 +178,14 @@ TEST(OfflineCheck, ADamagedMomentPaysNothingAndTenHoursCountTwo) {
     EXPECT_EQ(timing.Stored(), static_cast<int>(timing.wall)) << stored;
   }
   TimingGame timing;
-  timing.game.engine().store().SetInt("GameOnlineTime", static_cast<int>(timing.wall) - 36000);
+  timing.game.engine().store().SetInt("GameOnlineTime", static_cast<int>(timing.wall) - 86400);
   timing.Start();
   OfflinePage* page = timing.offlinePage();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->reward().countedSeconds, 7200);
-  EXPECT_EQ(page->coinValue, FormulaAmount(36000));
-  EXPECT_NE(page->awayText->text()->text.find("10"), std::string::npos);  // "10 h away, 2 h counted"
-  EXPECT_NE(page->awayText->text()->text.find("2"), std::string::npos);
+  EXPECT_EQ(page->reward().countedSeconds, 43200);  // the shipped OfflineReward_MaxTime: a night and a morning
+  EXPECT_EQ(page->coinValue, FormulaAmount(86400));
+  EXPECT_NE(page->awayText->text()->text.find("24"), std::string::npos);  // "24 h away, 12 h counted"
+  EXPECT_NE(page->awayText->text()->text.find("12"), std::string::npos);
 }
 
 // The machine's clock is years off; a time server answers during the launch: the server's

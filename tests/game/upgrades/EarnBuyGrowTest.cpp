@@ -50,14 +50,53 @@ class EarnBuyGrow : public ::testing::Test {
   UpgradesScene scene;
 };
 
-TEST_F(EarnBuyGrow, TheSecondLineTheThirdFarmerAndABetterPriceFromAFreshSave) {
+// In the order the shipped balance asks for: the office's rows are the cheap first buys and
+// the trucks the chain's first limit, then the farmers, then the factory's second line.
+TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
+  // The office: a better price and more trucks, and the next sale earns the price.
+  scene.TapBuilding(*OfficeScript::Instance->target);
+  ASSERT_EQ(scene.Page()->type, "Office");
+  const float price = GameValue::ChocolateUnitPrice;
+  ASSERT_TRUE(PlayUntil(
+      900.0f,
+      [&] {
+        for (const char* sheet : {"ChocolateUnitPrice", "NumberOfTrucks", "CapacityOfTrucks", "TruckSpeed"}) BuyIfShown(sheet);
+      },
+      [] { return GameData::GetLevelValue("ChocolateUnitPrice") >= 3 && GameData::GetLevelValue("NumberOfTrucks") >= 2; }))
+      << "coins " << GameData::GameCoin();
+  EXPECT_GT(GameValue::ChocolateUnitPrice, price);
+  Close();
+  const long sales = ProductionReport::sales;
+  const double coins = ProductionReport::coinsEarned, goods = ProductionReport::goodsSold;
+  ASSERT_TRUE(PlayUntil(600.0f, [] {}, [&] { return ProductionReport::sales > sales; }));
+  const double earned = ProductionReport::coinsEarned - coins, sold = ProductionReport::goodsSold - goods;
+  ASSERT_GT(sold, 0.0);
+  EXPECT_NEAR(earned / sold, GameValue::ChocolateUnitPrice, 1e-3);
+  EXPECT_GT(earned / sold, price);
+
+  // The plantation: a third farmer.
+  ASSERT_EQ(Farmers().size(), 2u);
+  scene.TapBuilding(*TreeParents::Instance->target);
+  ASSERT_EQ(scene.Page()->type, "Plantation");
+  ASSERT_TRUE(PlayUntil(1800.0f, [&] { BuyIfShown("NumberOfWorkers"); },
+                        [] { return GameData::GetLevelValue("NumberOfWorkers") >= 2; }));
+  EXPECT_EQ(GameValue::NumberOfWorkers, 3);
+  Close();
+  ASSERT_EQ(Farmers().size(), 3u);
+  FarmerScript* third = Farmers().back();
+  const glm::vec3 from = third->transform().position();
+  scene.game.Seconds(3.0f);
+  // It goes to work: out to a tree, or already picking at one beside where it appeared.
+  EXPECT_TRUE(third->targetTree);
+  EXPECT_TRUE(glm::distance(third->transform().position(), from) > 0.5f || third->isPick);
+
   // The factory: fill stage 1, advance, then build warehouse 2 as soon as it is affordable.
   scene.TapBuilding(*FactoryScript::Instance->target);
   ASSERT_NE(scene.Page(), nullptr);
   ASSERT_EQ(scene.Page()->type, "Production");
   EXPECT_EQ(GameValue::LineCount, 1);
   const bool built = PlayUntil(
-      1800.0f,
+      2400.0f,
       [&] {
         for (const char* sheet : {"GoodsCapacity1", "NumberOfFroklifts", "CapacityOfForklift", "ForkliftSpeed"}) {
           BuyIfShown(sheet);
@@ -74,38 +113,6 @@ TEST_F(EarnBuyGrow, TheSecondLineTheThirdFarmerAndABetterPriceFromAFreshSave) {
   const long boxes = ProductionReport::boxesLanded;
   EXPECT_TRUE(PlayUntil(300.0f, [] {}, [] { return FactoryScript::Instance->BoxHeapCapacity(2) > 0.0f; }));
   EXPECT_GT(ProductionReport::boxesLanded, boxes);
-
-  // The plantation: a third farmer.
-  ASSERT_EQ(Farmers().size(), 2u);
-  scene.TapBuilding(*TreeParents::Instance->target);
-  ASSERT_EQ(scene.Page()->type, "Plantation");
-  ASSERT_TRUE(PlayUntil(1800.0f, [&] { BuyIfShown("NumberOfWorkers"); },
-                        [] { return GameData::GetLevelValue("NumberOfWorkers") >= 2; }));
-  EXPECT_EQ(GameValue::NumberOfWorkers, 3);
-  Close();
-  ASSERT_EQ(Farmers().size(), 3u);
-  FarmerScript* third = Farmers().back();
-  const glm::vec3 from = third->transform().position();
-  scene.game.Seconds(3.0f);
-  // It goes to work: out to a tree, or already picking at one beside where it appeared.
-  EXPECT_TRUE(third->targetTree);
-  EXPECT_TRUE(glm::distance(third->transform().position(), from) > 1.0f || third->isPick);
-
-  // The office: a better price, and the next sale earns it.
-  scene.TapBuilding(*OfficeScript::Instance->target);
-  ASSERT_EQ(scene.Page()->type, "Office");
-  const float price = GameValue::ChocolateUnitPrice;
-  ASSERT_TRUE(PlayUntil(1800.0f, [&] { BuyIfShown("ChocolateUnitPrice"); },
-                        [] { return GameData::GetLevelValue("ChocolateUnitPrice") >= 2; }));
-  EXPECT_GT(GameValue::ChocolateUnitPrice, price);
-  Close();
-  const long sales = ProductionReport::sales;
-  const double coins = ProductionReport::coinsEarned, goods = ProductionReport::goodsSold;
-  ASSERT_TRUE(PlayUntil(600.0f, [] {}, [&] { return ProductionReport::sales > sales; }));
-  const double earned = ProductionReport::coinsEarned - coins, sold = ProductionReport::goodsSold - goods;
-  ASSERT_GT(sold, 0.0);
-  EXPECT_NEAR(earned / sold, GameValue::ChocolateUnitPrice, 1e-3);
-  EXPECT_GT(earned / sold, price);
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ TEST(LevelWorth, PaybackIsTheCostOverTheIncomeTheLevelAddsOrNamesTheSlowestLink)
   UpgradesScene scene;
   const ChainThroughput now = ChainModel::Compute(ChainInputs::FromGameValue());
   ASSERT_GT(now.rate, 0.0f);
-  // A better price sells the same goods for more: 5 -> 6.98 coins each at the chain's rate.
-  const double gain = static_cast<double>(now.rate) * (6.98f - 5.0f);
-  EXPECT_EQ(LevelWorth::Payback("ChocolateUnitPrice", 1, 68.7f), "payback " + ShortTime::Text(68.7 / gain));
+  // A better price sells the same goods for more: 5 -> 7.04 coins each at the chain's rate;
+  // level 1 of the shipped table costs 12.5.
+  const double gain = static_cast<double>(now.rate) * (7.04f - 5.0f);
+  EXPECT_EQ(LevelWorth::Payback("ChocolateUnitPrice", 1, 12.5f), "payback " + ShortTime::Text(12.5 / gain));
   // A bigger warehouse makes nothing faster.
   const char* slowest[] = {"farmers are", "forklifts are", "factory line is", "trucks are"};
   EXPECT_EQ(LevelWorth::Payback("GoodsCapacity1", 1, 57.2f),
@@ -54,9 +55,9 @@ TEST(LevelWorth, PaybackIsTheCostOverTheIncomeTheLevelAddsOrNamesTheSlowestLink)
   scene.Open("Office");
   UpgradeItem* price = scene.Row("ChocolateUnitPrice");
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->worthText->text, "affordable now · payback " + ShortTime::Text(68.7 / gain));
+  EXPECT_EQ(price->worthText->text, "affordable now · payback " + ShortTime::Text(12.5 / gain));
   GameData::SetGameCoin(10.0f);
-  EXPECT_EQ(price->worthText->text, "payback " + ShortTime::Text(68.7 / gain));  // nothing sold yet
+  EXPECT_EQ(price->worthText->text, "payback " + ShortTime::Text(12.5 / gain));  // nothing sold yet
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ TEST(UpgradePage, ProgressIsLevelsOverStageMaximaCutTowardZeroAndLockedRowsCount
     const char* percent;
   };
   // Office at stage 1: maxima 3 + 2 + 3 + 2. Plantation: 2 + 2 + 3 + 2. Production at stage 1:
-  // warehouse 1 (3), warehouses 2 and 3 locked (their levels 0 and maxima 0), forklifts 2 + 3 + 2.
+  // warehouse 1 (3), warehouses 2 and 3 locked (their levels 0 and maxima 0), forklifts 1 + 3 + 2.
   const Case cases[] = {
       {"Office", {{"ChocolateUnitPrice", 2}, {"NumberOfTrucks", 1}, {"CapacityOfTrucks", 1}, {"TruckSpeed", 1}}, "50%"},
       {"Plantation", {{"TreeRecovery", 1}, {"NumberOfWorkers", 1}, {"EfficiencyOfWorkers", 2}, {"WorkerSpeed", 1}}, "55%"},
-      {"Production", {}, "40%"},  // 4 of 10, not 4 of 29
+      {"Production", {}, "44%"},  // 4 of 9: the locked warehouses count nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
@@ -97,17 +97,17 @@ TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   scene.Open("Plantation");
   UpgradeItem* speed = scene.Row("WorkerSpeed");
   ASSERT_NE(speed, nullptr);
-  EXPECT_EQ(speed->curValue->text, "15%");     // a percentage row: 0.15 shown as a percent
-  EXPECT_EQ(speed->nextValue->text, "0.025");  // the step stays a plain number, without the float's noise
+  EXPECT_EQ(speed->curValue->text, "7.5%");     // a percentage row: 0.075 shown as a percent
+  EXPECT_EQ(speed->nextValue->text, "0.0125");  // the step stays a plain number, without the float's noise
   EXPECT_EQ(speed->progressValueText->text, "7/11");
   EXPECT_EQ(speed->nameText->text, "Farmer Speed");
-  EXPECT_EQ(speed->costText->text, "9.02K");
+  EXPECT_EQ(speed->costText->text, "6.34K");
   EXPECT_EQ(speed->iconImg->sprite, "Main/WorkerSpeed");
   ASSERT_NE(speed->iconImg->currentSprite(), nullptr);  // the atlas has the sheet's icon
 
   // Rows full in stage 1 count against stage 2's maxima once the area is there.
   UpgradeItem* workers = scene.Row("NumberOfWorkers");
-  EXPECT_EQ(workers->progressValueText->text, "2/5");
+  EXPECT_EQ(workers->progressValueText->text, "2/4");
   EXPECT_FALSE(workers->isMax);
 }
 
@@ -151,7 +151,7 @@ TEST(UpgradeItem, ABuyTakesTheCostRaisesTheValueAndReportsItOncePerFrame) {
   scene.Tap(price->UpgradeBtn);  // the same frame: one level
   EXPECT_EQ(GameData::GetLevelValue("ChocolateUnitPrice"), 2);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), 10000.0f - cost);
-  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 6.98f);
+  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 7.04f);
   EXPECT_EQ(price->progressValueText->text, "2/3");
   EXPECT_EQ(scene.Page()->valueText->text, "50%");  // the page heard "UpGrade_Item"
   EXPECT_EQ(scene.LastLevelOf("upgrade_office:ChocolateUnitPrice"), 2);
@@ -227,10 +227,10 @@ TEST(UpgradePage, TheAdvanceOpensWhenEveryRowIsFullAndRaisesTheStage) {
   EXPECT_EQ(scene.LastLevelOf("upgrade_tree"), 1);
   EXPECT_EQ(page->levelText->text, "lv.2");
   EXPECT_FALSE(scene.Row("NumberOfWorkers")->isMax);  // open again, against stage 2's maxima
-  EXPECT_EQ(scene.Row("NumberOfWorkers")->progressValueText->text, "2/5");
+  EXPECT_EQ(scene.Row("NumberOfWorkers")->progressValueText->text, "2/4");
 
   // From stage 2 the event carries level 2 and the page shows lv.3.
-  SetLevels({{"TreeRecovery", 7}, {"NumberOfWorkers", 5}, {"EfficiencyOfWorkers", 19}, {"WorkerSpeed", 11}});
+  SetLevels({{"TreeRecovery", 7}, {"NumberOfWorkers", 4}, {"EfficiencyOfWorkers", 19}, {"WorkerSpeed", 11}});
   MessageCenter::Instance().Send("UpGrade_Item");
   scene.Tap(page->advancedBtn);
   EXPECT_EQ(scene.LastLevelOf("upgrade_tree"), 2);
