@@ -234,9 +234,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv and --plot go with --simulate HOURS";
   const bool noWindow = o.headless || o.screenshot || o.simulateHours;
   if (o.record && noWindow) r.error = "--record records a window's input: it goes without --headless, --screenshot and --simulate";
-  if (o.script && (o.screenshot || o.simulateHours || !o.taps.empty())) {
-    r.error = "--script plays in a window or with --headless, not with --screenshot, --simulate or --tap";
-  }
+  if (o.script && (o.simulateHours || !o.taps.empty())) r.error = "--script goes without --simulate and --tap";
   if (o.endState && !(o.headless && o.script)) r.error = "--end-state goes with --headless --script FILE";
   return r;
 }
@@ -286,8 +284,9 @@ std::string HelpText() {
          "                          (tools/plot_simulation.py, matplotlib)\n"
          "  --record FILE           in a window: write every input event with its frame to FILE (an\n"
          "                          input script; the game plays at fixed 1/60 s frames meanwhile)\n"
-         "  --script FILE           play the input script FILE at its frames, in a window or with\n"
+         "  --script FILE           play the input script FILE at its frames, in a window, with\n"
          "                          --headless (which then plays to the script's end unless --seconds)\n"
+         "                          or during a --screenshot's seconds\n"
          "  --end-state FILE        with --headless --script: write what the run ended with (the report's\n"
          "                          figures, the state hash, every analytics event without its time)\n"
          "  --check-caches [N]      every N frames (default 60) recompute the game values and the heaps'\n"

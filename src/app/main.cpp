@@ -258,7 +258,7 @@ int Play(const cacao::Options& options) {
   if (simulate) return FinishRun(engine, Simulate(engine, options));
   if (options.screenshot) {
     // The taps land where the picture will show them.
-    if (!options.taps.empty()) cacao::Screen::SetSize(options.width, options.height);
+    if (!options.taps.empty() || options.script) cacao::Screen::SetSize(options.width, options.height);
     cacao::ScreenTaps::Play(engine, options.seconds, options.taps, cacao::Screen::height());
     OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
