@@ -224,6 +224,9 @@ int Play(const cacao::Options& options) {
   int locked = 0;
   const auto lock = LockDataFolder(options, locked);
   if (!lock) return locked;
+  // A script that does not read stops the start before anything of the game runs.
+  ScriptedSession session;
+  if (!session.Start(options)) return 1;
   cacao::ServiceSettings::SetOverrides(options.settings);
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
@@ -251,8 +254,6 @@ int Play(const cacao::Options& options) {
     cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
-  ScriptedSession session;
-  if (!session.Start(options)) return 1;
   if (options.checkCaches) cacao::CacheCheck::Start(*options.checkCaches);
   if (!windowed && !PlayThroughLaunch(engine, options.headless || simulate)) return 1;
   if (simulate) return FinishRun(engine, Simulate(engine, options));
