@@ -235,7 +235,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   const bool noWindow = o.headless || o.screenshot || o.simulateHours;
   if (o.record && noWindow) r.error = "--record records a window's input: it goes without --headless, --screenshot and --simulate";
   if (o.script && (o.simulateHours || !o.taps.empty())) r.error = "--script goes without --simulate and --tap";
-  if (o.endState && !(o.headless && o.script)) r.error = "--end-state goes with --headless --script FILE";
+  if (o.endState && (!(o.script || o.record) || o.screenshot)) r.error = "--end-state goes with --script FILE or --record FILE";
   return r;
 }
 
@@ -287,7 +287,7 @@ std::string HelpText() {
          "  --script FILE           play the input script FILE at its frames, in a window, with\n"
          "                          --headless (which then plays to the script's end unless --seconds)\n"
          "                          or during a --screenshot's seconds\n"
-         "  --end-state FILE        with --headless --script: write what the run ended with (the report's\n"
+         "  --end-state FILE        with --script or --record: write what the run ended with (the report's\n"
          "                          figures, the state hash, every analytics event without its time)\n"
          "  --check-caches [N]      every N frames (default 60) recompute the game values and the heaps'\n"
          "                          models from the save and the tables and log any difference\n"

@@ -162,6 +162,7 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
 }
 
 int FinishRun(cacao::Engine& engine, int status);
+int WriteEndState(cacao::Engine& engine, const cacao::Options& options, int status);
 
 // --record and --script: the run's input written down or played from a file, counted from
 // the run's first frame (the launch's, or the game scene's with --skip-launch).
@@ -264,14 +265,18 @@ int Play(const cacao::Options& options) {
     OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
-  if (!options.headless) return FinishRun(engine, PlayInWindow(engine, options.record || options.script));
-  const int status = FinishRun(engine, cacao::RunHeadless(engine, session.HeadlessFrames(options), std::cout));
+  const int status = options.headless
+                         ? FinishRun(engine, cacao::RunHeadless(engine, session.HeadlessFrames(options), std::cout))
+                         : FinishRun(engine, PlayInWindow(engine, options.record || options.script));
+  return WriteEndState(engine, options, status);
+}
+
+// --end-state: what a recorded or replayed session ended with, for its replay to match.
+int WriteEndState(cacao::Engine& engine, const cacao::Options& options, int status) {
   std::string error;
-  if (options.endState && !cacao::EndState::Write(*options.endState, engine.options().dataFolder, error)) {
-    std::cerr << "cacaoworks: " << error << "\n";
-    return status == 0 ? 1 : status;
-  }
-  return status;
+  if (!options.endState || cacao::EndState::Write(*options.endState, engine.options().dataFolder, error)) return status;
+  std::cerr << "cacaoworks: " << error << "\n";
+  return status == 0 ? 1 : status;
 }
 
 // A run asked to stop by a signal ends like a player closing the window: saved, status 0.

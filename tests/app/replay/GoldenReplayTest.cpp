@@ -96,7 +96,8 @@ TEST(GoldenReplay, ABadScriptStopsTheStartWithItsLineAndTheFlagsGoTogetherOnly) 
       {{"--record", "r.input", "--headless"}, "--record records a window's input"},
       {{"--record", "r.input", "--simulate", "1"}, "--record records a window's input"},
       {{"--script", "s.input", "--tap", "1:2,3", "--screenshot", "x.png"}, "--script goes without --simulate and --tap"},
-      {{"--end-state", "e.txt", "--headless"}, "--end-state goes with --headless --script FILE"},
+      {{"--end-state", "e.txt", "--headless"}, "--end-state goes with --script FILE or --record FILE"},
+      {{"--end-state", "e.txt", "--script", "s.input", "--screenshot", "x.png"}, "--end-state goes with"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--check-caches", "0"}, "--check-caches takes a number of frames from 1 to 1000000"},
   };
