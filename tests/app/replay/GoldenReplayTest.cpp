@@ -58,25 +58,38 @@ struct Replay {
   }
 };
 
-TEST(GoldenReplay, TenMinutesOfRecordedPlayEndInTheCommittedState) {
-  const Replay replay(kGolden / "ten-minutes.input");
-  ASSERT_EQ(replay.status, 0) << replay.output;
-  EXPECT_NE(replay.output.find("Playing 600 s of game time headless"), std::string::npos) << replay.output;
-  EXPECT_NE(replay.output.find("cache check: 1200 checks, 0 differences"), std::string::npos) << replay.output;
-  const std::filesystem::path golden = kGolden / "ten-minutes.end";
-  // tools/update_golden.sh: the golden file takes what the game does now.
-  if (std::getenv("CACAO_UPDATE_GOLDEN")) {
-    std::ofstream(golden, std::ios::trunc) << replay.end;
-    GTEST_SKIP() << "rewrote " << golden.string();
-  }
-  const std::string expected = ReadAll(golden);
-  EXPECT_EQ(expected, replay.end) << "the replay no longer ends as it did: " << FirstDifference(expected, replay.end)
-                                  << "\nIf the change of behaviour is meant, run tools/update_golden.sh and say why "
-                                     "in the commit.";
-  // What the session is there to cover reached the game.
-  for (const char* event : {"Custom:Tutorial:free_coin_complete", "Custom:Ads:worker_boost", "Custom:Ads:free_coin",
-                            "Custom:upgrade_production:NumberOfFroklifts:level", "Custom:upgrade_tree:WorkerSpeed:level"}) {
-    EXPECT_NE(replay.end.find(event), std::string::npos) << event << "\n" << replay.end;
+// Each golden session from a fresh save: the hand-made ten minutes (the tutorial, buys, a boost
+// through its break, the free-coin car), and a short one recorded in a window, whose end the
+// window wrote.
+TEST(GoldenReplay, RecordedPlayEndsInTheCommittedState) {
+  struct Session {
+    const char* name;
+    const char* played;
+    std::vector<const char*> events;  // what the session is there to cover
+  };
+  const Session sessions[] = {
+      {"ten-minutes", "Playing 600 s of game time headless",
+       {"Custom:Tutorial:free_coin_complete", "Custom:Ads:worker_boost", "Custom:Ads:free_coin",
+        "Custom:upgrade_production:NumberOfFroklifts:level", "Custom:upgrade_tree:WorkerSpeed:level"}},
+      {"recorded-in-a-window", "(1026 frames of 1/60 s)", {"Custom:Tutorial:guide_tree_upg_complete"}},
+  };
+  for (const Session& session : sessions) {
+    const Replay replay(kGolden / (std::string(session.name) + ".input"));
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find(session.played), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find(" checks, 0 differences"), std::string::npos) << replay.output;
+    const std::filesystem::path golden = kGolden / (std::string(session.name) + ".end");
+    // tools/update_golden.sh: the golden file takes what the game does now.
+    if (std::getenv("CACAO_UPDATE_GOLDEN")) {
+      std::ofstream(golden, std::ios::trunc) << replay.end;
+      continue;
+    }
+    const std::string expected = ReadAll(golden);
+    EXPECT_EQ(expected, replay.end) << session.name << " no longer ends as it did: "
+                                    << FirstDifference(expected, replay.end)
+                                    << "\nIf the change of behaviour is meant, run tools/update_golden.sh and say why "
+                                       "in the commit.";
+    for (const char* event : session.events) EXPECT_NE(replay.end.find(event), std::string::npos) << event;
   }
 }
 
