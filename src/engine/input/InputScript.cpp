@@ -8,8 +8,11 @@
 #include <istream>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/common.hpp>
+
+#include "engine/core/NumberText.h"
 
 namespace cacao {
 namespace {
@@ -57,15 +60,21 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// Points and steps read and write through NumberText, as every number the game keeps does, so
+// a script reads the same in the browser's build.
 template <typename Number>
 bool Whole(std::string_view word, Number& out) {
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc() && end == word.data() + word.size();
+  if constexpr (std::is_floating_point_v<Number>) {
+    return NumberText::ParseWhole(word, out);
+  } else {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+  }
 }
 
 void AppendNumber(std::string& text, float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = NumberText::Shortest(buffer, buffer + sizeof buffer, value);
   text.push_back(' ');
   text.append(buffer, result.ptr);
 }
