@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
 #include "support/AllocCounter.h"
 
@@ -142,6 +143,33 @@ void BM_StoreGet(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_StoreGet);
+
+// The play copy every 10 minutes, with the folder as full as it gets (each kind at its keep):
+// the copy, its record, the rename and the pruning, all on the game's thread today.
+Figures backupFigures;
+void BM_PlayBackup(benchmark::State& state) {
+  const fs::path folder = BenchFolder();
+  auto store = cacao::SettingsStore::Open(folder / "prefs.db");
+  FillStore(*store);
+  cacao::SaveBackups backups(*store, folder / cacao::SaveBackups::kFolderName);
+  for (auto kind : {cacao::SaveBackups::Kind::Start, cacao::SaveBackups::Kind::Daily, cacao::SaveBackups::Kind::Player}) {
+    for (int i = 0; i < cacao::SaveBackups::kKeptPerKind; ++i) backups.MakeNow(kind);
+  }
+  SaveTimes times(static_cast<std::size_t>(state.max_iterations));
+  bool allMade = true;
+  for (auto _ : state) {
+    store->SetFloat("GameCoin", 1.0f + static_cast<float>(state.iterations()));
+    store->Save();
+    const Clock::time_point start = Clock::now();
+    allMade = backups.MakeNow(cacao::SaveBackups::Kind::Play).has_value() && allMade;
+    times.Add(Clock::now() - start);
+  }
+  backupFigures = times.Summarise(state);
+  if (!allMade) state.SkipWithError("a copy failed");
+  store.reset();
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_PlayBackup)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

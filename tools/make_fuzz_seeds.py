@@ -133,11 +133,22 @@ def options():
     return {"headless": join("--headless", "--seconds", "90", "--offline", "--seed", "7"),
             "screenshot": join("--screenshot", "/tmp/x.png", "--size", "270x480", "--seconds", "2"),
             "services": join("--ads", "local", "--setting", "timeServerTimeoutSeconds=2", "--lang", "de"),
-            "check": join("--check-tables", "/tmp/doc", "--events", "10", "--data-dir", "/tmp/d")}
+            "check": join("--check-tables", "/tmp/doc", "--events", "10", "--data-dir", "/tmp/d"),
+            "replay": join("--headless", "--script", "/tmp/s.txt", "--end-state", "/tmp/e.txt", "--check-caches", "30")}
+
+
+def input_script():
+    head = "cacaoworks-input 1\n"
+    return {"taps": (head + "# the tutorial's first hole\n600 tap 540 960\n660 tap 894 924\n700 end\n").encode(),
+            "pointer": (head + "5 move 10.5 20\n5 press 0 10.5 20\n6 release 0 10.5 20\n7 wheel -1.5\n").encode(),
+            "fingers": (head + "1 touch-down 3 100 200\n2 touch-move 3 110 210\n3 touch-up 3 110 210\n").encode(),
+            "keys": (head + "9 key-down Escape\n9 key-up Escape\n12 focus-lost\n").encode(),
+            "bad": (head + "8 tap 540\n").encode()}
 
 
 TARGETS = {"tables": tables, "localization": localization, "scene": scene, "atlas": atlas, "wav": wavs,
-           "font": font, "http_date": http_date, "options": options}
+           "font": font, "http_date": http_date, "options": options,
+           "input_script": input_script}
 
 
 def main():

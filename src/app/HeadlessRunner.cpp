@@ -24,10 +24,12 @@ void PrintFigures(std::ostream& out, const GameReport::Figures& figures, const c
 
 }  // namespace
 
-int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
+long HeadlessFrames(double seconds) { return std::lround(seconds / static_cast<double>(Engine::kHeadlessFrame)); }
+
+int RunHeadless(Engine& engine, long frames, std::ostream& out) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  const long frames = std::lround(seconds / Engine::kHeadlessFrame);
+  const double seconds = static_cast<double>(frames) * static_cast<double>(Engine::kHeadlessFrame);
   const long reportEvery = std::lround(10.0f / Engine::kHeadlessFrame);
   out << "Playing " << seconds << " s of game time headless (" << frames << " frames of 1/60 s)\n";
   long f = 1;
@@ -49,6 +51,7 @@ int RunHeadless(Engine& engine, float seconds, std::ostream& out) {
   for (const auto& [name, value] : GameReport::Collect(false)) out << "  " << name << " " << value << "\n";
   // Same save, same seed, same code: same hash. A replay that differs shows here first.
   out << "  state hash " << StateHash::Text() << "\n";
+
   engine.store().Save();
   if (const int failed = engine.store().failedSavesInARow(); failed > 0) {
     out << "  saving failed: the last " << failed << " saves failed; the game's progress since then is not on disk\n";

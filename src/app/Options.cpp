@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kOfflineTimeServer = "http://127.0.0.1:9/";
 constexpr double kLongestSimulation = 1000.0;  // game hours
+constexpr int kCacheCheckFrames = 60;           // once a second of play
+constexpr std::uint64_t kMostCacheCheckFrames = 1'000'000;
 
 bool ParseNumber(const std::string& text, double& out) { return NumberText::ParseWhole(text, out) && std::isfinite(out); }
 
@@ -124,6 +126,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       ScreenTap tap;
       if (!ScreenTaps::Parse(*v, tap, r.error)) return r;
       o.taps.push_back(tap);
+    } else if (a == "--record" || a == "--script" || a == "--end-state") {
+      const std::string* v = value("a file name");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = a + " needs a file name, not an empty one";
+        return r;
+      }
+      (a == "--record" ? o.record : a == "--script" ? o.script : o.endState) = *v;
+    } else if (a == "--check-caches") {
+      o.checkCaches = kCacheCheckFrames;
+      std::uint64_t frames = 0;
+      if (i + 1 < args.size() && ParseUnsigned(args[i + 1], frames)) {
+        if (frames < 1 || frames > kMostCacheCheckFrames) {
+          r.error = "--check-caches takes a number of frames from 1 to 1000000, not \"" + args[i + 1] + "\"";
+          return r;
+        }
+        o.checkCaches = static_cast<int>(frames);
+        ++i;
+      }
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
     } else if (a == "--backups") {
@@ -211,6 +232,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (simulatorFlag && !o.simulateHours) r.error = "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS";
+  const bool noWindow = o.headless || o.screenshot || o.simulateHours;
+  if (o.record && noWindow) r.error = "--record records a window's input: it goes without --headless, --screenshot and --simulate";
+  if (o.script && (o.simulateHours || !o.taps.empty())) r.error = "--script goes without --simulate and --tap";
+  if (o.endState && (!(o.script || o.record) || o.screenshot)) r.error = "--end-state goes with --script FILE or --record FILE";
   return r;
 }
 
@@ -260,6 +285,15 @@ std::string HelpText() {
          "  --stage-saves DIR       with --simulate: a copy of the save in DIR/stage-N each time the\n"
          "                          lowest stage of the areas reaches N (N = 1: the start), for idle\n"
          "                          runs from it (tools/offline_vs_idle.sh)\n"
+         "  --record FILE           in a window: write every input event with its frame to FILE (an\n"
+         "                          input script; the game plays at fixed 1/60 s frames meanwhile)\n"
+         "  --script FILE           play the input script FILE at its frames, in a window, with\n"
+         "                          --headless (which then plays to the script's end unless --seconds)\n"
+         "                          or during a --screenshot's seconds\n"
+         "  --end-state FILE        with --script or --record: write what the run ended with (the report's\n"
+         "                          figures, the state hash, every analytics event without its time)\n"
+         "  --check-caches [N]      every N frames (default 60) recompute the game values and the heaps'\n"
+         "                          models from the save and the tables and log any difference\n"
          "  --offline               point both time servers at this machine (nothing is sent out)\n"
          "  --setting KEY=VALUE     one setting of services.json for this run (see the README)\n"
          "  --events [N]            print the last N analytics events (default 40) and exit\n"

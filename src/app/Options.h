@@ -44,6 +44,14 @@ struct Options {
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
   std::optional<std::filesystem::path> stageSaves;  // --stage-saves DIR: the save copied at each stage
+  // --record FILE: a window's input written as an input script; --script FILE: one played
+  // (headless or in a window) at the frames it names.
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> script;
+  // --end-state FILE: after a headless run, what it ended with (see EndState).
+  std::optional<std::filesystem::path> endState;
+  // --check-caches [N]: the caches' self-check every N frames.
+  std::optional<int> checkCaches;
   // Service settings from the command line (--ads, --offline, --setting KEY=VALUE), over
   // those of the settings file.
   std::map<std::string, std::string> settings;

@@ -1,5 +1,7 @@
 // Cacao Works: picks how to run (window, headless, screenshot, table check) from the
 // command line and starts the game scene.
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "app/BackupCommands.h"
+#include "app/EndState.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
 #include "app/SimulationRunner.h"
@@ -15,6 +18,8 @@
 #include "engine/render/Screen.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
@@ -33,6 +38,7 @@
 #include "game/services/ServiceSettings.h"
 #include "game/core/UIManager.h"
 #include "game/pages/MainPage.h"
+#include "game/scenes/CacheCheck.h"
 #include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
@@ -105,9 +111,12 @@ int CheckAssets() {
 // every voice of the silent one, the tune the game scene's entry started among them.
 void OpenSoundDevice() { cacao::AudioSystem::Current().SetBackend(cacao::SdlMixerAudioBackend::OpenOrSilent()); }
 
-// The window with sound (the device opened before the scenes, or silence without one).
-int PlayInWindow(cacao::Engine& engine) {
-  const int status = cacao::RunWindowed(engine, cacao::WindowOptions{});
+// The window with sound (the device opened before the scenes, or silence without one). A
+// session recorded or replayed plays at fixed frames, as its headless replay will.
+int PlayInWindow(cacao::Engine& engine, bool fixedFrames) {
+  cacao::WindowOptions window;
+  window.fixedFrames = fixedFrames;
+  const int status = cacao::RunWindowed(engine, window);
   // The mixer closes before the process ends, while SDL is still there.
   cacao::AudioSystem::Current().SetBackend(nullptr);
   return status;
@@ -153,6 +162,37 @@ bool StartScenes(cacao::Engine& engine, bool skipLaunch) {
 }
 
 int FinishRun(cacao::Engine& engine, int status);
+int WriteEndState(cacao::Engine& engine, const cacao::Options& options, int status);
+
+// --record and --script: the run's input written down or played from a file, counted from
+// the run's first frame (the launch's, or the game scene's with --skip-launch).
+struct ScriptedSession {
+  std::unique_ptr<cacao::InputRecorder> recorder;
+  std::unique_ptr<cacao::InputScriptPlayer> player;
+
+  bool Start(const cacao::Options& options) {
+    std::string error;
+    if (options.record) {
+      recorder = std::make_unique<cacao::InputRecorder>();
+      if (!recorder->Open(*options.record, error)) return Refuse(error);
+    }
+    if (options.script) {
+      cacao::InputScript script;
+      if (!cacao::InputScript::ReadFile(options.script->string(), script, error)) return Refuse(error);
+      player = std::make_unique<cacao::InputScriptPlayer>(std::move(script));
+    }
+    return true;
+  }
+  static bool Refuse(const std::string& error) {
+    std::cerr << "cacaoworks: " << error << "\n";
+    return false;
+  }
+  // A headless replay plays to the script's end unless --seconds says how long.
+  long HeadlessFrames(const cacao::Options& options) const {
+    if (!player || options.secondsGiven) return cacao::HeadlessFrames(options.seconds);
+    return static_cast<long>(std::max<std::int64_t>(player->endFrame() - player->framesPlayed(), 0));
+  }
+};
 
 int Simulate(cacao::Engine& engine, const cacao::Options& options) {
   cacao::SimulationSettings settings;
@@ -186,6 +226,9 @@ int Play(const cacao::Options& options) {
   int locked = 0;
   const auto lock = LockDataFolder(options, locked);
   if (!lock) return locked;
+  // A script that does not read stops the start before anything of the game runs.
+  ScriptedSession session;
+  if (!session.Start(options)) return 1;
   cacao::ServiceSettings::SetOverrides(options.settings);
   cacao::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;
@@ -213,23 +256,38 @@ int Play(const cacao::Options& options) {
     cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
+  if (options.checkCaches) cacao::CacheCheck::Start(*options.checkCaches);
   if (!windowed && !PlayThroughLaunch(engine, options.headless || simulate)) return 1;
   if (simulate) return FinishRun(engine, Simulate(engine, options));
   if (options.screenshot) {
     // The taps land where the picture will show them.
-    if (!options.taps.empty()) cacao::Screen::SetSize(options.width, options.height);
+    if (!options.taps.empty() || options.script) cacao::Screen::SetSize(options.width, options.height);
     cacao::ScreenTaps::Play(engine, options.seconds, options.taps, cacao::Screen::height());
     OpenPage(engine, options.openPage);
     return cacao::RenderScreenshot(engine, *options.screenshot, options.width, options.height);
   }
-  const int status = options.headless ? cacao::RunHeadless(engine, options.seconds, std::cout) : PlayInWindow(engine);
-  return FinishRun(engine, status);
+  const int status = options.headless
+                         ? FinishRun(engine, cacao::RunHeadless(engine, session.HeadlessFrames(options), std::cout))
+                         : FinishRun(engine, PlayInWindow(engine, options.record || options.script));
+  return WriteEndState(engine, options, status);
+}
+
+// --end-state: what a recorded or replayed session ended with, for its replay to match.
+int WriteEndState(cacao::Engine& engine, const cacao::Options& options, int status) {
+  std::string error;
+  if (!options.endState || cacao::EndState::Write(*options.endState, engine.options().dataFolder, error)) return status;
+  std::cerr << "cacaoworks: " << error << "\n";
+  return status == 0 ? 1 : status;
 }
 
 // A run asked to stop by a signal ends like a player closing the window: saved, status 0.
 // A run whose saves were failing when it ended says so with its status.
 int FinishRun(cacao::Engine& engine, int status) {
   const bool saved = engine.store().Save();
+  if (cacao::CacheCheck::checks() > 0) {
+    std::cout << "cache check: " << cacao::CacheCheck::checks() << " checks, " << cacao::CacheCheck::differences()
+              << " differences (each one is in the log)\n";
+  }
   if (const int signal = cacao::StopSignal::Requested()) {
     cacao::Log::Info("asked to stop (", cacao::StopSignal::Name(signal), "); the game is ",
                      saved ? "saved" : "not saved: saving fails (see above)");

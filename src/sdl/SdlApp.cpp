@@ -184,7 +184,7 @@ struct WindowedGame {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
-    engine.Step(std::clamp(dt, 0.0f, 0.25f));
+    engine.Step(options.fixedFrames ? Engine::kHeadlessFrame : std::clamp(dt, 0.0f, 0.25f));
     MainLoop::Pace(SecondsSince(now), options.vsync, Time::targetFrameRate());
     return true;
   }

@@ -15,6 +15,9 @@ struct WindowOptions {
   int msaaSamples = 4;
   // SDL's "offscreen" video driver with Mesa EGL: a GL context with no display at all.
   bool offscreen = false;
+  // Every frame advances the game exactly 1/60 s, as a headless run does, whatever the
+  // display's pace: a recorded or replayed session then plays the same game as its replay.
+  bool fixedFrames = false;
 };
 
 // The game's window with its OpenGL 3.3 core context. Creation never throws: it says in

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/InputEvent.h"
+
 namespace cacao {
 
 Input& Input::Current() {
@@ -11,14 +13,33 @@ Input& Input::Current() {
 
 void Input::Reset() {
   InputSource* source = source_;
+  InputListener* listener = listener_;
   *this = Input();
   source_ = source;
+  listener_ = listener;
 }
 
-void Input::MouseMove(glm::vec2 position) { pendingMouse_ = position; }
+void Input::Tell(const InputEvent& event) {
+  if (listener_) listener_->Heard(event);
+}
+
+void Input::FocusLost() {
+  Tell({.kind = InputEventKind::FocusLost});
+  Reset();
+}
+
+void Input::MouseMove(glm::vec2 position) {
+  Tell({.kind = InputEventKind::Move, .at = position});
+  SetPointer(position);
+}
 
 void Input::MouseButton(int button, bool down) {
   if (button < 0 || button > 7) return;
+  Tell({.kind = down ? InputEventKind::Press : InputEventKind::Release, .id = button, .at = pendingMouse_});
+  SetButton(button, down);
+}
+
+void Input::SetButton(int button, bool down) {
   const unsigned bit = 1u << button;
   if (down) {
     pendingButtons_ |= bit;
@@ -29,7 +50,10 @@ void Input::MouseButton(int button, bool down) {
   }
 }
 
-void Input::Wheel(float steps) { pendingWheel_ += steps; }
+void Input::Wheel(float steps) {
+  Tell({.kind = InputEventKind::Wheel, .steps = steps});
+  pendingWheel_ += steps;
+}
 
 Input::Finger* Input::FindFinger(int id) {
   for (Finger& f : fingers_) {
@@ -40,35 +64,39 @@ Input::Finger* Input::FindFinger(int id) {
 
 void Input::TouchDown(int fingerId, glm::vec2 position) {
   if (FindFinger(fingerId)) return;  // a repeated down of a held finger changes nothing
+  Tell({.kind = InputEventKind::TouchDown, .id = fingerId, .at = position});
   const bool first = std::none_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; });
   fingers_.push_back({fingerId, position, position, true, false});
   if (first) {
-    MouseMove(position);
-    MouseButton(0, true);
+    SetPointer(position);
+    SetButton(0, true);
   }
 }
 
 void Input::TouchMove(int fingerId, glm::vec2 position) {
   Finger* finger = FindFinger(fingerId);
   if (!finger) return;
+  Tell({.kind = InputEventKind::TouchMove, .id = fingerId, .at = position});
   finger->position = position;
-  if (finger == &fingers_.front()) MouseMove(position);
+  if (finger == &fingers_.front()) SetPointer(position);
 }
 
 void Input::TouchUp(int fingerId, glm::vec2 position) {
   Finger* finger = FindFinger(fingerId);
   if (!finger) return;
+  Tell({.kind = InputEventKind::TouchUp, .id = fingerId, .at = position});
   finger->position = position;
   finger->lifted = true;
   const bool anyLeft = std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; });
   if (!anyLeft) {
-    MouseMove(position);
-    MouseButton(0, false);
+    SetPointer(position);
+    SetButton(0, false);
   }
 }
 
 void Input::KeyEvent(Key key, bool down) {
   if (key >= Key::Count) return;
+  Tell({.kind = down ? InputEventKind::KeyDown : InputEventKind::KeyUp, .key = key});
   pendingKeys_[Index(key)] = down;
   if (down) pendingKeyPressed_[Index(key)] = true;
 }
@@ -95,6 +123,7 @@ void Input::CommitTouches() {
 
 void Input::BeginFrame() {
   if (source_) source_->Feed(*this);
+  if (listener_) listener_->FrameBegins();
   mouse_ = pendingMouse_;
   // A press and a release within one frame: pressed now, released next frame.
   const unsigned quick = pendingPressed_ & pendingReleased_ & ~pendingButtons_;

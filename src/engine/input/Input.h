@@ -22,6 +22,8 @@ struct Touch {
 enum class Key : std::uint8_t { A, F12, LeftShift, RightShift, Escape, Space, Count };
 
 class InputSource;
+class InputListener;
+struct InputEvent;
 
 // The player's pointer and touches for the current frame, filled by the window's event
 // backend or by a scripted source (tests, headless runs) before the frame runs.
@@ -40,6 +42,9 @@ class Input {
   // A source asked for its events at the start of every frame (scripted input).
   void SetSource(InputSource* source) { source_ = source; }
   InputSource* source() const { return source_; }
+  // Hears every raw event as it arrives (the recorder); Reset keeps it.
+  void SetListener(InputListener* listener) { listener_ = listener; }
+  InputListener* listener() const { return listener_; }
 
   // --- raw events, from backends ---
   void MouseMove(glm::vec2 position);
@@ -49,6 +54,8 @@ class Input {
   void TouchMove(int fingerId, glm::vec2 position);
   void TouchUp(int fingerId, glm::vec2 position);
   void KeyEvent(Key key, bool down);
+  // The window lost the focus: no finger, button or key stays down behind the game's back.
+  void FocusLost();
 
   // --- this frame ---
   glm::vec3 mousePosition() const { return {mouse_.x, mouse_.y, 0.0f}; }
@@ -73,9 +80,13 @@ class Input {
     bool lifted;
   };
   void CommitTouches();
+  void Tell(const InputEvent& event);
+  void SetPointer(glm::vec2 position) { pendingMouse_ = position; }
+  void SetButton(int button, bool down);
   Finger* FindFinger(int id);
 
   InputSource* source_ = nullptr;
+  InputListener* listener_ = nullptr;
   // Raw, since the last frame.
   glm::vec2 pendingMouse_{0.0f};
   unsigned pendingButtons_ = 0, pendingPressed_ = 0, pendingReleased_ = 0;
@@ -90,6 +101,15 @@ class Input {
   std::vector<Touch> touches_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> previousKeys_{};
+};
+
+// Something that hears the raw events as the backends report them, with the points in screen
+// pixels from the bottom-left, and the start of every frame after its source fed it.
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void Heard(const InputEvent& event) = 0;
+  virtual void FrameBegins() = 0;
 };
 
 // Something that feeds events in at the start of each frame.

@@ -22,12 +22,24 @@ namespace fs = std::filesystem;
 constexpr const char* kPartSuffix = ".part";
 constexpr const char* kKindNames[] = {"start", "play", "daily", "player", "other"};
 
+// Until it is renamed, the file under the temporary name is no copy at all, so it is written
+// without a sync per step (each one a disk flush on the game's thread): the record's commit
+// flushes the whole file once, before the rename makes it a copy.
+constexpr const char* kBeforeCopy = "PRAGMA synchronous=OFF;";
 // A copy keeps the rollback journal, not the live save's write-ahead log: it is one file that
 // opens read-only, and the record of why and when it was made lives inside it.
-constexpr const char* kMarkCopy =
-    "PRAGMA journal_mode=DELETE;"
-    "CREATE TABLE IF NOT EXISTS backup_info(kind TEXT NOT NULL, made INTEGER NOT NULL);"
-    "DELETE FROM backup_info;";
+std::string MarkCopy(const char* kind, std::int64_t made) {
+  return "PRAGMA journal_mode=DELETE;"
+         "PRAGMA journal_mode=MEMORY;"
+         "PRAGMA synchronous=FULL;"
+         "BEGIN;"
+         "CREATE TABLE IF NOT EXISTS backup_info(kind TEXT NOT NULL, made INTEGER NOT NULL);"
+         "DELETE FROM backup_info;"
+         "INSERT INTO backup_info VALUES('" +
+         std::string(kind) + "', " + std::to_string(made) +
+         ");"
+         "COMMIT;";
+}
 
 struct Database {
   sqlite3* db = nullptr;
@@ -115,12 +127,9 @@ std::optional<SaveBackups::Backup> SaveBackups::MakeNow(Kind kind) {
   std::string error;
   int code = SQLITE_CANTOPEN;
   if (Database copy{OpenDatabase(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)}; copy.db) {
-    code = store_.CopyTo(copy.db);
-    if (code == SQLITE_OK) code = Exec(copy.db, kMarkCopy);
-    if (code == SQLITE_OK) {
-      code = Exec(copy.db, "INSERT INTO backup_info VALUES('" + std::string(KindName(kind)) + "', " +
-                               std::to_string(backup.made) + ")");
-    }
+    code = Exec(copy.db, kBeforeCopy);
+    if (code == SQLITE_OK) code = store_.CopyTo(copy.db);
+    if (code == SQLITE_OK) code = Exec(copy.db, MarkCopy(KindName(kind), backup.made));
     if (code != SQLITE_OK) error = sqlite3_errmsg(copy.db);
   }
   if (code == SQLITE_OK) fs::rename(part, backup.file, ec);

@@ -212,14 +212,52 @@ void FactoryScript::SetBoxHeapCount(int n, int value) {
 }
 
 // "37/500": the goods cut to a whole number, then the capacity in the float's general form.
-void FactoryScript::DrawPlate(int n) {
-  TextMesh* text = PlateText(n);
-  if (!text) return;
+void FactoryScript::FormatPlate(int n, char* out, std::size_t size) const {
   const std::string capacity = FloatText::General(GoodsCapacity(n));
   char whole[32];
   *NumberText::Fixed(whole, whole + sizeof whole - 1, std::trunc(static_cast<double>(boxHeapCapacity_[n - 1])), 0).ptr = '\0';
-  std::snprintf(plate_, sizeof plate_, "%s/%s", whole, capacity.c_str());
+  std::snprintf(out, size, "%s/%s", whole, capacity.c_str());
+}
+
+void FactoryScript::DrawPlate(int n) {
+  TextMesh* text = PlateText(n);
+  if (!text) return;
+  FormatPlate(n, plate_, sizeof plate_);
   text->SetText(plate_);
+}
+
+std::vector<CacheDifference> FactoryScript::HeapDifferences() const {
+  std::vector<CacheDifference> differences;
+  for (int n = 1; n <= 3; ++n) AddHeapDifferences(n, differences);
+  return differences;
+}
+
+void FactoryScript::AddHeapDifferences(int n, std::vector<CacheDifference>& differences) const {
+  const std::string heap = "heap " + std::to_string(n);
+  const float goods = boxHeapCapacity_[n - 1];
+  const float saved = GameData::GetHeapCapacity(n);
+  if (goods != saved) differences.push_back({heap + " goods", FloatText::General(goods), FloatText::General(saved)});
+  const int count = boxHeapCount_[n - 1];
+  if ((goods > 0.0f) != (count > 0)) {
+    differences.push_back({heap + " model count for " + FloatText::General(goods) + " goods", std::to_string(count),
+                           goods > 0.0f ? "at least 1" : "0"});
+  }
+  // A count above the heap's models leaves the shown ones as they were: nothing to compare.
+  if (GameObject* parent = BoxHeap(n); parent && parent->transform().childCount() >= count) {
+    int shown = 0;
+    bool inOrder = true;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+      const bool active = parent->transform().GetChild(i)->gameObject().activeSelf();
+      shown += active ? 1 : 0;
+      inOrder = inOrder && active == (i < count);
+    }
+    if (!inOrder) differences.push_back({heap + " shown models", std::to_string(shown), std::to_string(count)});
+  }
+  if (const TextMesh* text = PlateText(n)) {
+    char expected[sizeof plate_];
+    FormatPlate(n, expected, sizeof expected);
+    if (text->text() != expected) differences.push_back({heap + " plate", text->text(), expected});
+  }
 }
 
 // A box lands: one more model, CapacityOfForklift / 6 more goods up to the heap's capacity,

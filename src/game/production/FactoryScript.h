@@ -9,6 +9,7 @@
 #include "game/camera/TapTarget.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/core/MonoSingleton.h"
+#include "game/state/CacheDifference.h"
 
 namespace cacao {
 
@@ -91,6 +92,10 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   const std::vector<glm::vec3>& BoxPath(int n) const;
   // The heap's capacity from the game values (GoodsCapacity1 … 3).
   static float GoodsCapacity(int n);
+  // What the heaps show against what they should: each heap's goods against the save, its
+  // shown models against its model count (none when empty, at least one when it holds
+  // goods) and its plate against its goods and capacity.
+  std::vector<CacheDifference> HeapDifferences() const;
 
  protected:
   void Awake() override;
@@ -117,6 +122,8 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   void ChocolateArrived(GameObject* holder, int carried);
   void AddBoxHeapCount(int n);
   void DrawPlate(int n);
+  void FormatPlate(int n, char* out, std::size_t size) const;
+  void AddHeapDifferences(int n, std::vector<CacheDifference>& differences) const;
   void RegisterReactions();
   GameObject* BoxHeap(int n) const;
   Animator* Hamal(int n) const;

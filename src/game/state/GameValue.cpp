@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
@@ -57,6 +58,26 @@ std::vector<Registered>& Reactions() {
   return reactions;
 }
 
+// The sheet's row at its stored level; null (logged) when the tables have none.
+const ValueVO* StoredRow(std::string_view sheet) {
+  const int level = SheetLevel::Read(sheet);
+  const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
+  // The table check refuses such tables at start; a running game keeps the old value.
+  if (row == nullptr) Log::Error("value sheet ", sheet, " has no row for level ", level);
+  return row;
+}
+
+float FieldValue(const Field& field) {
+  return field.kind == Kind::Count ? static_cast<float>(*field.countField) : *field.floatField;
+}
+
+// What the field holds for a row: counts are cut toward zero.
+float FromRow(const Field& field, const ValueVO& row) {
+  return field.kind == Kind::Count ? static_cast<float>(static_cast<std::int32_t>(row.Value)) : row.Value;
+}
+
+std::string Figure(float value) { return FloatText::General(value); }
+
 float Ratio(float timeLeft) { return timeLeft > 0.0f ? 2.0f : 1.0f; }
 
 }  // namespace
@@ -93,29 +114,40 @@ void GameValue::ReadStartingAtOne(std::string_view sheet) {
 bool GameValue::ReadField(std::string_view sheet) {
   const Field* field = FindField(sheet);
   if (field == nullptr) return false;
-  const int level = SheetLevel::Read(sheet);
-  const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
-  if (row == nullptr) {
-    // The table check refuses such tables at start; a running game keeps the old value.
-    Log::Error("value sheet ", sheet, " has no row for level ", level);
-    return false;
-  }
+  const ValueVO* row = StoredRow(sheet);
+  if (row == nullptr) return false;
   if (field->kind == Kind::Count) {
-    *field->countField = static_cast<std::int32_t>(row->Value);  // cut toward zero
+    *field->countField = static_cast<std::int32_t>(FromRow(*field, *row));
   } else {
-    *field->floatField = row->Value;
+    *field->floatField = FromRow(*field, *row);
   }
   return true;
 }
 
-void GameValue::UpdateLineCount() {
-  if (GoodsCapacity3 != 0.0f) {
-    LineCount = 3;
-  } else if (GoodsCapacity2 != 0.0f) {
-    LineCount = 2;
-  } else {
-    LineCount = 1;
+std::int32_t GameValue::LineCountFor(float capacity2, float capacity3) {
+  if (capacity3 != 0.0f) return 3;
+  return capacity2 != 0.0f ? 2 : 1;
+}
+
+void GameValue::UpdateLineCount() { LineCount = LineCountFor(GoodsCapacity2, GoodsCapacity3); }
+
+std::vector<CacheDifference> GameValue::Differences() {
+  std::vector<CacheDifference> differences;
+  std::array<float, 2> capacities{};  // lines 2 and 3, as the sheets have them
+  for (const Field& field : Fields()) {
+    const ValueVO* row = StoredRow(field.sheet);
+    if (row == nullptr) continue;
+    const float recomputed = FromRow(field, *row);
+    if (field.sheet == "GoodsCapacity2") capacities[0] = recomputed;
+    if (field.sheet == "GoodsCapacity3") capacities[1] = recomputed;
+    // Bit for bit: the same row read the same way gives the same float.
+    if (FieldValue(field) != recomputed) {
+      differences.push_back({std::string(field.sheet), Figure(FieldValue(field)), Figure(recomputed)});
+    }
   }
+  const std::int32_t lines = LineCountFor(capacities[0], capacities[1]);
+  if (LineCount != lines) differences.push_back({"LineCount", std::to_string(LineCount), std::to_string(lines)});
+  return differences;
 }
 
 int GameValue::AddReaction(std::string_view sheet, Reaction reaction) {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/state/CacheDifference.h"
 
 namespace cacao {
 
@@ -41,6 +44,11 @@ class GameValue {
   // The sheet's field from its stored level, then its reactions; LineCount always.
   static void LoadValue(std::string_view sheet);
 
+  // Every field derived from a sheet, and LineCount, recomputed from the stored levels and the
+  // sheets: the fields that differ (a level stored without its refresh). The boosts' ratios are
+  // the boost clocks' own countdown, not derived from the save, and are not compared.
+  static std::vector<CacheDifference> Differences();
+
   using Reaction = std::function<void()>;
   // Returns an id for RemoveReaction.
   static int AddReaction(std::string_view sheet, Reaction reaction);
@@ -48,6 +56,7 @@ class GameValue {
 
  private:
   static bool ReadField(std::string_view sheet);
+  static std::int32_t LineCountFor(float capacity2, float capacity3);
   static void ReadStartingAtOne(std::string_view sheet);
   static void UpdateLineCount();
   static void RunReactions(std::string_view sheet);

@@ -74,7 +74,7 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window, Input& input) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Reset();  // no finger stays down behind our back
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.FocusLost();  // no finger stays down behind our back
       break;
     default:
       break;

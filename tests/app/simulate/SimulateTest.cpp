@@ -52,10 +52,25 @@ struct Simulation {
   int status = -1;
   std::vector<std::vector<std::string>> csv;
 
+  // The caches' self-check runs all along: a value gone stale under the simulated player fails.
   explicit Simulation(const std::string& flags) {
     const std::filesystem::path file = data / "sim.csv";
-    status = RunGame("--data-dir " + (data / "save").string() + " --csv " + file.string() + " " + flags, output);
+    status = RunGame("--data-dir " + (data / "save").string() + " --check-caches 30 --csv " + file.string() + " " + flags,
+                     output);
     csv = ReadCsv(file);
+    const std::size_t check = output.find("cache check: ");
+    const std::string line = check == std::string::npos ? "no cache check ran" : output.substr(check, output.find('\n', check) - check);
+    EXPECT_NE(line.find(" checks, 0 differences"), std::string::npos) << line << "\n" << StaleValues();
+  }
+
+  // What the self-check logged, for the failure message.
+  std::string StaleValues() const {
+    std::ifstream log(data / "save" / "cacaoworks.log");
+    std::string found;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("cache check at frame") != std::string::npos) found += line + "\n";
+    }
+    return found;
   }
 };
 
