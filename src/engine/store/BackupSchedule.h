@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace cacao {
 
@@ -24,6 +25,7 @@ class BackupSchedule {
 
   SaveBackups& backups_;
   double played_ = 0.0;
+  std::optional<std::int64_t> newestDaily_;  // when the newest daily copy was made; 0: none
 };
 
 }  // namespace cacao
