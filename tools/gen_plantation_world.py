@@ -24,7 +24,6 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 ASSETS = os.environ.get("CACAO_GEN_ASSETS") or os.path.join(ROOT, "assets")
 
 WHITE = [1, 1, 1, 1]
-FIELD = [0.60, 0.70, 0.38, 1]
 PALLET = [0.85, 0.70, 0.50, 1]
 COCOA = [0.62, 0.36, 0.18, 1]
 
@@ -71,8 +70,8 @@ def tree_point(i):
 def plantation():
     # The plantation lays its tree points out itself when it starts; they are authored
     # in order, 30 to a field.
-    soil = [model("Field_1", "Ground", FIELD, (15, 0.02, 12), [38, 1, 32]),
-            model("Field_2", "Ground", FIELD, (55, 0.02, 12), [38, 1, 32])]
+    soil = [model("Field_1", "Ground", w.FIELD, (15, 0.02, 12), [38, 1, 32]),
+            model("Field_2", "Ground", w.FIELD, (55, 0.02, 12), [38, 1, 32])]
     return obj("Plantation", PLANTATION, layer="Clickable",
                components=[{"type": "TreeParents", "target": "Target", "par": "Par"},
                            {"type": "BoxCollider", "center": [35, 2, 12], "size": [80, 4, 34]}],
@@ -105,29 +104,33 @@ def forklifts():
 
 
 def farmer():
+    # Walking the two strides in turn; carrying a basket of pods before the chest, a step
+    # at a time while on the move; reaching up into the crown while picking.
     states = [
         {"name": "Idle"},
-        {"name": "Walk", "boolParam": "IsMove", "boolValue": True, "hasPose": True, "rotation": [6, 0, 0]},
-        {"name": "Stand", "boolParam": "IsMove", "boolValue": False, "hasPose": True},
+        w.walk("Walk", "IsMove", 6),
+        {"name": "Stand", "boolParam": "IsMove", "boolValue": False, "hasPose": True, "meshes": ["Person"]},
         {"name": "Carry", "boolParam": "IsHaveCocoa", "boolValue": True, "hasPose": True,
-         "position": [0, 0, 0], "rotation": [-6, 0, 0]},
+         "position": [0, 0, 0], "rotation": [-6, 0, 0], "meshes": ["PersonCarry"]},
         {"name": "Pick", "boolParam": "IsPick", "boolValue": True, "hasPose": True,
-         "position": [0, -0.15, 0], "rotation": [14, 0, 0]},
-        {"name": "Down", "trigger": "DownAcitve", "length": 0.4, "hasPose": True, "rotation": [25, 0, 0]},
+         "position": [0, -0.15, 0], "rotation": [6, 0, 0], "meshes": ["PersonReach"]},
+        {"name": "Down", "trigger": "DownAcitve", "length": 0.4, "hasPose": True, "rotation": [25, 0, 0],
+         "meshes": ["PersonCarry"]},
     ]
-    return obj("farmer", components=[{"type": "FarmerScript", "anim": "/", "par": "par", "par_1": "par_1"},
-                                     {"type": "Animator", "states": states, "part": "Body"}],
-               children=[obj("Body", components=[mesh("Person", [0.95, 0.55, 0.30, 1])]),
+    return obj("farmer", scale=[w.PEOPLE_SCALE] * 3,
+               components=[{"type": "FarmerScript", "anim": "/", "par": "par", "par_1": "par_1"},
+                           {"type": "Animator", "states": states, "part": "Body"}],
+               children=[obj("Body", components=[mesh("Person", [0.95, 0.55, 0.30, 1], w.PERSON_SHADOW)]),
                          effect("par", (0, 1, 0.5), [0.55, 0.85, 0.35, 1], True),
                          effect("par_1", (0, 2.8, 0), [0.4, 0.8, 1.0, 1], True, shown=False)])
 
 
 def forklift():
-    return obj("forklift", layer="Clickable", components=[
+    return obj("forklift", layer="Clickable", scale=[w.MOVER_SCALE] * 3, components=[
         {"type": "ForkliftScript", "boxPoint": "boxPoint", "fullBox": "FBX/Box/cocoa_full",
          "halfBox": "FBX/Box/cocoa_half", "emptyBox": "FBX/Box/cocoa_empty", "par_1": "par_1", "maxCapacity": 2},
         {"type": "BoxCollider", "center": [0, 1.1, 0.3], "size": [1.8, 2.2, 3.6]}],
-        children=[obj("Body", components=[mesh("Forklift", WHITE)]),
+        children=[obj("Body", components=[mesh("Forklift", WHITE, [2.2, 3.6])]),
                   obj("boxPoint", (0, 0.5, 1.8)),
                   effect("par_1", (0, 2.5, 0), [1.0, 0.9, 0.4, 1], True, shown=False)])
 
@@ -142,7 +145,8 @@ def loads():
 
 
 def trees():
-    tree = lambda name, m: obj(name, components=[mesh(m, WHITE)])
+    # The crown takes the draw colour: a deep cocoa-leaf green.
+    tree = lambda name, m: obj(name, components=[mesh(m, [0.30, 0.60, 0.24, 1], [4.2, 4.2])])
     return {"FBX/Tree/tree_3": tree("tree_3", "TreeFull"), "FBX/Tree/tree_half": tree("tree_half", "TreeHalf"),
             "FBX/Tree/tree_empty": tree("tree_empty", "TreeEmpty")}
 

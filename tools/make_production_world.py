@@ -39,7 +39,8 @@ def find(node, name):
     raise KeyError(name)
 
 
-def state(name, trigger="", length=0.0, rotation=None, position=None, next_state=""):
+def state(name, trigger="", length=0.0, rotation=None, position=None, next_state="", person=None):
+    # `person`: the worker's pose model in this state (the pose keeps the worker's scale).
     s = {"name": name, "length": length}
     if trigger:
         s["trigger"] = trigger
@@ -47,12 +48,15 @@ def state(name, trigger="", length=0.0, rotation=None, position=None, next_state
         s["next"] = next_state
     if rotation is not None or position is not None:
         s.update(hasPose=True, rotation=rotation or [0, 0, 0], position=position or [0, 0, 0])
+    if person:
+        s.update(meshes=[person], scale=[w.PEOPLE_SCALE] * 3)
     return s
 
 
 def porter():
-    return comp("Animator", states=[state("idle", rotation=[0, 0, 0]),
-                                    state("carry", "Move", 1.4, rotation=[20, 0, 0], next_state="idle")])
+    return comp("Animator", states=[state("idle", rotation=[0, 0, 0], person="Person"),
+                                    state("carry", "Move", 1.4, rotation=[8, 0, 0], next_state="idle",
+                                          person="PersonCarry")])
 
 
 # --- the factory ---------------------------------------------------------------------------
@@ -128,8 +132,10 @@ def items():
         "World/Items/chocolate": single("chocolate", "Box", DARK, [0.6, 0.2, 0.4]),
         "World/Items/chocolate_pack": single("chocolate_pack", "Box", RED_WRAP, [0.7, 0.3, 0.5]),
         "World/Items/chocolate_box": single("chocolate_box", "ChocolateBox", w.WHITE, [1, 1, 1]),
+        # The sale's earnings rise from the truck in gold on a dark board, readable over
+        # the pale concrete of the lane.
         "UI/GetCoinText": w.obj("GetCoinText", components=[
-            comp("TextMesh", fontSize=40, pixelsPerUnit=24, colour=w.GOLD, text="")]),
+            comp("TextMesh", fontSize=40, pixelsPerUnit=24, colour=w.GOLD, backing=[0.16, 0.09, 0.05, 0.75], text="")]),
     })
     return out
 
@@ -138,27 +144,31 @@ def items():
 def dock():
     d = w.dock()
     worker = find(d, "DockWorker")
-    idles = [state(f"Idle_{i}", f"Idle_{i}", 1.0, rotation=[0, 30 * i - 90, 0], next_state="idle") for i in range(1, 6)]
-    worker["components"].append(comp("Animator", states=[state("idle", rotation=[0, 0, 0])] + idles +
-                                      [state("down", "", 2.0, rotation=[35, 0, 0], next_state="idle")]))
+    idles = [state(f"Idle_{i}", f"Idle_{i}", 1.0, rotation=[0, 30 * i - 90, 0], next_state="idle",
+                   person="PersonReach" if i == 3 else "Person") for i in range(1, 6)]
+    worker["components"].append(comp("Animator", states=[state("idle", rotation=[0, 0, 0], person="Person")] + idles +
+                                      [state("down", "", 2.0, rotation=[35, 0, 0], next_state="idle",
+                                             person="PersonCarry")]))
     d["components"] = [comp("FactoryWaitScript", anim="/DockWorker")]
     return d
 
 
 # --- the truck yard, its roads and the toll gate -------------------------------------------
-YARD = (40, 0, -8)
+YARD = w.YARD
 
 
 def bay_roads(zb):
     enter_fac = [(40, 0, -6), (38.5, 0, -3.5), (37.5, 0, (zb + 4 - 3.5) / 2), (37.5, 0, zb + 3), (38.5, 0, zb + 4.5),
                  (40.5, 0, zb + 3), (41.5, 0, zb), (43, 0, zb)]
     enter = [(40, 0, zb), (37, 0, zb), (34, 0, zb), (32, 0, zb), (30.5, 0, zb)]
-    # Out of the bay, round onto the exit lane, past the toll gate and on south: the lane
-    # follows the gate, and the truck sells where its path meets the gate's marker.
-    lx, lz = w.TOLL[0] + w.EXIT_LANE, w.TOLL[2]
-    box = [(33, 0, zb), (37, 0, zb), (42, 0, zb - 1), (46, 0, zb - 4), (lx - 1, 0, zb - 8), (lx - 0.5, 0, lz + 14),
-           (lx, 0, lz + 6), (lx, 0, lz), (lx, 0, lz - 6), (lx - 1, 0, lz - 16)]
-    back = [(lx - 2, 0, lz - 28), (lx - 4, 0, lz - 38), (lx - 6, 0, lz - 44), (lx - 8, 0, lz - 48)]
+    # Out of the bay the truck turns into the exit lane, runs straight down it to the toll
+    # booth, where it sells at the gate's marker, and on south; then it crosses back west
+    # to the queue's road. The round is as long as the tables' truck loop time says.
+    lx, lz = w.EXIT_LANE_X, w.TOLL[2]
+    turn = [(33, 0, zb), (37, 0, zb), (41.5, 0, zb - 1), (45, 0, zb - 2.5), (48, 0, zb - 4.5)]
+    straight = [(lx, 0, round(turn[-1][2] + (lz - turn[-1][2]) * k / 3, 2)) for k in (1, 2, 3)]
+    box = turn + straight + [(lx, 0, lz - 10), (lx, 0, lz - 22)]
+    back = [(lx, 0, -46), (lx - 1, 0, -60), (lx - 4, 0, -70), (YARD[0] + 1, 0, w.BACK_TURN_Z)]
     groups = [("enterFacPath", enter_fac), ("enterPath", enter), ("boxPath", box), ("backPath", back)]
     local = lambda pts: [(x - YARD[0], y, z - YARD[2]) for x, y, z in pts]
     return [w.obj(name, children=w.points("Point_", local(pts))) for name, pts in groups]

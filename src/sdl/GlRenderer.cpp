@@ -1,6 +1,7 @@
 #include "sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -26,6 +27,7 @@ layout(location = 7) in vec4 iColour;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform float uAmbient;
+uniform int uTranslucent;
 out vec4 vColour;
 void main() {
   gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
@@ -34,11 +36,25 @@ void main() {
   mat3 m = mat3(iModel);
   vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
   vec3 n = normalize(m * (aNormal / scale2));
+  if (uTranslucent == 1) {
+    // A soft shadow: the vertex colour is how much of the tint covers the ground there.
+    vColour = vec4(iColour.rgb, iColour.a * aColour.r);
+    return;
+  }
   float sun = max(dot(n, -normalize(uLightDirection)), 0.0);
-  // White parts of a model take the draw colour; coloured parts (skin, tyres, glass) keep their own.
-  float paint = step(2.99, aColour.r + aColour.g + aColour.b);
-  vec3 base = mix(aColour, iColour.rgb, paint);
-  vColour = vec4(base * (uAmbient + (1.0 - uAmbient) * sun), iColour.a);
+  // White and light grey parts of a model take the draw colour, shaded by their grey (the
+  // darker lumps of a crown); coloured parts (skin, tyres, glass) keep their own.
+  float lo = min(aColour.r, min(aColour.g, aColour.b));
+  float hi = max(aColour.r, max(aColour.g, aColour.b));
+  float paint = step(0.7, lo) * step(hi - lo, 0.004);
+  vec3 base = mix(aColour, iColour.rgb * aColour.r, paint);
+  // Warm sunlight, a cooler sky in the shade; the less ambient light, the stronger both
+  // tints (with ambient 1 every colour shows exactly as given).
+  float tint = 1.0 - uAmbient;
+  vec3 sky = mix(vec3(1.0), vec3(0.82, 0.88, 1.12), tint);
+  vec3 sunlight = mix(vec3(1.0), vec3(1.15, 1.0, 0.78), tint);
+  vec3 light = uAmbient * sky + tint * sun * sunlight;
+  vColour = vec4(base * light, iColour.a);
 }
 )";
 
@@ -76,6 +92,28 @@ void main() {
 )";
 
 void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+// Translucent things (shadows, the interface) lay their colour over what is drawn and leave
+// the picture opaque: a screenshot never comes out see-through where a panel is.
+void BlendOver() {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+// A white dot that fades out towards its rim: each particle is drawn through it.
+Picture Puff() {
+  constexpr int kSize = 32;
+  Picture dot(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      dot.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(255.0f * std::min(1.0f, edge * 2.5f))});
+    }
+  }
+  return dot;
+}
 
 // The instance attributes of a run point into the shared per-frame buffer at its first
 // instance: GL 3.3 has no base-instance draw.
@@ -117,6 +155,7 @@ bool GlRenderer::Init(std::string& error) {
   glBindVertexArray(0);
   ready_ = glGetError() == GL_NO_ERROR;
   if (!ready_) error = "the GL context refused the renderer's buffers";
+  if (ready_) puffTexture_ = CreateTexture(Puff());
   return ready_;
 }
 
@@ -160,6 +199,7 @@ void GlRenderer::UploadMesh(const Mesh& mesh, GpuMesh& gpu) {
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
   gpu.triangles = static_cast<std::uint32_t>(mesh.TriangleCount());
+  gpu.translucent = mesh.translucent;
 }
 
 void GlRenderer::SyncMeshes(const MeshLibrary& library) {
@@ -217,9 +257,24 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
   glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(meshProgram_.Uniform("uLightDirection"), 1, glm::value_ptr(frame.camera.lightDirection));
   glUniform1f(meshProgram_.Uniform("uAmbient"), frame.camera.ambient);
+  glUniform1i(meshProgram_.Uniform("uTranslucent"), 0);
+  DrawGroups(frame, false);
+  // Shadows go over the solid world they fall on, blended and writing no depth, so they
+  // never hide a foot or a wheel standing in them.
+  BlendOver();
+  glDepthMask(GL_FALSE);
+  glUniform1i(meshProgram_.Uniform("uTranslucent"), 1);
+  DrawGroups(frame, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawGroups(const RenderFrame& frame, bool translucent) {
   for (const InstanceGroup& group : frame.groups()) {
     if (group.count == 0 || group.mesh < 0 || static_cast<std::size_t>(group.mesh) >= meshes_.size()) continue;
     const GpuMesh& gpu = meshes_[static_cast<std::size_t>(group.mesh)];
+    if (gpu.translucent != translucent) continue;
     glBindVertexArray(gpu.vao);
     PointInstances(group.first);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(group.count));
@@ -227,7 +282,6 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
     stats_.instances += group.count;
     stats_.triangles += gpu.triangles * group.count;
   }
-  glBindVertexArray(0);
 }
 
 void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
@@ -239,7 +293,7 @@ void GlRenderer::BuildWorldQuads(const RenderFrame& frame) {
     glm::vec2 at;
     if (!camera.ToViewport(p.position, at)) continue;
     const float half = 0.5f * p.size * pixelsPerUnit;
-    quads_.Quad({at.x - half, height - at.y - half, 2 * half, 2 * half}, p.colour, kNoTexture, {0, 0, 1, 1});
+    quads_.Quad({at.x - half, height - at.y - half, 2 * half, 2 * half}, p.colour, puffTexture_, {0, 0, 1, 1});
   }
   // Labels are in the interface's font, laid out by the engine; they stay under the interface.
   worldLabels_.Build(frame, labelQuads_);
@@ -348,8 +402,7 @@ void GlRenderer::DrawScreenQuads(const RenderFrame& frame, bool withOverlay) {
 void GlRenderer::FlushQuads(glm::vec2 surface) {
   if (quads_.vertices().empty()) return;
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   glUseProgram(quadProgram_.id());
   glUniform2f(quadProgram_.Uniform("uSurface"), surface.x, surface.y);
   glUniform1i(quadProgram_.Uniform("uTexture"), 0);

@@ -41,12 +41,14 @@ class GlRenderer : public Renderer {
     GLuint indices = 0;
     GLsizei indexCount = 0;
     std::uint32_t triangles = 0;
+    bool translucent = false;
   };
 
   void Render(RenderFrame& frame, bool withOverlay);
   void SyncMeshes(const MeshLibrary& library);
   void UploadMesh(const Mesh& mesh, GpuMesh& gpu);
   void DrawWorld(const RenderFrame& frame);
+  void DrawGroups(const RenderFrame& frame, bool translucent);
   void DrawScreenQuads(const RenderFrame& frame, bool withOverlay);
   void BuildWorldQuads(const RenderFrame& frame);
   void BuildOverlayQuads(const RenderFrame& frame);
@@ -69,6 +71,7 @@ class GlRenderer : public Renderer {
   std::uint32_t syncedVersion_ = 0;
   std::vector<GLuint> textures_;
   GLuint glyphTexture_ = 0;
+  TextureId puffTexture_ = kNoTexture;  // a round, soft-edged dot: particles are puffs, not squares
   std::uint32_t glyphGeneration_ = 0;
   std::vector<TextureId> spriteTextures_;  // by sprite atlas id; kNoTexture when unreadable
   QuadBatch quads_;

@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -91,8 +92,12 @@ void Animator::Enter(int index) {
   ++entered_[index];
   const AnimatorState& s = states[index];
   if (!s.hasPose) return;
-  Transform* target = part.empty() ? &transform() : transform().Find(part);
+  Transform* target = Part();
   if (!target) return;
+  shownModel_ = 0;
+  if (!s.meshes.empty()) {
+    if (auto* model = target->gameObject().GetComponent<MeshRenderer>()) model->SetMesh(s.meshes[0]);
+  }
   target->SetLocalPosition(s.position);
   target->SetLocalEulerAngles(s.rotation);
   target->SetLocalScale(s.scale);
@@ -127,10 +132,24 @@ void Animator::Start() {
   if (current_ < 0 && !states.empty()) Enter(0);
 }
 
+Transform* Animator::Part() { return part.empty() ? &transform() : transform().Find(part); }
+
+// A state with several models steps through them while it lasts.
+void Animator::ShowModel(const AnimatorState& s) {
+  if (!s.hasPose || s.meshes.size() < 2 || s.frameTime <= 0.0f) return;
+  const auto frame = static_cast<std::size_t>(inState_ / s.frameTime) % s.meshes.size();
+  if (frame == shownModel_) return;
+  shownModel_ = frame;
+  Transform* target = Part();
+  if (!target) return;
+  if (auto* model = target->gameObject().GetComponent<MeshRenderer>()) model->SetMesh(s.meshes[frame]);
+}
+
 void Animator::Update() {
   if (current_ < 0) return;
   const AnimatorState& s = states[current_];
   inState_ += Time::deltaTime();
+  ShowModel(s);
   if (s.length > 0.0f && inState_ >= s.length) {
     const int next = s.next.empty() ? 0 : IndexOf(s.next);
     Enter(next < 0 ? 0 : next);

@@ -12,7 +12,7 @@ namespace cacao {
 
 // One named state of an Animator: how it is entered (a trigger, or a bool parameter
 // reaching a value), how long it lasts before it hands over to `next`, and the pose it
-// gives its part (local position, Euler angles and scale).
+// gives its part (local position, Euler angles and scale, and the models it shows).
 struct AnimatorState {
   std::string name;
   std::string trigger;      // entered when this trigger is set (from any state)
@@ -24,9 +24,14 @@ struct AnimatorState {
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};
   glm::vec3 scale{1.0f};
+  // The part's models in this state, shown in turn for `frameTime` seconds each (a walk's
+  // two strides); one model is a still pose (arms round a load); none keeps the model.
+  std::vector<std::string> meshes;
+  float frameTime = 0.3f;
   void Fields(JsonFields& f) {
     f("name", name)("trigger", trigger)("boolParam", boolParam)("boolValue", boolValue)("length", length)(
-        "next", next)("hasPose", hasPose)("position", position)("rotation", rotation)("scale", scale);
+        "next", next)("hasPose", hasPose)("position", position)("rotation", rotation)("scale", scale)(
+        "meshes", meshes)("frameTime", frameTime);
   }
 };
 
@@ -73,11 +78,14 @@ class Animator : public Component {
   int IndexOf(std::string_view stateName) const;
   void Enter(int index);
   void TakeTransitions();
+  void ShowModel(const AnimatorState& s);
+  Transform* Part();
 
   std::vector<Param> params_;
   std::vector<int> entered_;
   int current_ = -1;
   float inState_ = 0.0f;
+  std::size_t shownModel_ = 0;
 };
 
 }  // namespace cacao

@@ -16,6 +16,9 @@ struct Mesh {
   std::vector<glm::vec3> normals;
   std::vector<glm::vec3> colours;
   std::vector<std::uint32_t> indices;
+  // Drawn after the solid world, blended over it and hiding nothing: soft shadows. Such a
+  // mesh's vertex colour is its coverage (red channel, 0 to 1), the draw colour its tint.
+  bool translucent = false;
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
   // Smallest and largest corner of the mesh's local box; zero for an empty mesh.

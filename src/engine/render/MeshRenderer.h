@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/Drawable.h"
@@ -18,14 +21,20 @@ class MeshRenderer : public Drawable {
  public:
   std::string mesh;
   glm::vec4 colour{1.0f};
+  // The footprint (width along x, depth along z, in the object's own units) of the soft
+  // shadow laid on the ground under the object; zero casts none.
+  glm::vec2 shadow{0.0f};
 
   void Fields(JsonFields& f) override;
   void Draw(RenderFrame& frame, const Camera& camera) override;
   // Changes the mesh shown (a tree swapping its model).
-  void SetMesh(std::string name);
+  void SetMesh(std::string_view name);
 
  private:
+  void DrawShadow(RenderFrame& frame, const glm::mat4& model);
+
   MeshId id_ = kNoMesh;
+  MeshId shadowId_ = kNoMesh;
   std::string resolved_;
   bool reported_ = false;
 };

@@ -15,6 +15,7 @@ CACAO_REGISTER_COMPONENT(ParticleBurst)
 void ParticleBurst::Fields(JsonFields& f) {
   f("duration", duration)("loop", loop)("playOnAwake", playOnAwake)("rate", rate)("lifetime", lifetime);
   f("speed", speed)("size", size)("colour", colour)("maxParticles", maxParticles);
+  f("gravity", gravity)("growth", growth);
 }
 
 void ParticleBurst::Awake() {
@@ -54,7 +55,7 @@ void ParticleBurst::Update() {
     if (!p.alive) continue;
     --left;
     p.age += dt;
-    p.velocity.y -= 4.0f * dt;
+    p.velocity.y -= gravity * dt;
     p.position += p.velocity * dt;
     if (p.age >= lifetime) {
       p.alive = false;
@@ -75,9 +76,10 @@ void ParticleBurst::Draw(RenderFrame& frame, const Camera& camera) {
   if (alive_ == 0 || !(camera.cullingMask & (1u << gameObject().layer()))) return;
   for (const Particle& p : particles_) {
     if (!p.alive) continue;
+    const float life = std::clamp(p.age / std::max(lifetime, 1e-3f), 0.0f, 1.0f);
     glm::vec4 c = colour;
-    c.a *= 1.0f - std::clamp(p.age / std::max(lifetime, 1e-3f), 0.0f, 1.0f);
-    frame.AddParticle(p.position, size, c);
+    c.a *= 1.0f - life;
+    frame.AddParticle(p.position, size * (1.0f + (growth - 1.0f) * life), c);
   }
 }
 

@@ -12,7 +12,8 @@ namespace cacao {
 
 // A particle effect: while playing it emits `rate` particles a second for `duration`
 // seconds (for ever when `loop`), each flying out at up to `speed` units a second, rising,
-// and fading over `lifetime`. Particles are cosmetic: they draw on the cosmetic random
+// pulled down by `gravity` (a negative pull lifts, as smoke), growing to `growth` times its
+// size and fading over `lifetime`. Particles are cosmetic: they draw on the cosmetic random
 // stream and never touch the simulation. Storage is made once; playing allocates nothing.
 class ParticleBurst : public Drawable {
   CACAO_COMPONENT(ParticleBurst)
@@ -25,6 +26,8 @@ class ParticleBurst : public Drawable {
   float lifetime = 0.8f;
   float speed = 2.0f;
   float size = 0.35f;
+  float gravity = 4.0f;
+  float growth = 1.0f;
   glm::vec4 colour{1.0f, 0.85f, 0.3f, 1.0f};
   int maxParticles = 64;
 

@@ -162,7 +162,7 @@ void CameraController::Drag() {
   glm::vec3 p;
   if (!GroundPoint(*pick, Input::Current().mousePosition(), p)) return;  // aimed above the horizon
   if (m_isMosueDown) {
-    m_deltaPos = p - m_mousePos;
+    m_deltaPos = ToRigAxes(p - m_mousePos);
     m_mousePos = p;
     BoundaryCheck(false);
     Transform& camera = cam->transform();
@@ -197,7 +197,9 @@ void CameraController::SyncPickCamera() {
   Camera* view = cam.get();
   if (!pick || !view) return;
   pick->CopyView(*view);
-  pick->transform().SetRotation(view->transform().localRotation());
+  // The camera's own turn and the rig's: a turned rig would otherwise leave the pick camera
+  // looking another way than the player, and drags would pan askew.
+  pick->transform().SetRotation(view->transform().rotation());
   pick->transform().SetPosition(view->transform().position());
 }
 
@@ -206,8 +208,12 @@ void CameraController::BoundaryCheck(bool moving) {
   Camera* view = cam.get();
   const float dt = Time::deltaTime();
   glm::vec3 local = view->transform().localPosition();
-  const float vl = view->WorldToViewportPoint(left->transform().position() + m_deltaPos).x;
-  const float vr = view->WorldToViewportPoint(right->transform().position() + m_deltaPos).x;
+  // Where a marker appears once the pending pan is done.
+  const auto seen = [&](const auto& marker) {
+    return view->WorldToViewportPoint(marker->transform().position() + ToWorldAxes(m_deltaPos));
+  };
+  const float vl = seen(left).x;
+  const float vr = seen(right).x;
   if (vl > 0.0f) {
     if (moving) local.x += dt * 200.0f * std::max(0.02f, std::abs(vl));
     m_deltaPos.x = 0.0f;
@@ -215,8 +221,8 @@ void CameraController::BoundaryCheck(bool moving) {
     if (moving) local.x += dt * -200.0f * std::max(0.02f, 1.0f - std::abs(vr));
     m_deltaPos.x = 0.0f;
   }
-  const float vu = view->WorldToViewportPoint(up->transform().position() + m_deltaPos).y;
-  const float vd = view->WorldToViewportPoint(down->transform().position() + m_deltaPos).y;
+  const float vu = seen(up).y;
+  const float vd = seen(down).y;
   const float r = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()));
   if (vd > 0.0f) {
     if (moving) local.z += dt * 200.0f * std::max(0.02f, r * std::abs(vd));
@@ -227,6 +233,10 @@ void CameraController::BoundaryCheck(bool moving) {
   }
   if (moving) view->transform().SetLocalPosition(local);
 }
+
+glm::vec3 CameraController::ToRigAxes(glm::vec3 world) const { return glm::inverse(transform().rotation()) * world; }
+
+glm::vec3 CameraController::ToWorldAxes(glm::vec3 rig) const { return transform().rotation() * rig; }
 
 void CameraController::ClampSize() {
   Camera* view = cam.get();

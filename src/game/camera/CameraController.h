@@ -60,6 +60,7 @@ class CameraController : public MonoSingleton<CameraController> {
   void RemoveFollowTarget();
 
   // Read access for tests and the tutorial.
+  // The pan velocity in the rig's own axes: x across the screen, z up the screen.
   glm::vec3 panVelocity() const { return m_deltaPos; }
   float zoomVelocity() const { return m_deltaDis; }
   bool flying() const { return rigFlight_.IsActive() || sizeFlight_.IsActive(); }
@@ -80,6 +81,10 @@ class CameraController : public MonoSingleton<CameraController> {
   void SyncPickCamera();
   bool GroundPoint(Camera& through, glm::vec3 screenPoint, glm::vec3& hit) const;
   void BoundaryCheck(bool moving);
+  // The rig may be turned about the vertical to look at the town from a corner; the camera
+  // pans inside it, so ground travel is measured in the rig's axes.
+  glm::vec3 ToRigAxes(glm::vec3 world) const;
+  glm::vec3 ToWorldAxes(glm::vec3 rig) const;
   void ClampSize();
   void ClearInput();
   void TweenSize(float size, float seconds, std::function<void()> onComplete);

@@ -41,6 +41,31 @@ constexpr const char* kFirstTreeTemplate = "FBX/Tree/tree_3";
 CACAO_REQUIRES_TEMPLATE(kFirstTreeTemplate);
 }  // namespace
 
+namespace {
+// Cocoa leaves from fresh to deep green.
+constexpr glm::vec4 kLeafColours[] = {{0.30f, 0.60f, 0.24f, 1}, {0.36f, 0.66f, 0.25f, 1}, {0.25f, 0.54f, 0.24f, 1},
+                                      {0.40f, 0.62f, 0.20f, 1}, {0.28f, 0.58f, 0.30f, 1}};
+
+// The same tree looks the same at every start: its looks come from its place in the rows,
+// not from the game's random numbers.
+float Hash01(int index, unsigned salt) {
+  unsigned h = static_cast<unsigned>(index) * 2654435761u ^ salt;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  return static_cast<float>(h & 0xFFFFu) / 65535.0f;
+}
+}  // namespace
+
+// Each tree grows a little taller or shorter than its neighbours, turned its own way, in
+// its own green.
+void TreeParents::Vary(TreeScript& tree, int index) {
+  tree.transform().SetLocalScale(glm::vec3(0.86f + 0.28f * Hash01(index, 0x9e37u)));
+  tree.transform().SetLocalEulerAngles({0.0f, 360.0f * Hash01(index, 0x85ebu), 0.0f});
+  const auto pick = static_cast<std::size_t>(Hash01(index, 0xc2b2u) * 4.999f);
+  tree.leafColour = kLeafColours[pick];
+}
+
 void TreeParents::Plant() {
   const TemplateRef firstModel{kFirstTreeTemplate};
   if (treePointArr.size() != 2 * kFieldSize) {
@@ -55,10 +80,12 @@ void TreeParents::Plant() {
       // The second field mirrors the first across the road, 40 units on.
       if (first < count && treePointArr[first]) {
         treePointArr[first]->transform().SetLocalPosition({kSpacing * r, 0.0f, z});
+        Vary(*treePointArr[first], first);
         treePointArr[first]->Plant(firstModel);
       }
       if (second < count && treePointArr[second]) {
         treePointArr[second]->transform().SetLocalPosition({30.0f - kSpacing * r + 40.0f, 0.0f, z});
+        Vary(*treePointArr[second], second);
         treePointArr[second]->Plant(firstModel);
       }
     }

@@ -38,6 +38,7 @@ class TreeParents : public MonoSingleton<TreeParents> {
  private:
   void CollectTreePoints();
   void Plant();
+  static void Vary(TreeScript& tree, int index);
 
   TapTarget tap_;
 };

@@ -1,5 +1,6 @@
 #include "game/plantation/TreeScript.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
@@ -19,24 +20,29 @@ void TreeScript::Fields(JsonFields& f) {
   f("recoveryTime", recoveryTime)("isCut", isCut)("treeState", treeState);
 }
 
-void TreeScript::Plant(const TemplateRef& firstModel) {
-  models_.Show(SlotOf(TreeState::complete), firstModel, transform());
+void TreeScript::Plant(const TemplateRef& firstModel) { ShowModel(TreeState::complete, firstModel); }
+
+GameObject* TreeScript::ShowModel(TreeState state, const TemplateRef& model) {
+  GameObject* shown = models_.Show(SlotOf(state), model, transform());
+  if (!shown) return nullptr;
+  if (auto* crown = shown->GetComponent<MeshRenderer>()) crown->colour = leafColour;
+  return shown;
 }
 
 void TreeScript::ChangeTreeState() {
   switch (treeState) {
     case TreeState::complete:
       treeState = TreeState::half;
-      models_.Show(SlotOf(treeState), halfTree, transform());
+      ShowModel(treeState, halfTree);
       break;
     case TreeState::half:
       treeState = TreeState::empty;
-      models_.Show(SlotOf(treeState), emptyTree, transform());
+      ShowModel(treeState, emptyTree);
       break;
     case TreeState::empty: {
       treeState = TreeState::complete;
       // The ripe tree pops in.
-      if (GameObject* model = models_.Show(SlotOf(treeState), completeTree, transform())) {
+      if (GameObject* model = ShowModel(treeState, completeTree)) {
         model->transform().SetLocalScale(glm::vec3(0.0f));
         Tweens::Scale(model->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
       }

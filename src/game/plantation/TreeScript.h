@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec4.hpp>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/plantation/ModelSlots.h"
@@ -19,6 +21,8 @@ class TreeScript : public Component {
   float recoveryTime = 0.0f;
   bool isCut = false;
   TreeState treeState = TreeState::complete;
+  // The green this tree's crown wears, whichever model shows; no two neighbours look alike.
+  glm::vec4 leafColour{0.30f, 0.60f, 0.24f, 1.0f};
 
   void Fields(JsonFields& f) override;
 
@@ -31,6 +35,8 @@ class TreeScript : public Component {
   void FixedUpdate() override;
 
  private:
+  GameObject* ShowModel(TreeState state, const TemplateRef& model);
+
   ModelSlots models_;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -113,10 +114,14 @@ class Checker {
       Broken("the camera rig or one of its four boundary markers is missing");
       return;
     }
-    bounds_ = Area{rig->left->transform().position().x, rig->right->transform().position().x,
-                   rig->down->transform().position().z, rig->up->transform().position().z};
+    // The rig may be turned to look at the town from a corner: the markers bound the view
+    // across the screen and up it, so places are compared in the rig's own axes.
+    toRig_ = glm::inverse(rig->transform().rotation());
+    bounds_ = Area{InRig(rig->left->transform().position()).x, InRig(rig->right->transform().position()).x,
+                   InRig(rig->down->transform().position()).z, InRig(rig->up->transform().position()).z};
     haveBounds_ = true;
   }
+  glm::vec3 InRig(const glm::vec3& p) const { return toRig_ * p; }
 
   std::vector<glm::vec3> Points(const Transform* parent, const char* group, const std::string& what) {
     std::vector<glm::vec3> points;
@@ -207,7 +212,9 @@ class Checker {
   // Only the first stray place of a way is named: one line per broken way.
   void CheckWay(const Way& way) {
     for (const glm::vec3& p : Walk(way.points)) {
-      if (haveBounds_ && !way.comesFromOutside && !bounds_.Holds(p)) return Broken(way.name + " leaves the boundary markers at " + Text(p));
+      if (haveBounds_ && !way.comesFromOutside && !bounds_.Holds(InRig(p))) {
+        return Broken(way.name + " leaves the boundary markers at " + Text(p));
+      }
       if (!OnRoad(roads_, p)) return Broken(way.name + " runs off the roads at " + Text(p));
     }
   }
@@ -225,6 +232,7 @@ class Checker {
   const World& world_;
   std::vector<Area> roads_;
   Area bounds_{};
+  glm::quat toRig_{1.0f, 0.0f, 0.0f, 0.0f};
   bool haveBounds_ = false;
   std::vector<Way> ways_;
   std::vector<RestingPlace> resting_;

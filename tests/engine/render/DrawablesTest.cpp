@@ -66,6 +66,38 @@ TEST_F(DrawablesTest, MeshesWhollyOutsideTheViewAreLeftOut) {
   EXPECT_TRUE(frame.InView(glm::translate(glm::mat4(1), glm::vec3(300, 0, 0)), glm::vec3(0), glm::vec3(0.5f)));
 }
 
+// A shadow lies flat on the ground under its object however high the object stands, as
+// wide as the footprint times the object's scale and turned with it; no footprint, no shadow.
+TEST_F(DrawablesTest, AShadowLiesFlatUnderItsObjectTurnedAndScaledWithIt) {
+  GameObject* roof = game.world().Create("Roof");
+  roof->transform().SetPosition({2, 6, 3});
+  roof->transform().SetLocalScale({2, 1, 3});
+  roof->transform().SetLocalEulerAngles({0, 90, 0});
+  MeshRenderer* model = roof->AddComponent<MeshRenderer>();
+  model->mesh = "Box";
+  game.world().Create("Crate")->AddComponent<MeshRenderer>()->mesh = "Crate";  // casts none
+  model->shadow = {1.5f, 1.0f};
+  game.Frames(1);
+  Build();
+  const MeshId shadowMesh = WorldRenderer::Current().meshes().Find("Shadow");
+  ASSERT_NE(shadowMesh, kNoMesh);
+  ASSERT_TRUE(WorldRenderer::Current().meshes().Get(shadowMesh).translucent);
+  std::vector<glm::mat4> shadows;
+  for (const InstanceGroup& g : frame.groups()) {
+    for (std::uint32_t i = 0; g.mesh == shadowMesh && i < g.count; ++i) shadows.push_back(frame.instances()[g.first + i].model);
+  }
+  ASSERT_EQ(shadows.size(), 1u) << "one shadow: the crate has no footprint";
+  const glm::mat4& flat = shadows[0];
+  EXPECT_LT(flat[3].y, 0.1f) << "on the ground, not at the roof's height";
+  EXPECT_NEAR(flat[3].x, 2.0f, 1.0f);
+  EXPECT_NEAR(flat[3].z, 3.0f, 1.0f);
+  // Turned a quarter with the object: its width (1.5 x 2) now runs along the world's z.
+  EXPECT_NEAR(std::abs(flat[0].z), 3.0f, 1e-4f);
+  EXPECT_NEAR(std::abs(flat[2].x), 3.0f, 1e-4f);
+  EXPECT_NEAR(flat[0].y, 0.0f, 1e-6f);
+  EXPECT_NEAR(flat[2].y, 0.0f, 1e-6f);
+}
+
 TEST_F(DrawablesTest, LabelsGrowWithTheirObjectAndVanishAtScaleZero) {
   GameObject* label = game.world().Create("Coin");
   auto* text = label->AddComponent<TextMesh>();

@@ -13,7 +13,8 @@ TEST(MeshLibrary, HoldsEveryModelTheWorldNames) {
   MeshLibrary library = MeshLibrary::WithGameModels();
   for (const char* name : {"Box", "Cylinder", "Cone", "Ball", "Ground", "TreeFull", "TreeHalf", "TreeEmpty",
                            "Truck", "Forklift", "Person", "Building", "Crate", "ChocolateBox", "CocoaPod", "Fence",
-                           "Grass", "Barrier", "Conveyor", "Car"}) {
+                           "Grass", "Barrier", "Conveyor", "Car", "PersonWalk", "PersonStride", "PersonCarry",
+                           "PersonReach", "RoundTree", "PalmTree", "Bush", "FlowerBed", "Shadow"}) {
     const MeshId id = library.Find(name);
     ASSERT_NE(id, kNoMesh) << name;
     const Mesh& mesh = library.Get(id);
@@ -27,7 +28,8 @@ TEST(MeshLibrary, HoldsEveryModelTheWorldNames) {
 
 TEST(MeshLibrary, ModelsStandOnTheGroundAndPickedTreesCarryFewerPods) {
   MeshLibrary library = MeshLibrary::WithGameModels();
-  for (const char* name : {"TreeFull", "Truck", "Forklift", "Person", "Building", "Crate"}) {
+  for (const char* name : {"TreeFull", "Truck", "Forklift", "Person", "PersonWalk", "PersonStride", "PersonCarry",
+                           "Building", "Crate", "RoundTree", "PalmTree", "Bush", "FlowerBed"}) {
     EXPECT_NEAR(library.Get(library.Find(name)).BoundsMin().y, 0.0f, 0.02f) << name;
   }
   const auto triangles = [&](const char* name) { return library.Get(library.Find(name)).TriangleCount(); };

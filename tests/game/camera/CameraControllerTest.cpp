@@ -97,7 +97,12 @@ TEST_F(CameraControllerTest, TapOverTheInterfaceNeverReachesTheWorld) {
   EXPECT_TRUE(taps.empty());
 }
 
+// The rig looks at the town from a corner (turned about the vertical): a drag across the
+// screen moves the camera across the screen, along the rig's own right, never askew.
 TEST_F(CameraControllerTest, DragPansByTheFingersGroundTravelThenCoastsWithDamping) {
+  const glm::vec3 across = controller->transform().right();
+  const glm::vec3 ahead = controller->transform().forward();
+  ASSERT_LT(std::abs(across.z), 0.99f) << "the scene's rig is turned";
   const glm::vec3 before = view().transform().position();
   ScriptedInput script;
   // 100 pixels to the right in 10 frames, then held still so no velocity is left.
@@ -105,8 +110,9 @@ TEST_F(CameraControllerTest, DragPansByTheFingersGroundTravelThenCoastsWithDampi
   Play(script);
   const float unitsPerPixel = 2.0f * view().orthographicSize / 960.0f;
   const glm::vec3 moved = view().transform().position() - before;
-  EXPECT_NEAR(moved.x, -100 * unitsPerPixel, 0.05f) << "the world follows the finger";
-  EXPECT_NEAR(moved.z, 0.0f, 0.05f);
+  EXPECT_NEAR(glm::dot(moved, across), -100 * unitsPerPixel, 0.05f) << "the world follows the finger";
+  EXPECT_NEAR(glm::dot(moved, ahead), 0.0f, 0.05f);
+  EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
 
   // A flick leaves a velocity that keeps 93 % per frame.
   ScriptedInput flick;
@@ -119,16 +125,38 @@ TEST_F(CameraControllerTest, DragPansByTheFingersGroundTravelThenCoastsWithDampi
   EXPECT_NEAR(controller->panVelocity().x, v0 * 0.93f, 1e-4f);
 }
 
+// Whichever way the player drags, the marker on that side stays just outside the view, and
+// every corner of the screen still looks at the ground, never past the map's edge.
 TEST_F(CameraControllerTest, PanAndZoomStayInsideTheBoundaries) {
-  // Drag the world far to the right again and again: the left edge must not come into view.
-  for (int i = 0; i < 8; ++i) {
-    ScriptedInput script;
-    script.Drag({100, 480}, {500, 480}, 4);
-    Play(script);
-    EXPECT_LE(LeftEdgeInView(), 0.02f) << "drag " << i;
+  struct Case {
+    const char* marker;
+    glm::vec2 from, to;
+    int axis;      // 0: across the screen, 1: up it
+    float inside;  // the marker's viewport coordinate must not pass this towards the middle
+    float side;    // -1: it must stay below, +1: above
+  } cases[] = {{"/Bounds/Left", {100, 480}, {500, 480}, 0, 0.0f, -1},
+               {"/Bounds/Right", {500, 480}, {100, 480}, 0, 1.0f, 1},
+               {"/Bounds/Down", {270, 800}, {270, 100}, 1, 0.0f, -1},
+               {"/Bounds/Up", {270, 100}, {270, 800}, 1, 1.0f, 1}};
+  GameObject* ground = game.world().Find("/Ground");
+  ASSERT_NE(ground, nullptr);
+  const glm::vec3 groundHalf = ground->transform().localScale() * 0.5f;
+  for (const Case& c : cases) {
+    for (int i = 0; i < 10; ++i) {
+      ScriptedInput script;
+      script.Drag(c.from, c.to, 4);
+      Play(script);
+    }
+    game.Seconds(3);
+    const float at = view().WorldToViewportPoint(game.world().Find(c.marker)->transform().position())[c.axis];
+    EXPECT_GE(c.side * (at - c.inside), -0.01f) << c.marker << " stays out of view";
+    for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(540, 0), glm::vec2(0, 960), glm::vec2(540, 960)}) {
+      const Ray ray = view().ScreenPointToRay(glm::vec3(corner, 0));
+      const glm::vec3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y) - ground->transform().position();
+      EXPECT_TRUE(std::abs(hit.x) < groundHalf.x && std::abs(hit.z) < groundHalf.z)
+          << c.marker << ": the corner " << corner.x << "," << corner.y << " looks past the ground";
+    }
   }
-  game.Seconds(3);
-  EXPECT_LE(LeftEdgeInView(), 0.0f);
   // Zoom out with the wheel as far as it goes: the size stops at the largest allowed.
   for (int i = 0; i < 30; ++i) {
     ScriptedInput script;
@@ -179,8 +207,9 @@ TEST_F(CameraControllerTest, FocusFliesTheRigBehindThePointAndRemembersTheSize) 
   game.Seconds(0.5f);
   EXPECT_TRUE(done);
   const glm::vec3 rig = controller->transform().position();
-  EXPECT_NEAR(rig.x, office.x, 1e-3f);
-  EXPECT_NEAR(rig.z, office.z - 37.0f, 1e-3f);
+  const glm::vec3 behind = office - controller->transform().forward() * 37.0f;
+  EXPECT_NEAR(rig.x, behind.x, 1e-3f);
+  EXPECT_NEAR(rig.z, behind.z, 1e-3f);
   // The camera now looks at the office: it projects to the middle of the screen.
   const glm::vec3 v = view().WorldToViewportPoint(office);
   EXPECT_NEAR(v.x, 0.5f, 0.01f);
@@ -192,7 +221,7 @@ TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
     int width, height;
     float size;
     float maxDrop;
-  } cases[] = {{1080, 1920, 22, 0}, {1080, 2340, 25, 0}, {1536, 2048, 18, 7}};
+  } cases[] = {{1080, 1920, 26, 0}, {1080, 2340, 29, 0}, {1536, 2048, 22, 7}};
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
     test::TestGame game;

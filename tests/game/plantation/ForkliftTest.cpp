@@ -1,6 +1,9 @@
 #include <string>
+#include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "game/camera/CameraController.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftParents.h"
@@ -131,7 +134,10 @@ TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlayi
   ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 5);
   EXPECT_TRUE(Near(Forklift(4).transform().position(), Point(4).transform().position() - glm::vec3(10, 0, 0)));
   EXPECT_EQ(Forklift(4).lane(), 2);
-  EXPECT_FLOAT_EQ(Forklift(0).transform().localScale().x, 0.7f);
+  // The yard shrinks each forklift it makes to 0.7 of its template's size.
+  const Template* model = Resources::LoadTemplate("FBX/Car/forklift");
+  ASSERT_NE(model, nullptr);
+  EXPECT_FLOAT_EQ(Forklift(0).transform().localScale().x, 0.7f * model->root().value("scale", std::vector<float>{1})[0]);
   Load(4);
   ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 4);
   GameData::SetLevelValue("NumberOfFroklifts", 5);

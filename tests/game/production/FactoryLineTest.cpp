@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -191,6 +192,25 @@ TEST(FactoryLine, PacksGoToTheLinesInTurn) {
   EXPECT_EQ(w.factory().boxCount(2), 1);
   EXPECT_EQ(w.factory().boxCount(3), 1);
   EXPECT_EQ(w.factory().CurLine(), 2);
+}
+
+// The chimney smokes while anything is on its way through the hall and dies down when the
+// last box has landed.
+TEST(FactoryLine, TheChimneySmokesWhileTheFactoryWorks) {
+  ProductionWorld w({.lines = 1});
+  GameObject* chimney = w.world().Find("/Factory/Smoke");
+  ASSERT_NE(chimney, nullptr);
+  const ParticleBurst* smoke = chimney->GetComponent<ParticleBurst>();
+  ASSERT_NE(smoke, nullptr);
+  w.Run(1.0f);
+  EXPECT_FALSE(smoke->isEmitting()) << "an idle factory";
+  w.Forklift().Arrive();
+  w.Run(5.0f);
+  EXPECT_GT(w.factory().itemsInFlight(), 0);
+  EXPECT_TRUE(smoke->isEmitting());
+  w.Run(kUnloadingSettles);
+  ASSERT_EQ(w.factory().itemsInFlight(), 0);
+  EXPECT_FALSE(smoke->isEmitting()) << "the last box has landed";
 }
 
 }  // namespace

@@ -275,5 +275,28 @@ TEST(TollGate, ASecondOpeningKeepsTheBarrierUpUntilTwoSecondsAfterIt) {
   EXPECT_TRUE(Near(toll.backFence->transform().rotation(), exitRest));  // the exit barrier is its own
 }
 
+// Each barrier lies across its way when down and stands upright when up, its arm's far end
+// high over its hinge: it never swings flat over the ground or down into it.
+TEST(TollGate, BothBarriersLiftTheirArmsUpright) {
+  ProductionWorld w({.yard = true, .truckLevel = 1});
+  TollScript& toll = *w.yard().toll.get();
+  for (GameObject* fence : {toll.comeFence.get(), toll.backFence.get()}) {
+    ASSERT_NE(fence, nullptr);
+    Transform* arm = fence->transform().Find("Arm");
+    ASSERT_NE(arm, nullptr) << fence->name();
+    const glm::vec3 hinge = fence->transform().position();
+    const glm::vec3 down = arm->TransformPoint({6, 0, 0}) - hinge;
+    EXPECT_NEAR(down.y, 0.0f, 0.05f) << fence->name() << " lies across its way";
+    EXPECT_GT(std::abs(down.x), 5.9f) << fence->name() << " reaches across the lane (along x)";
+  }
+  toll.ComeFenceUp();
+  toll.BackFenceUp();
+  w.Run(1.0f);
+  for (GameObject* fence : {toll.comeFence.get(), toll.backFence.get()}) {
+    const glm::vec3 up = fence->transform().Find("Arm")->TransformPoint({6, 0, 0}) - fence->transform().position();
+    EXPECT_GT(up.y, 5.9f) << fence->name() << " stands upright";
+  }
+}
+
 }  // namespace
 }  // namespace cacao::test

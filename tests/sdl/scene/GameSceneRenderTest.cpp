@@ -8,6 +8,7 @@
 #include "engine/input/UiPointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
@@ -90,6 +91,10 @@ TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
     }
   }
   EXPECT_GT(colours.size(), 12u);
+  // Shadows and the interface's translucent panels blend over the world: the picture stays opaque.
+  int seeThrough = 0;
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) seeThrough += image.pixels[i] != 255;
+  EXPECT_EQ(seeThrough, 0);
   // The chimney's cocoa brown and the hall roof's red where they project.
   for (const char* part : {"/Factory/Chimney", "/Factory/HallRoof"}) {
     GameObject* piece = game.world().Find(part);
@@ -107,7 +112,10 @@ TEST_F(GameSceneRender, WholeWorldOverview) {
   if (KeepFolder().empty()) GTEST_SKIP() << "set CACAO_PICTURE_DIR to keep pictures";
   Camera* camera = Camera::main();
   camera->orthographicSize = 62;
-  camera->transform().SetPosition({32, 70, -52});
+  // Back along the camera's own view from the middle of the works, whichever way it is turned.
+  const glm::vec3 middle(32, 0, 10);
+  const glm::vec3 view = camera->transform().forward();
+  camera->transform().SetPosition(middle - view * (90.0f / -view.y));
   Render();
 }
 
@@ -142,6 +150,31 @@ TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
   UiPointer::SetHitTest({});
   ASSERT_EQ(taps.size(), 1u);
   EXPECT_EQ(taps[0], "truck");
+}
+
+// A player follows a farmer at the starting zoom of a phone's portrait screen: from hat to
+// boots it stands at least 50 pixels tall.
+TEST_F(GameSceneRender, AFarmerStandsFiftyPixelsTallAtTheStartingZoom) {
+  const Picture without = Render();
+  const Template* farmerTemplate = Resources::LoadTemplate("FBX/People/farmer");
+  ASSERT_NE(farmerTemplate, nullptr);
+  GameObject* farmer = game.world().Instantiate(*farmerTemplate);
+  // On the open apron in front of the loading bays, where nothing stands before it.
+  GameObject* apron = game.world().Find("/TruckApron");
+  ASSERT_NE(apron, nullptr);
+  farmer->transform().SetPosition(apron->transform().position() * glm::vec3(1, 0, 1));
+  std::vector<MeshRenderer*> parts;
+  farmer->GetComponentsInChildren<MeshRenderer>(parts, true);
+  for (MeshRenderer* part : parts) part->shadow = glm::vec2(0.0f);  // the figure alone, not its shadow
+  const Picture with = Render();
+  int top = 960, bottom = -1;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      if (with.At(x, y) != without.At(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(bottom, 0) << "the farmer shows";
+  EXPECT_GE(bottom - top + 1, 50);
 }
 
 // The first heap's plate with its heap brought to the right edge of the view: the plate is
