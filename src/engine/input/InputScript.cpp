@@ -180,6 +180,7 @@ bool InputScript::Read(std::istream& in, InputScript& script, std::string& error
   InputScript read;
   bool headerSeen = false;
   std::int64_t lastFrame = 1;
+  long endLine = 0;
   std::string line;
   for (long number = 1; std::getline(in, line); ++number) {
     auto fail = [&](const std::string& why) {
@@ -204,6 +205,7 @@ bool InputScript::Read(std::istream& in, InputScript& script, std::string& error
     if (words[1] == "end") {
       if (words.size() != 2) return fail("end takes nothing after it");
       read.end_ = frame;
+      endLine = number;
       continue;
     }
     InputEvent event;
@@ -229,7 +231,8 @@ bool InputScript::Read(std::istream& in, InputScript& script, std::string& error
   std::stable_sort(read.events_.begin(), read.events_.end(),
                    [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
   if (read.end_ && !read.events_.empty() && read.events_.back().frame > *read.end_) {
-    error = "the end line's frame " + std::to_string(*read.end_) + " comes before the last tap's release";
+    error = "line " + std::to_string(endLine) + ": the end line's frame " + std::to_string(*read.end_) +
+            " comes before the last tap's release";
     return false;
   }
   script = std::move(read);

@@ -51,7 +51,7 @@ TEST(InputScript, EveryBadLineIsRefusedWithItsNumber) {
       {"cacaoworks-input 1\n5 focus-lost now\n", "line 2: more words than focus-lost takes"},
       {"cacaoworks-input 1\n5 end\n6 tap 1 2\n", "line 3: nothing may follow the end line"},
       {"cacaoworks-input 1\n5 end 6\n", "line 2: end takes nothing after it"},
-      {"cacaoworks-input 1\n5 tap 1 2\n5 end\n", "the end line's frame 5 comes before the last tap's release"},
+      {"cacaoworks-input 1\n5 tap 1 2\n\n5 end\n", "line 4: the end line's frame 5 comes before the last tap's release"},
       {"cacaoworks-input 1\n1000000000 tap 1 2\n", "line 2: a tap needs a frame after it"},
   };
   for (const Case& c : cases) {
