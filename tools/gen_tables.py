@@ -16,9 +16,10 @@ The counts climb together: farmer 9 arrives in Plantation stage 5 and forklift 5
 stage 5, because a lane-2 forklift only serves farmers 9 and up and farmers 9 and up only find
 a submit point once there are 5 forklifts.
 
-The balance: the trucks are the chain's limit at every stage (the office's rows decide the
-income), the factory line and its dock never are, and the offline formula pays within a quarter
-of idle play. `--summary` plays the greedy player on the chain model; `cacaoworks --simulate 24`
+The balance: inside every stage the chain's limit moves between the farmers and the trucks
+(and the one forklift of stage 1) as the player buys, so the rows of every area raise the income
+in turn; the factory line, which two forklifts already outrun at its dock, stays ahead of them
+until the last stage; the offline formula pays within a quarter of idle play. `--summary` plays the greedy player on the chain model; `cacaoworks --simulate 24`
 and tools/offline_vs_idle.sh check the tables on the real game.
 
 Rules of the game that the rows follow:
@@ -58,12 +59,12 @@ GLOBALS = [
     ("ADCoins_MultipleOfAmount", 1.5, "免费金币倍数"),
     ("ADCoins_CDTime", 120, "免费金币间隔"),
     # The offline formula counts farmers, forklifts and trucks with the speed bonuses read as
-    # percent; at 1.12 it pays within a quarter of an hour of play at every stage (the trucks,
-    # the chain's usual limit, drive up to 50 % faster in play than the formula reckons, and
-    # take a little longer for a round than their loop time says).
-    ("EfficiencyCorrection1", 1.12, "工人效率修正"),
-    ("EfficiencyCorrection2", 1.12, "叉车效率修正"),
-    ("EfficiencyCorrection3", 1.12, "货车效率修正"),
+    # percent; at 1.08 it pays within a quarter of an hour of idle play at every stage (in
+    # play the links move up to 50 % faster than the formula reckons, and the farmers and
+    # trucks take a little longer for a round than their loop times say).
+    ("EfficiencyCorrection1", 1.08, "工人效率修正"),
+    ("EfficiencyCorrection2", 1.08, "叉车效率修正"),
+    ("EfficiencyCorrection3", 1.08, "货车效率修正"),
     # Loop times: the seconds the scene's farmers (two walks and a hand-over, counted twice
     # since the formula counts a forklift load per pick), forklifts and trucks take for a
     # round at speed bonus 0, measured on the scene.
@@ -128,10 +129,10 @@ class Sheet:
 
 # Cost curve shared by all sheets: a level's cost is its sheet's base cost times the curve at
 # the level's place in the game. The curve climbs by STAGE_SPAN[s] over stage s, so the steps
-# inside a stage are gentle and each stage is worth about a thousand times the one before.
-# Stage 1 climbs slowly (the player learns the pages in about ten minutes); the later stages
-# follow the unit price, which is what multiplies the income.
-STAGE_SPAN = [12.0, 250.0, 2060.0, 9890.0, 411000.0]
+# inside a stage are gentle. Stage 1 climbs slowly (the player learns the pages in minutes);
+# stages 2-4 follow the unit price, which multiplies the income; stage 5 climbs only as fast as
+# its links and price raise the income, so its purchases keep coming within the hour.
+STAGE_SPAN = [12.0, 250.0, 2580.0, 10600.0, 1600.0]
 
 
 def stage_start_factor(stage):
@@ -164,6 +165,15 @@ SPEED = [2, 9, 10, 10, 10]      # the three speed bonuses, 0 % to 50 % in steps 
 SPEED_TOP = 0.5
 HEAP = [3, 9, 10, 11, 12]       # heap 1
 
+# Each value sheet's first level and its value at the end of stages 1-5 (geometric between).
+# The picking rate and the truck capacity bring the farmers and the trucks to about the same
+# pace at each stage's end, and the forklift capacity keeps the factory line a step ahead of
+# both until the last stage (its loads also spare the farmers walks, so it pays through them).
+EFF_START, EFF_ENDS = 0.7, [1.05, 1.74, 8.91, 12.7, 70.0]
+CAPF_START, CAPF_ENDS = 24.0, [45.0, 480.0, 1000.0, 1800.0, 9600.0]
+PRICE_START, PRICE_ENDS = 5.0, [122.0, 183.0, 27900.0, 83900000.0, 12700000000.0]
+CAPT_START, CAPT_ENDS = 15.0, [18.3, 66.1, 196.0, 272.0, 1500.0]
+
 
 def geo(first, last):
     return lambda n: [nice(v) for v in geometric(first, last, n)]
@@ -190,8 +200,19 @@ def fixed(values):
     return lambda n: values
 
 
-def make_sheet(name, area, name_cn, per_stage, value_maker, cost_base, **kw):
-    return Sheet(name, area, name_cn, per_stage, value_maker(sum(per_stage)), cost_base, **kw)
+# The price of each sheet's first paid step, before the cost curve: set so that, at every
+# point of the game, a level of each row pays back in about the same time while its link holds
+# the chain back, and the rows that raise nothing (heaps, ripening) stay cheap.
+COST_BASE = {
+    "TreeRecovery": 1.0, "NumberOfWorkers": 10.5, "EfficiencyOfWorkers": 72.6, "WorkerSpeed": 139.0,
+    "GoodsCapacity1": 8.0, "GoodsCapacity2": 8.0, "GoodsCapacity3": 8.0,
+    "NumberOfFroklifts": 50.0, "CapacityOfForklift": 182.0, "ForkliftSpeed": 5.0,
+    "ChocolateUnitPrice": 1.77, "NumberOfTrucks": 2.45, "CapacityOfTrucks": 104.0, "TruckSpeed": 172.0,
+}
+
+
+def make_sheet(name, area, name_cn, per_stage, value_maker, **kw):
+    return Sheet(name, area, name_cn, per_stage, value_maker(sum(per_stage)), COST_BASE[name], **kw)
 
 
 SHEETS = [
@@ -200,40 +221,41 @@ SHEETS = [
     # the two, reckons the pick the farmers really take; in play 60 trees keep nine farmers
     # busy anyway, so it stays one of the cheap rows.
     make_sheet("TreeRecovery", "Plantation", "果树恢复时间", [2, 5, 5, 5, 5],
-               lambda n: [round(v, 2) for v in geometric(9.0, 4.0, n)], 92.1),
+               lambda n: [round(v, 2) for v in geometric(9.0, 4.0, n)]),
     # Nine farmers at most: farmer 9 works the second field with forklift 5, and more would
     # only wait for the one factory line. Two farmers a forklift from the start, so a
     # forklift finds its two loads ready at its submit point instead of waiting for a pick.
     make_sheet("NumberOfWorkers", "Plantation", "工人数量", [2, 2, 1, 2, 1],
-               fixed(counts([2, 3], [4, 5], [6], [7, 8], [9])), 73.3),
-    # Picking rate in goods per second: a farmer picks CapacityOfForklift / (2 x rate) seconds;
-    # the rate trails the forklift capacity, so picks lengthen from 2.5 s to about 30 s.
-    make_sheet("EfficiencyOfWorkers", "Plantation", "工人效率", BIG, staged(2.0, [4.0, 20.0, 40.0, 55.0, 60.0], BIG), 24.0),
-    make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
+               fixed(counts([2, 3], [4, 5], [6], [7, 8], [9]))),
+    # Picking rate in goods per second: picks are long against the farmers' walks, so the rate,
+    # the count and the speed each lift the farmers' pace, and a bigger load a little too.
+    make_sheet("EfficiencyOfWorkers", "Plantation", "工人效率", BIG, staged(EFF_START, EFF_ENDS, BIG)),
+    make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
     # --- Production -----------------------------------------------------------------------
     # Heaps hold many truck loads, so trucks that come late do not make boxes go to waste.
-    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, geo(60.0, 12000.0), 68.0),
-    make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0), 68.0,
+    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, geo(60.0, 12000.0)),
+    make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0),
                first_stage=2, level_zero=True),
-    make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0), 68.0,
+    make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0),
                first_stage=3, level_zero=True),
-    # One forklift a stage: two forklifts would already outrun the single line of stage 1.
+    # One forklift a stage. Two forklifts already outrun the factory line at its dock (an
+    # unloading per 12.5 s against a forklift round of 19 s), so only the first is ever the
+    # chain's limit; the others carry the farmers' cocoa to the second field and the queue.
     make_sheet("NumberOfFroklifts", "Production", "叉车数量", [1, 1, 1, 1, 1],
-               fixed(counts([1], [2], [3], [4], [5])), 445),
+               fixed(counts([1], [2], [3], [4], [5]))),
     # Goods per forklift load (two farmer loads); one unloading puts this much on the heaps, so
-    # it sets the factory line's pace: one unloading per 7.7 s once a second line runs.
-    make_sheet("CapacityOfForklift", "Production", "叉车容量", BIG, staged(20.0, [60.0, 400.0, 900.0, 1600.0, 2400.0], BIG), 484),
-    make_sheet("ForkliftSpeed", "Production", "叉车速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
+    # it sets the factory line's pace: one unloading per 12.5 s at the dock.
+    make_sheet("CapacityOfForklift", "Production", "叉车容量", BIG, staged(CAPF_START, CAPF_ENDS, BIG)),
+    make_sheet("ForkliftSpeed", "Production", "叉车速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
     # --- Office ---------------------------------------------------------------------------
-    # The unit price multiplies the income: about x1.4 a level up to stage 4 and x1.54 in stage 5,
-    # where the other office rows have nothing left to give, so waits there do not grow.
-    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", BIG, staged(5.0, [9.9, 2410.0, 1.16e6, 1.1e9, 1.4e13], BIG), 5.44),
+    # The unit price multiplies the income; in stage 5 it climbs slower and the links carry more
+    # of the growth, so the last purchases still raise the income.
+    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", BIG, staged(PRICE_START, PRICE_ENDS, BIG)),
     make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 2, 1, 1],
-               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8])), 1.84),
-    # The trucks are the chain's usual limit: their capacity trails the factory line's pace, so
-    # the line never holds the chain back and the office's rows decide the income.
-    make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, geo(5.0, 55.6), 15.1),
-    make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, SPEED_TOP), 24.6, percentage=1),
+               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8]))),
+    # The trucks take turns with the farmers as the chain's limit (see CAPT_ENDS).
+    make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, staged(CAPT_START, CAPT_ENDS, BIG)),
+    make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
 ]
 SHEET_BY_NAME = {s.name: s for s in SHEETS}
 AREAS = ["Plantation", "Production", "Office"]
@@ -460,7 +482,8 @@ def simulate(takes_ads=False):
     p = Progress()
     coins, t = START_COINS, 0.0
     events, purchases, slowest = [], [], {}
-    longest_wait = (0.0, 0.0)
+    longest_wait = [(0.0, 0.0), (0.0, 0.0)]  # before every area reached stage 5, and after
+    incomes = []
     while True:
         for area in AREAS:
             while can_advance(p, area):
@@ -481,10 +504,13 @@ def simulate(takes_ads=False):
             coins = cost + 0.5 * rate
         coins -= cost
         p.levels[sheet.name] += 1
-        if purchases and lowest < STAGES and t - purchases[-1] > longest_wait[0]:
-            longest_wait = (t - purchases[-1], purchases[-1])
+        if purchases:
+            late = lowest >= STAGES
+            if t - purchases[-1] > longest_wait[late][0]:
+                longest_wait[late] = (t - purchases[-1], purchases[-1])
         purchases.append(t)
-    return events, t, purchases, p, longest_wait, slowest
+        incomes.append((t, coins_per_second(p)[0]))
+    return events, t, purchases, p, longest_wait, slowest, incomes
 
 
 def offline_ratios():
@@ -526,12 +552,15 @@ def print_summary():
     tutorial = sum(sheet_rows(SHEET_BY_NAME[n], SHEETS.index(SHEET_BY_NAME[n]))[0]["Cost"] for n in TUTORIAL_SHEETS)
     print()
     print(f"tutorial purchases: {tutorial:g} of {START_COINS:g} starting coins")
-    events, total, purchases, final, longest_wait, slowest = simulate()
+    events, total, purchases, final, longest_wait, slowest, incomes = simulate()
     print(f"purchases 1 and 2 after {purchases[0]:.0f} s and {purchases[1]:.0f} s; {len(purchases)} in all")
     for t, area, stage, rate, link in events:
         print(f"  {clock(t):>8}  {area:11} reaches stage {stage}   income {rate:9.3g} coins/s, slowest {link}")
-    print(f"everything bought after {clock(total)}; longest wait before stage 5 {clock(longest_wait[0])}"
-          f" (from {clock(longest_wait[1])})")
+    print(f"everything bought after {clock(total)}; longest wait before stage 5 {clock(longest_wait[0][0])}"
+          f" (from {clock(longest_wait[0][1])}), after it {clock(longest_wait[1][0])} (from {clock(longest_wait[1][1])})")
+    marks = [h * 3600 for h in (1, 2, 3, 4, 6, 8, 12, 16, 20, 24, 30)]
+    print("income at " + ", ".join(f"{m // 3600} h {rate:.3g}" for m in marks
+                                    for rate in [next((r for t, r in reversed(incomes) if t <= m), 0.0)] if m <= total))
     for stage in sorted(slowest):
         waits = slowest[stage]
         whole = sum(waits.values())

@@ -92,7 +92,9 @@ void SimulationLog::Minute(long seconds) {
   for (int a = 0; a < kAreas; ++a) row.stages[static_cast<std::size_t>(a)] = AreaStage(a);
   row.slowest = ChainModel::Compute(ChainInputs::FromGameValue()).slowest;
   if (const FactoryScript* factory = FactoryScript::Instance.get()) row.unitsWaiting = factory->unitsWaiting();
-  ++slowestMinutes_[static_cast<std::size_t>(LowestStage())][static_cast<std::size_t>(row.slowest)];
+  // Once everything is bought no purchase can move the limit: the hours after say nothing
+  // about the balance, so they count for no link.
+  if (!everythingAt_) ++slowestMinutes_[static_cast<std::size_t>(LowestStage())][static_cast<std::size_t>(row.slowest)];
   rows_.push_back(row);
   if (csv_) *csv_ << CsvLine(row) << "\n" << std::flush;
 }

@@ -64,7 +64,7 @@ class SimulationLog {
   double longestWait_ = 0.0, longestWaitFrom_ = 0.0;
   double longestClimbWait_ = 0.0, longestClimbWaitFrom_ = 0.0;  // while the lowest stage is below the last
   std::optional<double> everythingAt_;
-  // Minutes each link was the slowest, by the lowest stage of the three areas.
+  // Minutes each link was the slowest, by the lowest stage of the three areas, until everything is bought.
   std::array<std::array<int, 4>, TableCheck::kLastStage + 1> slowestMinutes_{};
 };
 

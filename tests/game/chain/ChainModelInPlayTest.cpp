@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, FactoryLinePace, ::testing::Values(1, 2, 3));
 // far as the walks and drives vary from the loop times measured on the scene.
 struct Chain {
   const char* what;
-  int workersLevel, forkliftsLevel, trucksLevel, truckCapacityLevel;
+  int workersLevel, efficiencyLevel, forkliftsLevel, forkliftCapacityLevel, trucksLevel, truckCapacityLevel;
   ChainLink slowest;
   float tolerance;
 };
@@ -66,7 +66,9 @@ TEST_P(ChainAtWork, SellsWhatTheModelSays) {
   const Chain chain = GetParam();
   test::TestGame game(3);
   GameData::SetLevelValue("NumberOfWorkers", chain.workersLevel);
+  GameData::SetLevelValue("EfficiencyOfWorkers", chain.efficiencyLevel);
   GameData::SetLevelValue("NumberOfFroklifts", chain.forkliftsLevel);
+  GameData::SetLevelValue("CapacityOfForklift", chain.forkliftCapacityLevel);
   GameData::SetLevelValue("NumberOfTrucks", chain.trucksLevel);
   GameData::SetLevelValue("CapacityOfTrucks", chain.truckCapacityLevel);
   StartGame(game);
@@ -82,9 +84,11 @@ TEST_P(ChainAtWork, SellsWhatTheModelSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ChainAtWork,
-    ::testing::Values(Chain{"a fresh game: one truck's round", 1, 1, 1, 1, ChainLink::Trucks, 0.08f},
-                      Chain{"four trucks queue for the one bay", 1, 1, 4, 1, ChainLink::Trucks, 0.1f},
-                      Chain{"bigger trucks wait for the one forklift", 2, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
+    // The other links keep well ahead of the one that sets the pace (by half as much again),
+    // so what is measured is that link's round, not two links waiting on each other.
+    ::testing::Values(Chain{"a fresh game: one truck's round", 1, 1, 1, 1, 1, 1, ChainLink::Trucks, 0.08f},
+                      Chain{"four trucks queue for the one bay", 2, 3, 1, 3, 4, 1, ChainLink::Trucks, 0.1f},
+                      Chain{"bigger trucks wait for the one forklift", 2, 3, 1, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
 
 TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
   test::TestGame game(7);

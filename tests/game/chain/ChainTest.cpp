@@ -115,7 +115,7 @@ TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
   ExpectGoodsAddUp(game, heaps[0] + heaps[1] + heaps[2]);
 }
 
-// Six fast forklifts bring far more cocoa than the factory line's fixed pace turns into
+// The top forklifts bring far more cocoa than the factory line's fixed pace turns into
 // chocolate: the dock holds them in its queue instead of piling the cocoa up inside.
 TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
   test::TestGame game(11);
@@ -126,6 +126,9 @@ TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
     }
     game.engine().store().SetInt(std::string(sheet) + "_Level", top);
   }
+  // The first, small loads: the top farmers fill them at once, so the forklifts, not the
+  // farmers, meet the line whatever the balance of the top levels.
+  game.engine().store().SetInt("CapacityOfForklift_Level", 1);
   for (const char* area : TableCheck::kAreas) game.engine().store().SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
   StartGame(game);
   ASSERT_EQ(All<ForkliftScript>(game).size(), static_cast<std::size_t>(GameValue::NumberOfFroklifts));

@@ -171,16 +171,16 @@ class ChainModelInTheGame : public ::testing::Test {
 };
 
 TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsTruck) {
-  // Two farmers of 20 picking 20 / 2 s (longer than the 9 s recovery) on a 10 s loop; one
-  // forklift on a 19 s loop; one truck of 5 on a 30 s loop; one line; price 5; the offline
-  // pay corrects by 1.12.
+  // Two farmers of 24 picking 24 / 0.7 s (longer than the 9 s recovery) on a 10 s loop; one
+  // forklift of 24 on a 19 s loop; one truck of 15 on a 30 s loop; one line; price 5; the
+  // offline pay corrects by 1.08.
   const ChainThroughput t = ChainModel::Compute(ChainInputs::FromGameValue());
-  EXPECT_FLOAT_EQ(t.farmers, 44.8f / 20.0f);
-  EXPECT_FLOAT_EQ(t.forklifts, 22.4f / 19.0f);
-  EXPECT_FLOAT_EQ(t.trucks, 5.6f / 30.0f);
-  EXPECT_FLOAT_EQ(t.farmersPace, 40.0f / 20.0f);
+  EXPECT_FLOAT_EQ(t.farmers, 2.0f * 24.0f * 1.08f / (24.0f / 0.7f + 10.0f));
+  EXPECT_FLOAT_EQ(t.forklifts, 24.0f * 1.08f / 19.0f);
+  EXPECT_FLOAT_EQ(t.trucks, 15.0f * 1.08f / 30.0f);
+  EXPECT_FLOAT_EQ(t.farmersPace, 48.0f / (24.0f / 0.7f + 10.0f));
   EXPECT_EQ(t.slowest, ChainLink::Trucks);
-  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 5.0f / 30.0f);
+  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 15.0f / 30.0f);
 }
 
 TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
@@ -195,10 +195,10 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
   const Case cases[] = {
       {"NumberOfWorkers", 2, nullptr, &ChainInputs::NumberOfWorkers, 3},
       {"NumberOfTrucks", 3, nullptr, &ChainInputs::NumberOfTrucks, 3},
-      {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 34.6f},
-      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 7.04f},
+      {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 32.9f},
+      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 24.7f},
       // Far beyond a 32-bit count: read as the price it is, never cut to a count.
-      {"ChocolateUnitPrice", 79, &ChainInputs::ChocolateUnitPrice, nullptr, 1.4e13f},
+      {"ChocolateUnitPrice", 79, &ChainInputs::ChocolateUnitPrice, nullptr, 1.27e10f},
       {"TreeRecovery", 2, &ChainInputs::TreeRecovery, nullptr, 8.66f},
       {"GoodsCapacity2", 1, nullptr, &ChainInputs::LineCount, 2},
       {"GoodsCapacity3", 1, nullptr, &ChainInputs::LineCount, 3},

@@ -32,7 +32,7 @@ TEST_F(GameValueTest, AFreshGameStartsAtLevelOneWithOneLine) {
   EXPECT_EQ(GameValue::GoodsCapacity2, 0.0f);
   EXPECT_EQ(GameValue::LineCount, 1);
   EXPECT_EQ(GameValue::NumberOfWorkers, 2);
-  EXPECT_EQ(GameValue::CapacityOfForklift, 20.0f);
+  EXPECT_EQ(GameValue::CapacityOfForklift, 24.0f);
   EXPECT_EQ(GameValue::ChocolateUnitPrice, 5.0f);
   EXPECT_EQ(GameValue::EarningsRatio, 1.0f);
   EXPECT_EQ(GameValue::TruckSpeeRatio, 1.0f);

@@ -7,6 +7,7 @@
 #include "game/localization/LocalizationControl.h"
 #include "game/state/ChainModel.h"
 #include "game/state/GameValue.h"
+#include "game/state/ValueModel.h"
 #include "game/upgrades/LevelWorth.h"
 #include "game/upgrades/ShortTime.h"
 
@@ -41,23 +42,28 @@ TEST(LevelWorth, PaybackIsTheCostOverTheIncomeTheLevelAddsOrNamesTheSlowestLink)
   UpgradesScene scene;
   const ChainThroughput now = ChainModel::Compute(ChainInputs::FromGameValue());
   ASSERT_GT(now.rate, 0.0f);
-  // A better price sells the same goods for more: 5 -> 7.04 coins each at the chain's rate;
-  // level 1 of the shipped table costs 12.5.
-  const double gain = static_cast<double>(now.rate) * (7.04f - 5.0f);
-  EXPECT_EQ(LevelWorth::Payback("ChocolateUnitPrice", 1, 12.5f), "payback " + ShortTime::Text(12.5 / gain));
+  // A better price sells the same goods for more: level 1's price to level 2's at the chain's
+  // rate, for what level 1 of the shipped table costs.
+  const ValueVO* first = ValueModel::Instance().GetValueByLevel("ChocolateUnitPrice", 1);
+  const ValueVO* second = ValueModel::Instance().GetValueByLevel("ChocolateUnitPrice", 2);
+  ASSERT_TRUE(first && second);
+  const double cost = first->Cost;
+  const double gain = static_cast<double>(now.rate) * (second->Value - first->Value);
+  ASSERT_GT(gain, 0.0);
+  EXPECT_EQ(LevelWorth::Payback("ChocolateUnitPrice", 1, first->Cost), "payback " + ShortTime::Text(cost / gain));
   // A bigger warehouse makes nothing faster.
   const char* slowest[] = {"farmers are", "forklifts are", "factory line is", "trucks are"};
   EXPECT_EQ(LevelWorth::Payback("GoodsCapacity1", 1, 57.2f),
             std::string("no effect now: the ") + slowest[static_cast<int>(now.slowest)] + " the slowest link");
 
   // On the page the line joins both halves and follows the balance.
-  GameData::SetGameCoin(1000.0f);
+  GameData::SetGameCoin(first->Cost + 1.0f);
   scene.Open("Office");
   UpgradeItem* price = scene.Row("ChocolateUnitPrice");
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->worthText->text, "affordable now · payback " + ShortTime::Text(12.5 / gain));
-  GameData::SetGameCoin(10.0f);
-  EXPECT_EQ(price->worthText->text, "payback " + ShortTime::Text(12.5 / gain));  // nothing sold yet
+  EXPECT_EQ(price->worthText->text, "affordable now · payback " + ShortTime::Text(cost / gain));
+  GameData::SetGameCoin(first->Cost / 2.0f);
+  EXPECT_EQ(price->worthText->text, "payback " + ShortTime::Text(cost / gain));  // nothing sold yet
 }
 
 }  // namespace

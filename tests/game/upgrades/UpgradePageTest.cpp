@@ -101,7 +101,7 @@ TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   EXPECT_EQ(speed->nextValue->text, "0.0125");  // the step stays a plain number, without the float's noise
   EXPECT_EQ(speed->progressValueText->text, "7/11");
   EXPECT_EQ(speed->nameText->text, "Farmer Speed");
-  EXPECT_EQ(speed->costText->text, "6.34K");
+  EXPECT_EQ(speed->costText->text, "35.8K");
   EXPECT_EQ(speed->iconImg->sprite, "Main/WorkerSpeed");
   ASSERT_NE(speed->iconImg->currentSprite(), nullptr);  // the atlas has the sheet's icon
 
@@ -151,7 +151,7 @@ TEST(UpgradeItem, ABuyTakesTheCostRaisesTheValueAndReportsItOncePerFrame) {
   scene.Tap(price->UpgradeBtn);  // the same frame: one level
   EXPECT_EQ(GameData::GetLevelValue("ChocolateUnitPrice"), 2);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), 10000.0f - cost);
-  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 7.04f);
+  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 24.7f);
   EXPECT_EQ(price->progressValueText->text, "2/3");
   EXPECT_EQ(scene.Page()->valueText->text, "50%");  // the page heard "UpGrade_Item"
   EXPECT_EQ(scene.LastLevelOf("upgrade_office:ChocolateUnitPrice"), 2);
@@ -170,12 +170,14 @@ TEST(UpgradeItem, ABuyThatLeavesThePlayerShortMovesTheFreeMarkToItsRowOnOneBroad
   UpgradeItem* efficiency = scene.Row("EfficiencyOfWorkers");
   ASSERT_NE(recovery, nullptr);
   EXPECT_EQ(UpgradesScene::ButtonOf(*recovery), "free");
-  GameData::SetGameCoin(100.0f);  // 45.8 for the level, then 54.2 left for a 105 one
+  // The level's cost and one coin: too little left for the next level of either row.
+  GameData::SetGameCoin(efficiency->valueVO.Cost + 1.0f);
+  ASSERT_LT(1.0f, recovery->valueVO.Cost);
   ASSERT_EQ(UpgradesScene::ButtonOf(*efficiency), "buy");
   scene.Tap(efficiency->UpgradeBtn);
   EXPECT_EQ(GameData::GetFreeUpGrade("Plantation"), "EfficiencyOfWorkers");
   EXPECT_EQ(UpgradesScene::ButtonOf(*efficiency), "free");
-  EXPECT_EQ(UpgradesScene::ButtonOf(*recovery), "disabled");  // 54.2 < 104
+  EXPECT_EQ(UpgradesScene::ButtonOf(*recovery), "disabled");
 }
 
 TEST(UpgradeItem, TheFreeLevelComesWithTheVideoAndTakesNoCoins) {
@@ -184,6 +186,7 @@ TEST(UpgradeItem, TheFreeLevelComesWithTheVideoAndTakesNoCoins) {
   scene.Open("Plantation");
   UpgradeItem* efficiency = scene.Row("EfficiencyOfWorkers");
   ASSERT_EQ(UpgradesScene::ButtonOf(*efficiency), "free");
+  GameData::SetGameCoin(1e6f);  // enough for the level after the free one
   const float coins = GameData::GameCoin();
   scene.Tap(efficiency->freeBtn);  // ads are off here, as in a debug build: the reward comes at once
   EXPECT_EQ(GameData::GetLevelValue("EfficiencyOfWorkers"), 2);
