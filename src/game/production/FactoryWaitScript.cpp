@@ -44,7 +44,12 @@ bool FactoryWaitScript::FactoryHasRoom() {
   return !factory || factory->unitsWaiting() < FactoryLinePace::kUnitsPerUnloading;
 }
 
+// The lanes take turns only while both have forklifts at the dock: a turn held by a lane with
+// nobody there passes to the lane whose head has arrived, or the dock would stand idle (and the
+// factory with it) until that lane's next forklift came round.
 bool FactoryWaitScript::MayUnload(int lane) {
+  const std::vector<Ref<DockForklift>>& holder = index == 2 ? curForklift_2 : curForklift_1;
+  if (lane != index && holder.empty()) index = lane;
   if (lane != index) return false;
   held_ = !FactoryHasRoom();
   return !held_;

@@ -60,17 +60,21 @@ TEST(UnloadingDock, LanesTakeTurnsWhileBothHaveForkliftsWaiting) {
   EXPECT_LT(w.factory().unitsWaiting(), 2 * FactoryLinePace::kUnitsPerUnloading);
 }
 
-TEST(UnloadingDock, ALaneWhoseTurnItIsNotWaitsEvenWhenTheOtherLaneIsEmpty) {
+// A turn held by a lane with nobody at the dock would leave the dock idle until that lane's
+// next forklift came round: the lane that has a forklift there takes it.
+TEST(UnloadingDock, ALaneWithAForkliftTakesTheTurnFromAnEmptyLane) {
   ProductionWorld w({});
-  DockFeeder& waiting = w.Forklift(2);
-  waiting.Arrive();
-  w.Run(10.0f);
-  EXPECT_EQ(waiting.unloadings(), 0);
-  DockFeeder& comes = w.Forklift(1);
-  comes.Arrive();
-  EXPECT_EQ(comes.unloadings(), 1);
+  DockFeeder& second = w.Forklift(2);
+  second.Arrive();  // the turn starts with lane 1, which is empty
+  EXPECT_EQ(second.unloadings(), 1);
+  EXPECT_EQ(w.dock().index, 2);
+  w.Run(2.2f);  // done and gone: lane 2 keeps the turn with nobody left in it
+  EXPECT_TRUE(w.dock().curForklift_2.empty());
+  DockFeeder& first = w.Forklift(1);
+  first.Arrive();
   RunUntilUnloadings(w, 2);
-  EXPECT_EQ(waiting.unloadings(), 1);
+  EXPECT_EQ(first.unloadings(), 1);
+  EXPECT_EQ(w.dock().index, 1);
 }
 
 TEST(UnloadingDock, TheWorkerIdlesBetweenUnloadingsAndNotDuringThem) {
