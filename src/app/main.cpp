@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/BackupCommands.h"
 #include "app/EndState.h"
@@ -325,6 +329,18 @@ int RestoreBackup(const cacao::Options& options) {
 
 }  // namespace
 
+// A simulation plays a fresh save of its own unless --data-dir names one: the player's game is
+// never played over by the simulated player. The folder goes when the simulation ends.
+int SimulateOnFreshSave(cacao::Options options) {
+  options.dataFolder =
+      std::filesystem::temp_directory_path() / ("cacaoworks-simulate-" + std::to_string(getpid()));
+  std::error_code ec;
+  std::filesystem::remove_all(options.dataFolder, ec);
+  const int status = Play(options);
+  std::filesystem::remove_all(options.dataFolder, ec);
+  return status;
+}
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const cacao::ParseResult parsed = cacao::ParseOptions(args);
@@ -343,6 +359,7 @@ int main(int argc, char** argv) {
     if (parsed.options.events) return PrintEvents(parsed.options);
     if (parsed.options.backups) return cacao::BackupCommands::List(DataFolderOf(parsed.options), std::cout);
     if (parsed.options.restore) return RestoreBackup(parsed.options);
+    if (parsed.options.simulateHours && parsed.options.dataFolder.empty()) return SimulateOnFreshSave(parsed.options);
     return Play(parsed.options);
   } catch (const std::exception& e) {
     std::cerr << "cacaoworks: " << e.what() << "\n";

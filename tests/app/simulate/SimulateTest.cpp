@@ -120,6 +120,30 @@ TEST(Simulate, TheIdlePlayerBuysNothingAndTheStageSaveItStartsFromIsAGameOfItsOw
   EXPECT_NE(again.find("Balance report after 0:01:00"), std::string::npos) << again;
 }
 
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Without --data-dir the simulated player starts a fresh game of its own: the player's save in
+// the default data folder is neither played on nor changed.
+TEST(Simulate, WithoutADataFolderItPlaysAFreshSaveAndLeavesThePlayersGameAlone) {
+  test::TempFolder home{"cacao-player-home"};
+  const std::filesystem::path players = home / "cacaoworks";
+  std::string played;
+  ASSERT_EQ(RunGame("--data-dir " + players.string() + " --simulate 0.0167", played), 0) << played;
+  ASSERT_EQ(played.find("purchases in all: 0"), std::string::npos) << "the player's game needs some progress";
+  const std::string before = FileBytes(players / "saves.sqlite");
+  ASSERT_FALSE(before.empty());
+
+  std::string fresh;
+  ASSERT_EQ(RunGame("--simulate 0.0167", fresh, "XDG_DATA_HOME=" + home.path().string()), 0) << fresh;
+  EXPECT_NE(fresh.find("purchase 1: 0:00:01"), std::string::npos) << "a fresh save's first buy\n" << fresh;
+  EXPECT_EQ(FileBytes(players / "saves.sqlite"), before) << "the player's save was played on";
+}
+
 // The seconds of the report's "h:mm:ss" that follows `label`, or -1 when the report lacks it.
 long ClockAfter(const std::string& report, const std::string& label) {
   const std::size_t at = report.find(label);
