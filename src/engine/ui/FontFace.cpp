@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <cstdint>
 #include <fstream>
@@ -119,11 +120,22 @@ int FontFace::advanceWidth(int glyph) const {
 }
 
 // Unhinted, as texts are laid out with the font's own (unscaled) advances.
+// A glyph drawn at a size spans about that size; one whose outline spans many times more is a
+// damaged font, whose picture would take the memory and the time of a whole screen, or more.
+constexpr long kMostGlyphSpanPerPixelSize = 8;
+
 std::optional<FontFace::Image> FontFace::Render(int glyph, int pixelSize) const {
   if (glyph < 0 || pixelSize <= 0) return std::nullopt;
   if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) return std::nullopt;
-  if (FT_Load_Glyph(face_, static_cast<FT_UInt>(glyph), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return std::nullopt;
+  if (FT_Load_Glyph(face_, static_cast<FT_UInt>(glyph), FT_LOAD_NO_HINTING) != 0) return std::nullopt;
   const FT_GlyphSlot slot = face_->glyph;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const long most = kMostGlyphSpanPerPixelSize * pixelSize * 64;  // 26.6 fixed point
+    if (box.xMax - box.xMin > most || box.yMax - box.yMin > most) return std::nullopt;
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.rows > 0) return std::nullopt;
   Image image;
