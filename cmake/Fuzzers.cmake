@@ -3,6 +3,10 @@
 # its libFuzzer runtime every fuzz test reports itself skipped.
 file(GLOB CACAO_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/targets/*.cpp)
 set(CACAO_FUZZ_SECONDS 20 CACHE STRING "How long CTest runs each fuzz target")
+# A fixed seed makes the suite's fuzz runs repeatable: the same inputs in the same order on every
+# machine, so what passes here passes in CI and a finding reproduces. 0 draws a new seed each run,
+# for a hunt outside the suite.
+set(CACAO_FUZZ_SEED 1 CACHE STRING "The fuzz targets' seed in CTest (0: a new one each run)")
 
 find_program(CACAO_FUZZ_CLANG NAMES clang-14 clang)
 find_program(CACAO_FUZZ_CLANGXX NAMES clang++-14 clang++)
@@ -29,6 +33,7 @@ if(CACAO_FUZZ_CLANG AND CACAO_FUZZ_CLANGXX AND cacao_fuzz_runtime)
       -DCORPUS=${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name}
       -DWORK=${CMAKE_BINARY_DIR}/fuzz/run/${name}
       -DSECONDS=${CACAO_FUZZ_SECONDS}
+      -DSEED=${CACAO_FUZZ_SEED}
       -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzzer.cmake)
     set_tests_properties(fuzz/${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
   endforeach()
