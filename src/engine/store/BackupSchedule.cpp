@@ -5,7 +5,15 @@
 
 namespace cacao {
 
+// The folder is read once, here; from then on the schedule knows its own daily copy, so a play
+// copy does not open every copy in the folder on the game's thread to learn it.
 void BackupSchedule::AtStart() {
+  for (const SaveBackups::Backup& backup : backups_.List()) {
+    if (backup.kind == SaveBackups::Kind::Daily) {
+      newestDaily_ = backup.made;
+      break;
+    }
+  }
   backups_.MakeNow(SaveBackups::Kind::Start);
   DailyIfDue();
 }
@@ -18,20 +26,9 @@ void BackupSchedule::Play(double realSeconds) {
   DailyIfDue();
 }
 
-// The folder is read once, at the start; from then on the schedule knows its own daily copy,
-// so a play copy does not open every copy in the folder on the game's thread to learn it.
 void BackupSchedule::DailyIfDue() {
-  if (!newestDaily_) {
-    newestDaily_ = 0;
-    for (const SaveBackups::Backup& backup : backups_.List()) {
-      if (backup.kind == SaveBackups::Kind::Daily) {
-        newestDaily_ = backup.made;
-        break;
-      }
-    }
-  }
   // A daily copy dated ahead (the clock was set back) counts as not a day old.
-  if (*newestDaily_ != 0 && SystemClock::WallSeconds() - *newestDaily_ < kDay) return;
+  if (newestDaily_ != 0 && SystemClock::WallSeconds() - newestDaily_ < kDay) return;
   if (auto made = backups_.MakeNow(SaveBackups::Kind::Daily)) newestDaily_ = made->made;
 }
 

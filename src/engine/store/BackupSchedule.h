@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 namespace cacao {
 
@@ -25,7 +24,7 @@ class BackupSchedule {
 
   SaveBackups& backups_;
   double played_ = 0.0;
-  std::optional<std::int64_t> newestDaily_;  // when the newest daily copy was made; 0: none
+  std::int64_t newestDaily_ = 0;  // when the newest daily copy was made; 0: none
 };
 
 }  // namespace cacao

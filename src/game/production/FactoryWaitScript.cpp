@@ -48,8 +48,7 @@ bool FactoryWaitScript::FactoryHasRoom() {
 // nobody there passes to the lane whose head has arrived, or the dock would stand idle (and the
 // factory with it) until that lane's next forklift came round.
 bool FactoryWaitScript::MayUnload(int lane) {
-  const std::vector<Ref<DockForklift>>& holder = index == 2 ? curForklift_2 : curForklift_1;
-  if (lane != index && holder.empty()) index = lane;
+  if (lane != index && TurnLane().empty()) index = lane;
   if (lane != index) return false;
   held_ = !FactoryHasRoom();
   return !held_;
@@ -60,7 +59,7 @@ bool FactoryWaitScript::MayUnload(int lane) {
 void FactoryWaitScript::FixedUpdate() {
   if (!held_ || !FactoryHasRoom()) return;
   held_ = false;
-  std::vector<Ref<DockForklift>>& lane = index == 2 ? curForklift_2 : curForklift_1;
+  std::vector<Ref<DockForklift>>& lane = TurnLane();
   if (lane.empty()) return;
   if (DockForklift* head = lane.front().get()) head->FactoryWaitIndex(0);
 }
@@ -84,7 +83,7 @@ Coroutine FactoryWaitScript::Unloading() {
   ++ProductionReport::unloadings;
   StartCoroutine(Production());
   co_await WaitForSeconds{kUnloadTime};
-  std::vector<Ref<DockForklift>>& lane = index == 2 ? curForklift_2 : curForklift_1;
+  std::vector<Ref<DockForklift>>& lane = TurnLane();
   unloading_ = false;
   if (!lane.empty()) {
     if (DockForklift* head = lane.front().get()) head->UnloadGoodsEnd();

@@ -54,6 +54,8 @@ class FactoryWaitScript : public MonoSingleton<FactoryWaitScript> {
   void Transport(std::vector<Ref<DockForklift>>& done, std::vector<Ref<DockForklift>>& other, int otherLane);
   static void Reindex(std::vector<Ref<DockForklift>>& lane);
   static bool FactoryHasRoom();
+  // The queue of the lane whose turn it is.
+  std::vector<Ref<DockForklift>>& TurnLane() { return index == 2 ? curForklift_2 : curForklift_1; }
   bool unloading_ = false;
   bool held_ = false;
 };
