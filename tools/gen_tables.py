@@ -29,8 +29,8 @@ Rules of the game that the rows follow:
     last level lies in stage 5: a row whose stage the area has left opens into the next level,
     so a stage without levels would let the player buy into a later stage early;
   * Cost is the price of going from this level to the next, so the last row of a stage is paid
-    for in the next stage, and the very last row is never paid (its ADCoinEnable is 0 so that
-    it never inflates the free-coin offer);
+    for in the next stage, and the very last row is never paid; neither takes part in the
+    free-coin offer (ADCoinEnable 0): the offer follows the prices the player can pay now;
   * the three tutorial purchases (EfficiencyOfWorkers, GoodsCapacity1, ChocolateUnitPrice at
     level 1) are made from the 300 starting coins while no cocoa is picked, so together they
     cost well under 300.
@@ -56,7 +56,8 @@ GLOBALS = [
     ("OfflineReward_MinTime", 180, "离线收益最短时间"),
     # Twelve hours: a night's sleep and a working day's morning pay in full.
     ("OfflineReward_MaxTime", 43200, "离线收益最长时间"),
-    ("ADCoins_MultipleOfAmount", 1.5, "免费金币倍数"),
+    # The dearest level open now, times 1.2: two to ten minutes of income at every stage.
+    ("ADCoins_MultipleOfAmount", 1.2, "免费金币倍数"),
     ("ADCoins_CDTime", 120, "免费金币间隔"),
     # The offline formula counts farmers, forklifts and trucks with the speed bonuses read as
     # percent; at 1.08 it pays within a quarter of an hour of idle play at every stage (in
@@ -128,23 +129,29 @@ class Sheet:
 
 
 # Cost curve shared by all sheets: a level's cost is its sheet's base cost times the curve at
-# the level's place in the game. The curve climbs by STAGE_SPAN[s] over stage s, so the steps
-# inside a stage are gentle. Stage 1 climbs slowly (the player learns the pages in minutes);
-# stages 2-4 follow the unit price, which multiplies the income; stage 5 climbs only as fast as
-# its links and price raise the income, so its purchases keep coming within the hour.
-STAGE_SPAN = [12.0, 250.0, 2580.0, 10600.0, 1600.0]
+# the level's place in the game. Over stage s the curve climbs by STAGE_SPAN[s], about what the
+# stage's levels multiply the income by, so a level costs about the same minutes of income
+# wherever it lies and the income climbs steadily through every stage instead of jumping when a
+# stage opens. The last stage climbs faster than its income: its purchases slow down towards the
+# end. STAGE_JUMP sets how many minutes of income a stage's levels cost: stage 1 is learnt in a
+# couple of minutes, stages 2 to 4 take about an hour and a half each, stage 5 most of a day.
+STAGE_SPAN = [10.0, 485.0, 695.0, 1110.0, 10000.0]
+STAGE_JUMP = [1.0, 2.6, 4.4, 4.4, 2.4]
+# The price's last stage climbs less than the others' costs: its levels are the last left to buy,
+# and each must still come within minutes.
+SPAN_SCALE = {("ChocolateUnitPrice", 5): 0.5}
 
 
 def stage_start_factor(stage):
     factor = 1.0
     for s in range(1, stage):
         factor *= STAGE_SPAN[s - 1]
-    return factor
+    return factor * STAGE_JUMP[stage - 1]
 
 
-def cost_curve(stage, position):
+def cost_curve(stage, position, span_scale=1.0):
     """position in [0, 1): how far into its stage the level lies."""
-    return stage_start_factor(stage) * STAGE_SPAN[stage - 1] ** position
+    return stage_start_factor(stage) * (STAGE_SPAN[stage - 1] * span_scale) ** position
 
 
 def counts(*groups):
@@ -169,10 +176,23 @@ HEAP = [3, 9, 10, 11, 12]       # heap 1
 # The picking rate and the truck capacity bring the farmers and the trucks to about the same
 # pace at each stage's end, and the forklift capacity keeps the factory line a step ahead of
 # both until the last stage (its loads also spare the farmers walks, so it pays through them).
-EFF_START, EFF_ENDS = 0.7, [1.05, 1.74, 8.91, 12.7, 70.0]
-CAPF_START, CAPF_ENDS = 24.0, [45.0, 480.0, 1000.0, 1800.0, 9600.0]
-PRICE_START, PRICE_ENDS = 5.0, [122.0, 183.0, 27900.0, 83900000.0, 12700000000.0]
-CAPT_START, CAPT_ENDS = 15.0, [18.3, 66.1, 196.0, 272.0, 1500.0]
+
+
+def uniform_ends(first, last, per_stage):
+    """Stage-end values of a curve that climbs by the same factor at every level."""
+    total, ends, done = sum(per_stage), [], 0
+    for count in per_stage:
+        done += count
+        ends.append(first * (last / first) ** ((done - 1) / (total - 1)))
+    return ends
+
+
+EFF_START, EFF_ENDS = 0.5, [1.0] + uniform_ends(1.0, 70.0, BIG[1:])
+CAPF_START, CAPF_ENDS = 24.0, [45.0, 200.0, 700.0, 3000.0, 9600.0]
+PRICE_START, PRICE_ENDS = 5.0, uniform_ends(5.0, 12700000000.0, BIG)
+# The price climbs in finer steps in the last stage, the longest: a rise every few minutes.
+PRICE_LEVELS = BIG[:4] + [88]
+CAPT_START, CAPT_ENDS = 18.0, uniform_ends(18.0, 1500.0, BIG)
 
 
 def geo(first, last):
@@ -200,15 +220,19 @@ def fixed(values):
     return lambda n: values
 
 
-# The price of each sheet's first paid step, before the cost curve: set so that, at every
-# point of the game, a level of each row pays back in about the same time while its link holds
-# the chain back, and the rows that raise nothing (heaps, ripening) stay cheap.
-COST_BASE = {
-    "TreeRecovery": 1.0, "NumberOfWorkers": 10.5, "EfficiencyOfWorkers": 72.6, "WorkerSpeed": 139.0,
-    "GoodsCapacity1": 8.0, "GoodsCapacity2": 8.0, "GoodsCapacity3": 8.0,
-    "NumberOfFroklifts": 50.0, "CapacityOfForklift": 182.0, "ForkliftSpeed": 5.0,
-    "ChocolateUnitPrice": 1.77, "NumberOfTrucks": 2.45, "CapacityOfTrucks": 104.0, "TruckSpeed": 172.0,
+# The price of each sheet's first paid step, before the cost curve: what a level adds to the
+# income (the factor it raises its link or the price by, less one) times one common base, so a
+# level that adds a third to the income costs about five levels that add a sixteenth, and the
+# greedy player spreads its purchases of every row over the whole stage. The rows that raise
+# nothing while the trucks carry what the heaps hold (heaps, ripening) stay cheap.
+COST_BASE_PER_GAIN = 200.0
+LEVEL_GAIN = {
+    "ChocolateUnitPrice": 0.32, "EfficiencyOfWorkers": 0.061, "CapacityOfForklift": 0.08,
+    "CapacityOfTrucks": 0.045, "NumberOfWorkers": 0.25, "NumberOfTrucks": 0.22, "NumberOfFroklifts": 0.3,
+    "WorkerSpeed": 0.011, "ForkliftSpeed": 0.011, "TruckSpeed": 0.011,
 }
+COST_BASE = {"TreeRecovery": 1.0, "GoodsCapacity1": 8.0, "GoodsCapacity2": 8.0, "GoodsCapacity3": 8.0}
+COST_BASE.update({name: COST_BASE_PER_GAIN * gain for name, gain in LEVEL_GAIN.items()})
 
 
 def make_sheet(name, area, name_cn, per_stage, value_maker, **kw):
@@ -233,7 +257,7 @@ SHEETS = [
     make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
     # --- Production -----------------------------------------------------------------------
     # Heaps hold many truck loads, so trucks that come late do not make boxes go to waste.
-    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, geo(60.0, 12000.0)),
+    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, lambda n: [14] + geo(20.0, 12000.0)(n - 1)),
     make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0),
                first_stage=2, level_zero=True),
     make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0),
@@ -250,9 +274,10 @@ SHEETS = [
     # --- Office ---------------------------------------------------------------------------
     # The unit price multiplies the income; in stage 5 it climbs slower and the links carry more
     # of the growth, so the last purchases still raise the income.
-    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", BIG, staged(PRICE_START, PRICE_ENDS, BIG)),
-    make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 2, 1, 1],
-               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8]))),
+    make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", PRICE_LEVELS,
+               staged(PRICE_START, PRICE_ENDS, PRICE_LEVELS)),
+    make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 1, 1, 1],
+               fixed(counts([2, 3], [4, 5], [6], [7], [8]))),
     # The trucks take turns with the farmers as the chain's limit (see CAPT_ENDS).
     make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, staged(CAPT_START, CAPT_ENDS, BIG)),
     make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
@@ -282,9 +307,9 @@ def sheet_rows(sheet, sheet_index):
             # stage, paid in the next stage, costs what that stage starts at, so advancing
             # never makes prices jump.
             position = (j + 2) / (n + 1) if building else (j + 1) / n
-            cost = sheet.cost_base * cost_curve(stage, min(position, 0.999999))
+            cost = sheet.cost_base * cost_curve(stage, min(position, 0.999999), SPAN_SCALE.get((sheet.name, stage), 1.0))
             rows.append(make_row(sheet, sheet_index, area_number, level, stage, stage_max,
-                                 sheet.values[level - 1], cost, level != last_level))
+                                 sheet.values[level - 1], cost, level not in (stage_max, last_level)))
             level += 1
     return rows
 
@@ -374,9 +399,16 @@ BAY_WAYS = [38.94, 33.97, 29.03]
 BAY_STOPS = 4.0
 
 
+def truck_loads(v, lines):
+    """What a truck carries out of each built line's bay: its capacity, or the whole heap when the
+    heap holds less (a truck takes what the heap holds and leaves)."""
+    heaps = [v("GoodsCapacity1"), v("GoodsCapacity2"), v("GoodsCapacity3")]
+    return [min(v("CapacityOfTrucks"), heap) for heap in heaps[:lines]]
+
+
 def bays_rate(v, lines):
     speed = G["BasicMoveSpeed__Truck"] * (v("TruckSpeed") + 1)
-    return sum(v("CapacityOfTrucks") / (way / speed + BAY_STOPS) for way in BAY_WAYS[:lines])
+    return sum(load / (way / speed + BAY_STOPS) for load, way in zip(truck_loads(v, lines), BAY_WAYS))
 
 
 def factory_line_rate(cap, lines):
@@ -409,6 +441,8 @@ def chain_rates(p):
     v = p.value
     lines = 1 + (v("GoodsCapacity2") > 0) + (v("GoodsCapacity3") > 0)
     farmers, forklifts, trucks = link_rates(v)
+    loads = truck_loads(v, lines)
+    trucks *= sum(loads) / len(loads) / v("CapacityOfTrucks")
     return {"farmers": farmers, "forklifts": forklifts,
             "factory_line": factory_line_rate(v("CapacityOfForklift"), lines), "trucks": min(trucks, bays_rate(v, lines))}
 
@@ -465,16 +499,28 @@ def income_gain(p, sheet):
 
 def next_buy(p):
     """The simulated greedy player's choice: the soonest payback among the rows that raise the
-    income, else the cheapest open row (the stage's advance needs them all)."""
+    income; but a row that raises nothing and costs less than FILLER_SHARE of that choice first
+    (the stage's advance needs every row, and a player tidies the cheap ones up as it goes);
+    with no row raising the income, the cheapest open row."""
     choices = [(open_cost(p, s), s) for s in SHEETS]
     choices = [(c, s) for c, s in choices if c is not None]
     if not choices:
         return None
-    paying = [(c / g, c, s) for c, s in choices for g in [income_gain(p, s)] if g > 0]
+    gains = {s.name: income_gain(p, s) for c, s in choices}
+    paying = [(c / gains[s.name], c, s) for c, s in choices if gains[s.name] > 0]
+    idle = [(c, s) for c, s in choices if gains[s.name] <= 0]
     if paying:
         _, cost, sheet = min(paying, key=lambda x: x[0])
+        filler = [(c, s) for c, s in idle if c < FILLER_SHARE * cost]
+        if filler:
+            return min(filler, key=lambda cs: cs[0])
         return cost, sheet
     return min(choices, key=lambda cs: cs[0])
+
+
+# A row that raises nothing is bought ahead of the best-paying one when it costs less than this
+# share of it (the simulator's greedy player does the same).
+FILLER_SHARE = 0.25
 
 
 def simulate(takes_ads=False):
@@ -533,6 +579,31 @@ def offline_ratios():
         p.levels[choice[1].name] += 1
 
 
+def income_minutes(incomes, total):
+    """The modelled income in force at the end of each game minute until everything is bought."""
+    series, i, rate = [], 0, 0.0
+    for minute in range(1, int(total // 60) + 1):
+        while i < len(incomes) and incomes[i][0] <= minute * 60:
+            rate = incomes[i][1]
+            i += 1
+        series.append(rate)
+    return series
+
+
+def smoothed(series, width=5):
+    return [sum(series[max(0, m - width + 1):m + 1]) / (m + 1 - max(0, m - width + 1)) for m in range(len(series))]
+
+
+def growth_figures(events, total, incomes):
+    """The within-stage growth: each stretch of 30 minutes or more between two stage changes with
+    its end income over its start income, and the flattest 20 minutes (income smoothed over 5)."""
+    income = smoothed(income_minutes(incomes, total))
+    marks = sorted({0} | {int(t // 60) for t, *_ in events} | {len(income) - 1})
+    stretches = [(a, b, income[b] / max(income[a], 1e-9)) for a, b in zip(marks, marks[1:]) if b - a >= 30]
+    windows = [(income[m + 20] / max(income[m], 1e-9), m) for m in range(5, len(income) - 20)]
+    return stretches, min(windows) if windows else (float("inf"), 0)
+
+
 def clock(seconds):
     seconds = int(round(seconds))
     return f"{seconds // 3600}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
@@ -544,7 +615,7 @@ def print_summary():
     print(f"{'sheet':22} {'area':11} {'levels':>6} {'first cost':>11} {'growth':>7} {'top cost':>10} {'values':>22}")
     for index, sheet in enumerate(SHEETS):
         rows = sheet_rows(sheet, index)
-        paid = [r for r in rows if r["ADCoinEnable"] == 1]
+        paid = rows[:-1] if len(rows) > 1 else rows  # the last level is never paid
         growth = (paid[-1]["Cost"] / paid[0]["Cost"]) ** (1 / max(1, len(paid) - 1))
         values = f"{rows[0]['Value']:g} .. {rows[-1]['Value']:g}"
         print(f"{sheet.name:22} {sheet.area:11} {len(rows):6d} {paid[0]['Cost']:11.4g} {growth:7.3f}"
@@ -561,6 +632,15 @@ def print_summary():
     marks = [h * 3600 for h in (1, 2, 3, 4, 6, 8, 12, 16, 20, 24, 30)]
     print("income at " + ", ".join(f"{m // 3600} h {rate:.3g}" for m in marks
                                     for rate in [next((r for t, r in reversed(incomes) if t <= m), 0.0)] if m <= total))
+    stretches, flattest = growth_figures(events, total, incomes)
+    for a, b, ratio in stretches:
+        print(f"  stretch without a stage change {clock(a * 60)}-{clock(b * 60)}: income x{ratio:.2f}")
+    print(f"flattest 20 minutes from {clock(flattest[1] * 60)}: x{flattest[0]:.2f}")
+    p = Progress()
+    for name in TUTORIAL_SHEETS:
+        gain = income_gain(p, SHEET_BY_NAME[name])
+        print(f"  tutorial buy {name}: income {coins_per_second(p)[0]:.3g} -> {coins_per_second(p)[0] + gain:.3g}")
+        p.levels[name] += 1
     for stage in sorted(slowest):
         waits = slowest[stage]
         whole = sum(waits.values())

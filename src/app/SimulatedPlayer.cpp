@@ -139,24 +139,34 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::NextAdvance() {
   return std::nullopt;
 }
 
-// Greedy takes the soonest payback among the rows that raise the income; rows that raise
-// nothing now (heaps, a link that is not the slowest) wait until no row does, then go
-// cheapest first, since the stage's advance needs them all.
+// Greedy takes the soonest payback among the rows that raise the income; a row that raises
+// nothing now (a heap, a link that is not the slowest) is tidied up first when it costs less than
+// a quarter of that choice, since the stage's advance needs every row; with no row raising the
+// income, the cheapest goes first.
 std::optional<SimulatedPlayer::Plan> SimulatedPlayer::NextBuy() const {
+  constexpr double kFillerShare = 0.25;
   const OpenRow* best = nullptr;
   double bestPayback = std::numeric_limits<double>::infinity();
   const OpenRow* cheapest = nullptr;
+  const OpenRow* cheapestIdle = nullptr;
   const std::vector<OpenRow> rows = OpenRows();
   for (const OpenRow& row : rows) {
     if (!cheapest || row.cost < cheapest->cost) cheapest = &row;
     if (strategy_ != Strategy::Greedy) continue;
     const double gain = LevelWorth::IncomeGain(row.sheet, row.level);
-    if (gain > 0.0 && static_cast<double>(row.cost) / gain < bestPayback) {
+    if (!(gain > 0.0)) {
+      if (!cheapestIdle || row.cost < cheapestIdle->cost) cheapestIdle = &row;
+      continue;
+    }
+    if (static_cast<double>(row.cost) / gain < bestPayback) {
       bestPayback = static_cast<double>(row.cost) / gain;
       best = &row;
     }
   }
   const OpenRow* chosen = best ? best : cheapest;
+  if (best && cheapestIdle && static_cast<double>(cheapestIdle->cost) < kFillerShare * static_cast<double>(best->cost)) {
+    chosen = cheapestIdle;
+  }
   if (!chosen) return std::nullopt;
   return Plan{chosen->area, chosen->sheet, chosen->cost};
 }

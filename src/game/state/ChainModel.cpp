@@ -53,6 +53,16 @@ Links LinkRates(const ChainInputs& in, const ChainConstants& c, float correction
   return links;
 }
 
+// The share of a full load the trucks carry on average over the built lines' bays (1 when
+// every heap holds a load or more): the trucks' pace in play counts it.
+float HeapShare(const ChainInputs& in) {
+  if (!(in.CapacityOfTrucks > 0.0f)) return 1.0f;
+  const int lines = std::clamp(in.LineCount, 1, 3);
+  float loads = 0.0f;
+  for (int bay = 0; bay < lines; ++bay) loads += in.TruckLoad(bay);
+  return loads / (static_cast<float>(lines) * in.CapacityOfTrucks);
+}
+
 }  // namespace
 
 ChainInputs ChainInputs::FromGameValue() {
@@ -69,7 +79,13 @@ ChainInputs ChainInputs::FromGameValue() {
   in.NumberOfFroklifts = GameValue::NumberOfFroklifts;
   in.NumberOfTrucks = GameValue::NumberOfTrucks;
   in.LineCount = GameValue::LineCount;
+  in.HeapCapacity = {GameValue::GoodsCapacity1, GameValue::GoodsCapacity2, GameValue::GoodsCapacity3};
   return in;
+}
+
+float ChainInputs::TruckLoad(int bay) const {
+  const float heap = HeapCapacity[static_cast<std::size_t>(std::clamp(bay, 0, 2))];
+  return heap < CapacityOfTrucks ? heap : CapacityOfTrucks;
 }
 
 ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
@@ -91,10 +107,13 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count();
   else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count();
   else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count();
+  else if (sheet == "GoodsCapacity1") out.HeapCapacity[0] = v;
   else if (sheet == "GoodsCapacity2") {
+    out.HeapCapacity[1] = v;
     // A built third line counts whatever line 2 does.
     if (out.LineCount < 3) out.LineCount = v != 0.0f ? 2 : 1;
   } else if (sheet == "GoodsCapacity3") {
+    out.HeapCapacity[2] = v;
     // Line 3 opens only after line 2, so without it the lines in use are at most two.
     out.LineCount = v != 0.0f ? 3 : std::min(out.LineCount, 2);
   }
@@ -143,7 +162,7 @@ float ChainModel::BaysRate(const ChainInputs& in, float basicMoveSpeedTruck) {
   for (int bay = 0; bay < std::clamp(in.LineCount, 1, 3); ++bay) {
     const float way = B::wayIntoBay[static_cast<std::size_t>(bay)];
     if (!(way > 0.0f) || !(speed > 0.0f)) return std::numeric_limits<float>::infinity();
-    rate += in.CapacityOfTrucks / (way / speed + B::kOpenToLoad + B::kLoadTime);
+    rate += in.TruckLoad(bay) / (way / speed + B::kOpenToLoad + B::kLoadTime);
   }
   return Sane(rate);
 }
@@ -162,7 +181,7 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
   out.forkliftsPace = played.forklifts;
   // However many trucks there are, the bays load one each at a time.
   out.baysPace = BaysRate(in, c.BasicMoveSpeedTruck);
-  out.trucksPace = std::min(played.trucks, out.baysPace);
+  out.trucksPace = std::min(played.trucks * HeapShare(in), out.baysPace);
   out.factoryLine = FactoryLineRate(in.CapacityOfForklift, in.LineCount);
 
   // The offline pay's combination: forklifts only when strictly slower, trucks also on a tie.

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace cacao {
@@ -12,6 +14,13 @@ struct ChainInputs {
   float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed,
       CapacityOfTrucks, TruckSpeed, ChocolateUnitPrice;
   std::int32_t NumberOfWorkers, NumberOfFroklifts, NumberOfTrucks, LineCount;
+  // What each line's box heap holds at most: a truck takes the whole heap when it holds less
+  // than a load, so a small heap cuts every load from its bay. Unset, no heap cuts a load.
+  std::array<float, 3> HeapCapacity{kNoHeapLimit, kNoHeapLimit, kNoHeapLimit};
+  static constexpr float kNoHeapLimit = std::numeric_limits<float>::infinity();
+
+  // What a truck carries out of bay `bay` (0 to 2): its capacity, or the bay's heap if smaller.
+  float TruckLoad(int bay) const;
 
   // The values in force now.
   static ChainInputs FromGameValue();

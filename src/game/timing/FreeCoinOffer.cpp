@@ -1,7 +1,6 @@
 #include "game/timing/FreeCoinOffer.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/state/AreaModel.h"
 #include "game/state/GameData.h"
@@ -15,7 +14,8 @@ namespace {
 constexpr const char* kProduction = "Production";
 constexpr const char* kOffice = "Office";
 constexpr const char* kPlantation = "Plantation";
-constexpr int kAnyStage = std::numeric_limits<int>::max();
+// An area plays stage 1 until its page first stores a stage.
+int AreaStage(const char* area) { return std::max(1, GameData::GetLevelValue(area)); }
 }  // namespace
 
 float FreeCoinOffer::Current() {
@@ -23,11 +23,11 @@ float FreeCoinOffer::Current() {
 }
 
 float FreeCoinOffer::For(const std::vector<AreaVO>& areas, float multiplier) {
-  // An area plays stage 1 until its page first stores a stage.
-  const int productionStage = std::max(1, GameData::GetLevelValue(kProduction));
-  float value = HighestCost(areas, kProduction, productionStage, 0.0f);
-  value = HighestCost(areas, kOffice, kAnyStage, value);
-  value = HighestCost(areas, kPlantation, kAnyStage, value);
+  // Every area's rows count only up to its own stage: a locked row's price is one the player
+  // cannot pay yet, and counting it offered a thousand times the balance.
+  float value = HighestCost(areas, kProduction, AreaStage(kProduction), 0.0f);
+  value = HighestCost(areas, kOffice, AreaStage(kOffice), value);
+  value = HighestCost(areas, kPlantation, AreaStage(kPlantation), value);
   return value * multiplier;
 }
 

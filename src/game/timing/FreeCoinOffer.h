@@ -7,8 +7,8 @@ namespace cacao {
 
 // What the free-coin car offers: the multiplier times the highest current upgrade cost
 // among the rows marked for it (ADCoinEnable 1), so the gift keeps pace with the prices the
-// player meets. A Production row counts only once its stage is reached; Office and
-// Plantation rows count whatever their stage. No marked row offers 0.
+// player meets. A row counts only once its area has reached the row's stage. No marked row
+// offers 0.
 class FreeCoinOffer {
  public:
   // From the area rows given (the area table's, in table order) at the stored levels.

@@ -33,7 +33,7 @@ struct Row {
 struct OfferCase {
   const char* what;
   std::vector<Row> rows;
-  int productionStage;
+  int areaStage;  // stored for all three areas
   float multiplier;
   float offer;
 };
@@ -50,17 +50,19 @@ float OfferFor(const OfferCase& c) {
                             std::to_string(r.cost) + ", \"ADCoinEnable\": " + std::to_string(r.marked) + "}]");
     GameData::SetLevelValue(sheet, 1);
   }
-  GameData::SetLevelValue("Production", c.productionStage);
+  for (const char* area : {"Production", "Office", "Plantation"}) GameData::SetLevelValue(area, c.areaStage);
   return FreeCoinOffer::For(AreaModel(areas + "]").areas(), c.multiplier);
 }
 
-TEST(FreeCoinOffer, IsTheMultiplierTimesTheHighestMarkedCostWithTheProductionStageRule) {
+TEST(FreeCoinOffer, IsTheMultiplierTimesTheHighestMarkedCostOfTheRowsOfAReachedStage) {
   const OfferCase cases[] = {
       {"no marked row", {{"Production", 500, 1, 0}, {"Office", 800, 1, 0}}, 1, 3, 0},
       {"one of each area", {{"Production", 500, 1, 1}, {"Office", 800, 1, 1}, {"Plantation", 300, 1, 1}}, 1, 3, 2400},
       {"Production above its stage", {{"Production", 900, 3, 1}, {"Plantation", 300, 1, 1}}, 2, 3, 900},
       {"Production at its stage", {{"Production", 900, 2, 1}, {"Plantation", 300, 1, 1}}, 2, 3, 2700},
-      {"Office and Plantation at any stage", {{"Office", 700, 5, 1}, {"Plantation", 600, 4, 1}}, 1, 1.5f, 1050},
+      // A locked row of a later stage used to set the offer at a thousand times the balance.
+      {"Office and Plantation above their stage", {{"Office", 700, 5, 1}, {"Plantation", 600, 4, 1}, {"Production", 200, 1, 1}}, 3, 1.5f, 300},
+      {"Office and Plantation at their stage", {{"Office", 700, 3, 1}, {"Plantation", 600, 2, 1}}, 3, 1.5f, 1050},
       {"an unmarked row costs more", {{"Office", 5000, 1, 0}, {"Plantation", 300, 1, 1}}, 1, 2, 600},
       {"a stage never stored plays stage 1", {{"Production", 400, 1, 1}}, 0, 1, 400},
   };
