@@ -58,7 +58,9 @@ GLOBALS = [
     ("OfflineReward_MaxTime", 43200, "离线收益最长时间"),
     # The dearest level open now, times 1.2: two to ten minutes of income at every stage.
     ("ADCoins_MultipleOfAmount", 1.2, "免费金币倍数"),
-    ("ADCoins_CDTime", 120, "免费金币间隔"),
+    # The free-coin car comes every twenty minutes: with its offer worth about five minutes of
+    # income, a player who takes it earns about a quarter more, not three times as much.
+    ("ADCoins_CDTime", 1200, "免费金币间隔"),
     # The offline formula counts farmers, forklifts and trucks with the speed bonuses read as
     # percent; at 1.08 it pays within a quarter of an hour of idle play at every stage (in
     # play the links move up to 50 % faster than the formula reckons, and the farmers and
@@ -75,10 +77,17 @@ GLOBALS = [
     ("BasicMoveSpeed_Worker", 4, "工人基础速度"),
     ("BasicMoveSpeed__Froklift", 6, "叉车基础速度"),
     ("BasicMoveSpeed__Truck", 8, "货车基础速度"),
-    ("DoubleOutputTime", 1800, "双倍收益时长"),
+    ("DoubleOutputTime", 600, "双倍收益时长"),
     ("DoubleOutputMaxTime", 7200, "双倍收益最长时间"),
     ("ClickSpeedUpValue", 0.5, "点击加速值"),
     ("ClickSpeedUpTime", 5, "点击加速时长"),
+    # Ours: the reward offers' pace. A player who takes every video gets a speed boost of each
+    # kind every quarter of an hour, double earnings for ten minutes every fifty and a free level
+    # per area every half hour, and reaches each stage a third to a half sooner than one who
+    # takes none (cacaoworks --simulate with --ads yes and no).
+    ("SpeedUp_CDTime", 900, "加速广告间隔"),
+    ("DoubleOutput_CDTime", 2400, "双倍收益广告间隔"),
+    ("FreeUpgrade_CDTime", 1800, "免费升级间隔"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
 

@@ -27,9 +27,9 @@ namespace {
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 bool Shown(const Ref<Button>& button) { return button && button->gameObject().activeInHierarchy(); }
 
-// A press as a finger's: only on a button the player can see.
+// A press as a finger's: only on a button the player can see and that takes taps.
 bool PressIfShown(const Ref<Button>& button) {
-  if (!Shown(button)) return false;
+  if (!Shown(button) || !button->interactable) return false;
   button->Press();
   return true;
 }
@@ -108,6 +108,13 @@ void SimulatedPlayer::Act() {
 
 bool SimulatedPlayer::AnswerOffer() {
   UIBase* top = TopPanel();
+  // A row's free level shows right after the purchase that earned it: taken before the page
+  // is left, since leaving it ends the offer.
+  if (auto* page = dynamic_cast<UpgradePage*>(top); page && takeOffers_) {
+    for (UpgradeItem* row : page->Items()) {
+      if (PressIfShown(row->freeBtn)) return true;
+    }
+  }
   return Answer<SpeedPlane>(top, &SpeedPlane::yesBtn, takeOffers_) ||
          Answer<DoublePage>(top, &DoublePage::yesBtn, takeOffers_) ||
          Answer<FreeCoinPlane>(top, &FreeCoinPlane::yesBtn, takeOffers_) ||
@@ -176,7 +183,7 @@ void SimulatedPlayer::Carry(const Plan& plan) {
   UIBase* top = TopPanel();
   auto* page = dynamic_cast<UpgradePage*>(top);
   if (page && page->type == plan.area) {
-    Press(*page, plan, takeOffers_);
+    Press(*page, plan);
   } else if (page) {
     PressIfShown(page->closeBtn);
   } else if (top && top == static_cast<UIBase*>(UIManager::Instance().mainPage.get())) {
@@ -184,13 +191,7 @@ void SimulatedPlayer::Carry(const Plan& plan) {
   }
 }
 
-void SimulatedPlayer::Press(UpgradePage& page, const Plan& plan, bool takeOffers) {
-  // A free level on the page is taken before anything paid for.
-  if (takeOffers) {
-    for (UpgradeItem* row : page.Items()) {
-      if (PressIfShown(row->freeBtn)) return;
-    }
-  }
+void SimulatedPlayer::Press(UpgradePage& page, const Plan& plan) {
   if (plan.sheet.empty()) {
     PressIfShown(page.advancedBtn);
     return;

@@ -33,7 +33,7 @@ class SimulatedPlayer {
   std::optional<Plan> NextBuy() const;
   static std::optional<Plan> NextAdvance();
   void Carry(const Plan& plan);
-  static void Press(UpgradePage& page, const Plan& plan, bool takeOffers);
+  static void Press(UpgradePage& page, const Plan& plan);
 
   Strategy strategy_;
   bool takeOffers_;

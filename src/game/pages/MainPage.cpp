@@ -42,6 +42,13 @@ void ShowIf(const Ref<GameObject>& object, bool shown) {
 void ShowIf(const Ref<Button>& button, bool shown) {
   if (button) ShowIf(Ref<GameObject>(&button->gameObject()), shown);
 }
+// An offer's button shows while the offer stands or while its boost runs, so the badge can count
+// the boost down; it takes a tap only while the offer stands, so an offer closed a moment ago is
+// not taken again through the badge.
+void ShowOffer(const Ref<Button>& button, bool offered, bool running) {
+  ShowIf(button, offered || running);
+  if (button) button->interactable = offered;
+}
 // A badge's minutes and seconds left, the fraction cut off; rewritten only when it changes.
 void ShowTimeLeft(const Ref<Text>& text, float seconds) {
   if (!text) return;
@@ -179,13 +186,16 @@ void MainPage::LateUpdate() {
 }
 
 void MainPage::Update() {
-  ShowIf(forkliftSpeedBtn, GameData::isForkliftSpeed);
-  ShowIf(truckSpeedBtn, GameData::isTruckSpeed);
-  ShowIf(workerSpeedBtn, GameData::isWorkSpeed);
+  const float doubleLeft = GameData::DoubleEarningsTime();
+  ShowOffer(forkliftSpeedBtn, GameData::isForkliftSpeed, GameData::DoubleForkliftTime > 0.0f);
+  ShowOffer(truckSpeedBtn, GameData::isTruckSpeed, GameData::DoubleTruckTime > 0.0f);
+  ShowOffer(workerSpeedBtn, GameData::isWorkSpeed, GameData::DoubleWorkTime > 0.0f);
+  // Double earnings follow their offer like the boosts: without it the button stood always,
+  // and two hours of doubled sales were a few taps away at any moment.
+  ShowOffer(doubleBtn, GameData::isDoubleEarnings, doubleLeft > 0.0f);
   ShowIf(forkliftSpeedBox, GameData::DoubleForkliftTime > 0.0f);
   ShowIf(truckSpeedBox, GameData::DoubleTruckTime > 0.0f);
   ShowIf(workerSpeedBox, GameData::DoubleWorkTime > 0.0f);
-  const float doubleLeft = GameData::DoubleEarningsTime();
   ShowIf(doubleBox, doubleLeft > 0.0f);
   ShowTimeLeft(forkliftSpeedText, GameData::DoubleForkliftTime);
   ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);

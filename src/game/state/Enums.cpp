@@ -26,6 +26,9 @@ std::string_view Enums::GlobalNumName(GlobalNum value) {
       "DoubleOutputMaxTime",
       "ClickSpeedUpValue",
       "ClickSpeedUpTime",
+      "SpeedUp_CDTime",
+      "DoubleOutput_CDTime",
+      "FreeUpgrade_CDTime",
   };
   const auto index = static_cast<std::size_t>(value);
   return index < kNames.size() ? kNames[index] : std::string_view{};

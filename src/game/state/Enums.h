@@ -9,7 +9,7 @@ class Enums {
  public:
   // The global constants of "Doc/Global". The table names them letter for letter, so the
   // spellings ("Froklift", the double underscores) are part of the table format. `End`
-  // stands for a name that matches no constant and is never stored.
+  // stands for a name that matches no constant and is never stored: it comes after the last.
   enum class GlobalNum : std::int32_t {
     GoodsCapacity2Unlock = 0,
     GoodsCapacity3Unlock = 1,
@@ -31,9 +31,15 @@ class Enums {
     DoubleOutputMaxTime = 17,
     ClickSpeedUpValue = 18,
     ClickSpeedUpTime = 19,
-    End = 20,
+    // Ours, pacing the reward offers: seconds a speed boost's offer stays hidden after its
+    // page closed, the same for the double-earnings offer, and seconds of play before an area's
+    // row may hold the free-upgrade mark again.
+    SpeedUp_CDTime = 20,
+    DoubleOutput_CDTime = 21,
+    FreeUpgrade_CDTime = 22,
+    End = 23,
   };
-  static constexpr int kGlobalCount = 20;
+  static constexpr int kGlobalCount = 23;
 
   // Which group a speed boost is for.
   enum class SpeedType : std::int32_t { worker = 0, forklift = 1, truck = 2 };

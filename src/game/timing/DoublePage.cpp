@@ -58,7 +58,7 @@ void DoublePage::Update() {
 
 void DoublePage::OnExit() {
   PageSounds::Close();
-  TimeManager::Instance().CloseDoubleSpeed(kHideSeconds);
+  TimeManager::Instance().CloseDoubleSpeed(GloBalModel::Config(GlobalNum::DoubleOutput_CDTime));
   RemoveEvent();
   PlaneTween::OutAndDestroy(plane, gameObject());
 }

@@ -26,7 +26,6 @@ class DoublePage : public UIBase {
   float maxValue = 0.0f;
   Ref<LocalizationText> desText;
 
-  static constexpr float kHideSeconds = 50.0f;
 
   void Fields(JsonFields& f) override;
 

@@ -8,6 +8,7 @@
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
 #include "game/pages/GlobalGameTip.h"
+#include "game/state/GloBalModel.h"
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/timing/PlaneTween.h"
@@ -67,7 +68,7 @@ void SpeedPlane::OnEnter() {
 
 void SpeedPlane::OnExit() {
   PageSounds::Close();
-  if (const Boost* boost = BoostOf(_speedType)) (TimeManager::Instance().*boost->close)(kHideSeconds);
+  if (const Boost* boost = BoostOf(_speedType)) (TimeManager::Instance().*boost->close)(GloBalModel::Config(GlobalNum::SpeedUp_CDTime));
   RemoveEvent();
   PlaneTween::OutAndDestroy(plane, gameObject());
 }

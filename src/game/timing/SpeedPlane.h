@@ -27,7 +27,6 @@ class SpeedPlane : public UIBase {
   SpeedType _speedType = SpeedType::worker;
 
   static constexpr float kGrantSeconds = 100.0f;
-  static constexpr float kHideSeconds = 50.0f;
 
   void Fields(JsonFields& f) override;
 

@@ -11,6 +11,7 @@
 #include "game/plantation/GuideGate.h"
 #include "game/services/PluginManager.h"
 #include "game/services/WorldTime.h"
+#include "game/state/FreeUpgradePacing.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
@@ -66,6 +67,7 @@ void TimeManager::FixedUpdate() {
       eventTimer = 0.0f;
     }
   }
+  FreeUpgradePacing::CountDown(dt);
   CountDown(GameData::DoubleForkliftTime, GameValue::ForkliftSpeedRatio, dt);
   CountDown(GameData::DoubleTruckTime, GameValue::TruckSpeeRatio, dt);
   CountDown(GameData::DoubleWorkTime, GameValue::WorkSpeeRatio, dt);
@@ -83,10 +85,13 @@ void TimeManager::InitTimer() {
   saveTimer = 0.0f;
   SetEventTimer(0.0f);
   isEvent = true;
-  CloseDoubleSpeed(34.0f);
-  CloseTruckSpeed(26.0f);
-  CloseForkliftSpeed(18.0f);
-  CloseWorkSpeed(10.0f);
+  FreeUpgradePacing::Reset();
+  // The first offers come one after another from half a minute on, a quarter minute apart:
+  // offered in the first seconds, the boosts doubled the whole of the first stage.
+  CloseDoubleSpeed(75.0f);
+  CloseTruckSpeed(60.0f);
+  CloseForkliftSpeed(45.0f);
+  CloseWorkSpeed(30.0f);
   isBegin = true;
   const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
   if (!GuideGate::TutorialOver() || stored == 0) return;
