@@ -196,12 +196,14 @@ def uniform_ends(first, last, per_stage):
     return ends
 
 
-EFF_START, EFF_ENDS = 0.5, [1.0] + uniform_ends(1.0, 70.0, BIG[1:])
+# The picking rate climbs a little faster through stages 3 and 4, so the farmers keep up with
+# the trucks there and each takes its turn as the chain's limit.
+EFF_START, EFF_ENDS = 0.5, [1.0] + [end * lift for end, lift in zip(uniform_ends(1.0, 70.0, BIG[1:]), [1.0, 1.35, 1.08, 1.0])]
 CAPF_START, CAPF_ENDS = 24.0, [45.0, 200.0, 700.0, 3000.0, 9600.0]
 PRICE_START, PRICE_ENDS = 5.0, uniform_ends(5.0, 12700000000.0, BIG)
 # The price climbs in finer steps in the last stage, the longest: a rise every few minutes.
 PRICE_LEVELS = BIG[:4] + [88]
-CAPT_START, CAPT_ENDS = 18.0, uniform_ends(18.0, 1500.0, BIG)
+CAPT_START, CAPT_ENDS = 32.0, uniform_ends(32.0, 1500.0, BIG)
 
 
 def geo(first, last):
@@ -236,8 +238,8 @@ def fixed(values):
 # nothing while the trucks carry what the heaps hold (heaps, ripening) stay cheap.
 COST_BASE_PER_GAIN = 200.0
 LEVEL_GAIN = {
-    "ChocolateUnitPrice": 0.32, "EfficiencyOfWorkers": 0.061, "CapacityOfForklift": 0.08,
-    "CapacityOfTrucks": 0.045, "NumberOfWorkers": 0.25, "NumberOfTrucks": 0.22, "NumberOfFroklifts": 0.3,
+    "ChocolateUnitPrice": 0.32, "EfficiencyOfWorkers": 0.04, "CapacityOfForklift": 0.08,
+    "CapacityOfTrucks": 0.07, "NumberOfWorkers": 0.18, "NumberOfTrucks": 0.3, "NumberOfFroklifts": 0.3,
     "WorkerSpeed": 0.011, "ForkliftSpeed": 0.011, "TruckSpeed": 0.011,
 }
 COST_BASE = {"TreeRecovery": 1.0, "GoodsCapacity1": 8.0, "GoodsCapacity2": 8.0, "GoodsCapacity3": 8.0}
@@ -266,7 +268,7 @@ SHEETS = [
     make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
     # --- Production -----------------------------------------------------------------------
     # Heaps hold many truck loads, so trucks that come late do not make boxes go to waste.
-    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, lambda n: [14] + geo(20.0, 12000.0)(n - 1)),
+    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, lambda n: [28] + geo(34.0, 12000.0)(n - 1)),
     make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0),
                first_stage=2, level_zero=True),
     make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0),
@@ -285,8 +287,8 @@ SHEETS = [
     # of the growth, so the last purchases still raise the income.
     make_sheet("ChocolateUnitPrice", "Office", "巧克力单价", PRICE_LEVELS,
                staged(PRICE_START, PRICE_ENDS, PRICE_LEVELS)),
-    make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 1, 1, 1],
-               fixed(counts([2, 3], [4, 5], [6], [7], [8]))),
+    make_sheet("NumberOfTrucks", "Office", "货车数量", [2, 2, 2, 1, 1],
+               fixed(counts([1, 2], [3, 4], [5, 6], [7], [8]))),
     # The trucks take turns with the farmers as the chain's limit (see CAPT_ENDS).
     make_sheet("CapacityOfTrucks", "Office", "货车容量", BIG, staged(CAPT_START, CAPT_ENDS, BIG)),
     make_sheet("TruckSpeed", "Office", "货车速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),

@@ -61,10 +61,10 @@ void TimeManager::FixedUpdate() {
       saveTimer = 0.0f;
     }
     SetEventTimer(EventTimer() + dt);
-    if (eventTimer >= GloBalModel::Config(GlobalNum::ADCoins_CDTime) && isEvent) {
+    if (eventTimer >= static_cast<double>(GloBalModel::Config(GlobalNum::ADCoins_CDTime)) && isEvent) {
       SendFreeCoinCar();
       isEvent = false;
-      eventTimer = 0.0f;
+      eventTimer = 0.0;
     }
   }
   FreeUpgradePacing::CountDown(dt);
@@ -83,7 +83,7 @@ void TimeManager::FixedUpdate() {
 
 void TimeManager::InitTimer() {
   saveTimer = 0.0f;
-  SetEventTimer(0.0f);
+  SetEventTimer(0.0);
   isEvent = true;
   FreeUpgradePacing::Reset();
   // The first offers come one after another from half a minute on, a quarter minute apart:
@@ -148,24 +148,29 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
 }
 
 void TimeManager::StartEventTimer() {
-  SetEventTimer(0.0f);
+  SetEventTimer(0.0);
   isEvent = true;
 }
 
+// An offer closed again rests from this closing: an earlier closing's return is called off.
 void TimeManager::CloseWorkSpeed(float time) {
   GameData::isWorkSpeed = false;
+  CancelInvoke("ShowWorkSpeed");
   Invoke("ShowWorkSpeed", time);
 }
 void TimeManager::CloseForkliftSpeed(float time) {
   GameData::isForkliftSpeed = false;
+  CancelInvoke("ShowForkliftSpeed");
   Invoke("ShowForkliftSpeed", time);
 }
 void TimeManager::CloseTruckSpeed(float time) {
   GameData::isTruckSpeed = false;
+  CancelInvoke("ShowTruckSpeed");
   Invoke("ShowTruckSpeed", time);
 }
 void TimeManager::CloseDoubleSpeed(float time) {
   GameData::isDoubleEarnings = false;
+  CancelInvoke("ShowDoubleSpeed");
   Invoke("ShowDoubleSpeed", time);
 }
 

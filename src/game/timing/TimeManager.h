@@ -23,7 +23,9 @@ class TimeManager : public MangeSingleton<TimeManager> {
   bool isBegin = false;
   bool isEvent = false;
   float saveTimer = 0.0f;
-  float eventTimer = 0.0f;
+  // Counted in double precision: a twenty-minute cycle summed in single-precision fixed steps
+  // drifts by seconds.
+  double eventTimer = 0.0;
 
   // A game scene starts: the save and free-coin timers, the offers' schedule, the offline check.
   void InitTimer();
@@ -44,8 +46,8 @@ class TimeManager : public MangeSingleton<TimeManager> {
 
  private:
   float SaveTimer() const { return saveTimer; }
-  float EventTimer() const { return eventTimer; }
-  void SetEventTimer(float value) { eventTimer = value; }
+  double EventTimer() const { return eventTimer; }
+  void SetEventTimer(double value) { eventTimer = value; }
 
   void ShowWorkSpeed();
   void ShowForkliftSpeed();

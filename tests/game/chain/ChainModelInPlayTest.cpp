@@ -86,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, ChainAtWork,
     // The other links keep well ahead of the one that sets the pace (by half as much again),
     // so what is measured is that link's round, not two links waiting on each other.
-    ::testing::Values(Chain{"a fresh game: one truck's round", 1, 1, 1, 1, 1, 1, ChainLink::Trucks, 0.08f},
-                      Chain{"four trucks queue for the one bay", 2, 3, 1, 3, 4, 1, ChainLink::Trucks, 0.1f},
+    // The farmers' walks to their trees vary most: their case has the widest margin.
+    ::testing::Values(Chain{"a fresh game's two farmers, with a second truck", 1, 1, 1, 1, 2, 1, ChainLink::Farmers, 0.12f},
+                      // The first heap holds less than a truck's load: each round carries the heap.
+                      Chain{"one truck's round", 3, 6, 1, 3, 1, 1, ChainLink::Trucks, 0.08f},
+                      Chain{"four trucks queue for the one bay", 4, 7, 2, 9, 4, 1, ChainLink::Trucks, 0.1f},
                       Chain{"bigger trucks wait for the one forklift", 2, 3, 1, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
 
 TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {

@@ -26,7 +26,7 @@ void FingerTap(PagesTestScene& scene, const GameObject& target) {
 TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = true;
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = true;
   scene.game.Frames(2);
   int worldTaps = 0;
   CameraController::Instance()->onClickEvent.AddListener([&](GameObject*) { ++worldTaps; });
@@ -56,7 +56,7 @@ TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
     EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u) << control.object->name();
     EXPECT_EQ(worldTaps, 0) << control.object->name();
   }
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = false;
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = false;
 }
 
 TEST(MainPageTaps, TheBackKeyOnTheMainPageAloneDoesNothing) {
@@ -78,21 +78,25 @@ TEST(GameSceneEntry, AnUnfinishedTutorialIsOverAtTheNextStart) {
   }
 }
 
-TEST(MainPage, OffersTheSpeedBoostsAtTenEighteenAndTwentySixSeconds) {
+// The first offers come from half a minute on, a quarter minute apart: worker, forklift, truck,
+// then double earnings.
+TEST(MainPage, OffersTheBoostsAndDoubleEarningsAtThirtyFortyFiveSixtyAndSeventyFiveSeconds) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
   auto shown = [&] {
     return std::tuple{page->workerSpeedBtn->gameObject().activeSelf(), page->forkliftSpeedBtn->gameObject().activeSelf(),
-                      page->truckSpeedBtn->gameObject().activeSelf()};
+                      page->truckSpeedBtn->gameObject().activeSelf(), page->doubleBtn->gameObject().activeSelf()};
   };
-  scene.game.Seconds(9.9f);
-  EXPECT_EQ(shown(), std::tuple(false, false, false));
+  scene.game.Seconds(29.9f);
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false));
   scene.game.Seconds(0.3f);
-  EXPECT_EQ(shown(), std::tuple(true, false, false));
-  scene.game.Seconds(8.0f);
-  EXPECT_EQ(shown(), std::tuple(true, true, false));
-  scene.game.Seconds(8.0f);
-  EXPECT_EQ(shown(), std::tuple(true, true, true));
+  EXPECT_EQ(shown(), std::tuple(true, false, false, false));
+  scene.game.Seconds(15.0f);
+  EXPECT_EQ(shown(), std::tuple(true, true, false, false));
+  scene.game.Seconds(15.0f);
+  EXPECT_EQ(shown(), std::tuple(true, true, true, false));
+  scene.game.Seconds(15.0f);
+  EXPECT_EQ(shown(), std::tuple(true, true, true, true));
 }
 
 TEST(MainPage, ATruckBoostWithSeventyFiveAndAHalfSecondsLeftShowsOneFifteen) {

@@ -65,23 +65,58 @@ TEST(MainPage, EveryPopUpTypeOpensAndClosesFromItsTemplate) {
   }
 }
 
-TEST(MainPage, ShowsEachBoostOfferWhileItsFlagIsSetAndEachBadgeWhileItsBoostRuns) {
+// Each offer's button (the three boosts and double earnings) stands while its offer does or
+// while its boost runs, with the badge counting down; it takes a tap only while offered, so an
+// offer that rests cannot be taken again through its badge.
+TEST(MainPage, ShowsEachOfferWhileOfferedOrRunningAndTakesTapsOnlyWhileOffered) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed = true;
-  GameData::DoubleTruckTime = 75.5f;
+  struct Case {
+    bool offered, running;
+    bool shown, interactable, badge;
+  };
+  const Case cases[] = {
+      {false, false, false, false, false},
+      {true, false, true, true, false},
+      {false, true, true, false, true},
+      {true, true, true, true, true},
+  };
+  struct Offer {
+    const char* name;
+    Ref<Button> MainPage::*button;
+    Ref<GameObject> MainPage::*badge;
+    void (*set)(bool offered, bool running);
+  };
+  const Offer offers[] = {
+      {"worker", &MainPage::workerSpeedBtn, &MainPage::workerSpeedBox,
+       [](bool o, bool r) { GameData::isWorkSpeed = o; GameData::DoubleWorkTime = r ? 75.5f : 0.0f; }},
+      {"forklift", &MainPage::forkliftSpeedBtn, &MainPage::forkliftSpeedBox,
+       [](bool o, bool r) { GameData::isForkliftSpeed = o; GameData::DoubleForkliftTime = r ? 75.5f : 0.0f; }},
+      {"truck", &MainPage::truckSpeedBtn, &MainPage::truckSpeedBox,
+       [](bool o, bool r) { GameData::isTruckSpeed = o; GameData::DoubleTruckTime = r ? 75.5f : 0.0f; }},
+      {"double", &MainPage::doubleBtn, &MainPage::doubleBox,
+       [](bool o, bool r) { GameData::isDoubleEarnings = o; GameData::SetDoubleEarningsTime(r ? 75.5f : 0.0f); }},
+  };
+  for (const Offer& offer : offers) {
+    for (const Case& c : cases) {
+      offer.set(c.offered, c.running);
+      scene.game.Frames(1);
+      const Button& button = *(page->*offer.button);
+      EXPECT_EQ(button.gameObject().activeSelf(), c.shown) << offer.name << " " << c.offered << c.running;
+      if (c.shown) {
+        EXPECT_EQ(button.interactable, c.interactable) << offer.name << " " << c.offered << c.running;
+      }
+      EXPECT_EQ((page->*offer.badge)->activeSelf(), c.badge) << offer.name << " " << c.offered << c.running;
+    }
+    offer.set(false, false);
+  }
+  // A running boost whose offer rests: its badge takes the tap and opens nothing.
+  GameData::DoubleWorkTime = 75.5f;
   scene.game.Frames(1);
-  EXPECT_TRUE(page->workerSpeedBtn->gameObject().activeSelf());
-  EXPECT_FALSE(page->forkliftSpeedBtn->gameObject().activeSelf());
-  EXPECT_FALSE(page->truckSpeedBtn->gameObject().activeSelf());
-  EXPECT_TRUE(page->truckSpeedBox->activeSelf());
-  EXPECT_FALSE(page->workerSpeedBox->activeSelf());
-  EXPECT_TRUE(page->doubleBtn->gameObject().activeSelf());  // not switched by the offer flags
-  GameData::isWorkSpeed = false;
-  GameData::DoubleTruckTime = 0.0f;
+  page->workerSpeedBtn->Press();
   scene.game.Frames(1);
-  EXPECT_FALSE(page->workerSpeedBtn->gameObject().activeSelf());
-  EXPECT_FALSE(page->truckSpeedBox->activeSelf());
+  EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u);
+  GameData::DoubleWorkTime = 0.0f;
 }
 
 // Every visible part of the page under `root`, except `badge`, its own parts and the parts
@@ -97,7 +132,7 @@ void CollectOthers(Transform& root, const Transform& badge, std::vector<const Ga
 TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = true;
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = true;
   GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 75.5f;
   GameData::SetDoubleEarningsTime(75.5f);
   scene.game.Frames(1);
@@ -113,7 +148,7 @@ TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
           << (*box)->name() << " covers " << other->name();
     }
   }
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = false;
+  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = false;
   GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
   GameData::SetDoubleEarningsTime(0.0f);
 }

@@ -33,6 +33,9 @@ class ProductionWorld {
     int lines = 1;            // production lines in use (1 to 3)
     bool yard = false;        // the truck yard, the toll and the trucks
     int truckLevel = 1;       // NumberOfTrucks level
+    // GoodsCapacity1 level: the eighth holds a few forklift loads, so what the line makes is
+    // never cut by a full heap (a fresh game's first heap holds about one).
+    int heapLevel = 8;
     // Changes to the placed objects before anything starts, as a re-authored scene would have them.
     std::function<void(World&)> reauthor = {};
   };
@@ -94,6 +97,7 @@ class ProductionWorld {
     GameData::SetLevelValue("GoodsCapacity2", setup_.lines >= 2 ? 1 : 0);
     GameData::SetLevelValue("GoodsCapacity3", setup_.lines >= 3 ? 1 : 0);
     GameData::SetLevelValue("NumberOfTrucks", setup_.truckLevel);
+    GameData::SetLevelValue("GoodsCapacity1", setup_.heapLevel);
     GameValue::LoadValue();
     GameData::DoubleTruckTime = 0.0f;
     world().Create("CameraRig")->AddComponent<CameraController>();

@@ -170,17 +170,19 @@ class ChainModelInTheGame : public ::testing::Test {
   test::TestGame game;
 };
 
-TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsTruck) {
-  // Two farmers of 24 picking 24 / 0.7 s (longer than the 9 s recovery) on a 10 s loop; one
-  // forklift of 24 on a 19 s loop; one truck of 15 on a 30 s loop; one line; price 5; the
-  // offline pay corrects by 1.08.
+TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsFarmers) {
+  // Two farmers of 24 picking 24 / 0.5 s (longer than the 9 s recovery) on a 10 s loop; one
+  // forklift of 24 on a 19 s loop; one truck of 32 on a 30 s loop, carrying only the 28 the
+  // first heap holds; one line; price 5; the offline pay corrects by 1.08 and counts full
+  // loads.
   const ChainThroughput t = ChainModel::Compute(ChainInputs::FromGameValue());
-  EXPECT_FLOAT_EQ(t.farmers, 2.0f * 24.0f * 1.08f / (24.0f / 0.7f + 10.0f));
+  EXPECT_FLOAT_EQ(t.farmers, 2.0f * 24.0f * 1.08f / (24.0f / 0.5f + 10.0f));
   EXPECT_FLOAT_EQ(t.forklifts, 24.0f * 1.08f / 19.0f);
-  EXPECT_FLOAT_EQ(t.trucks, 15.0f * 1.08f / 30.0f);
-  EXPECT_FLOAT_EQ(t.farmersPace, 48.0f / (24.0f / 0.7f + 10.0f));
-  EXPECT_EQ(t.slowest, ChainLink::Trucks);
-  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 15.0f / 30.0f);
+  EXPECT_FLOAT_EQ(t.trucks, 32.0f * 1.08f / 30.0f);
+  EXPECT_FLOAT_EQ(t.trucksPace, 28.0f / 30.0f);
+  EXPECT_FLOAT_EQ(t.farmersPace, 48.0f / (24.0f / 0.5f + 10.0f));
+  EXPECT_EQ(t.slowest, ChainLink::Farmers);
+  EXPECT_FLOAT_EQ(t.incomePerSecond, 5.0f * 48.0f / (24.0f / 0.5f + 10.0f));
 }
 
 TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
@@ -196,9 +198,9 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
       {"NumberOfWorkers", 2, nullptr, &ChainInputs::NumberOfWorkers, 3},
       {"NumberOfTrucks", 3, nullptr, &ChainInputs::NumberOfTrucks, 3},
       {"CapacityOfForklift", 2, &ChainInputs::CapacityOfForklift, nullptr, 32.9f},
-      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 24.7f},
+      {"ChocolateUnitPrice", 2, &ChainInputs::ChocolateUnitPrice, nullptr, 6.6f},
       // Far beyond a 32-bit count: read as the price it is, never cut to a count.
-      {"ChocolateUnitPrice", 79, &ChainInputs::ChocolateUnitPrice, nullptr, 1.27e10f},
+      {"ChocolateUnitPrice", 145, &ChainInputs::ChocolateUnitPrice, nullptr, 1.27e10f},
       {"TreeRecovery", 2, &ChainInputs::TreeRecovery, nullptr, 8.66f},
       {"GoodsCapacity2", 1, nullptr, &ChainInputs::LineCount, 2},
       {"GoodsCapacity3", 1, nullptr, &ChainInputs::LineCount, 3},
@@ -211,10 +213,11 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
       EXPECT_EQ(next.*c.countField, static_cast<std::int32_t>(c.expected)) << c.sheet;
     }
   }
-  // A sheet that does not pace the chain, a name that is no sheet and a level past the
-  // sheet's rows leave every input as it is.
-  for (const auto& [sheet, level] : {std::pair{"GoodsCapacity1", 2}, std::pair{"NoSuchSheet", 2},
-                                     std::pair{"NumberOfWorkers", 999}}) {
+  // A heap's capacity caps the loads from its line's bay.
+  EXPECT_FLOAT_EQ(now.WithLevel("GoodsCapacity1", 2).HeapCapacity[0], 34.0f);
+  EXPECT_FLOAT_EQ(now.WithLevel("GoodsCapacity2", 1).HeapCapacity[1], 150.0f);
+  // A name that is no sheet and a level past the sheet's rows leave every input as it is.
+  for (const auto& [sheet, level] : {std::pair{"NoSuchSheet", 2}, std::pair{"NumberOfWorkers", 999}}) {
     const ChainThroughput same = ChainModel::Compute(now.WithLevel(sheet, level));
     EXPECT_EQ(same.rate, ChainModel::Compute(now).rate) << sheet;
     EXPECT_EQ(now.WithLevel(sheet, level).NumberOfWorkers, now.NumberOfWorkers) << sheet;
@@ -224,9 +227,16 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
 TEST_F(ChainModelInTheGame, OnlyALevelOfTheSlowestLinkRaisesTheIncome) {
   const ChainInputs now = ChainInputs::FromGameValue();
   const float income = ChainModel::Compute(now).incomePerSecond;
-  // The truck paces a fresh game: a second truck helps, a third farmer does not.
-  EXPECT_GT(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 2)).incomePerSecond, income);
-  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 2)).incomePerSecond, income);
+  // The farmers pace a fresh game: a third farmer helps, a second truck does not.
+  EXPECT_GT(ChainModel::Compute(now.WithLevel("NumberOfWorkers", 2)).incomePerSecond, income);
+  EXPECT_EQ(ChainModel::Compute(now.WithLevel("NumberOfTrucks", 2)).incomePerSecond, income);
+  // Once the farmers pick faster, the trucks' loads are what the small first heap holds: a
+  // bigger heap raises the income, as the tutorial's three buys each do.
+  const ChainInputs faster = now.WithLevel("EfficiencyOfWorkers", 2);
+  const float fasterIncome = ChainModel::Compute(faster).incomePerSecond;
+  EXPECT_GT(fasterIncome, income);
+  EXPECT_EQ(ChainModel::Compute(faster).slowest, ChainLink::Trucks);
+  EXPECT_GT(ChainModel::Compute(faster.WithLevel("GoodsCapacity1", 2)).incomePerSecond, fasterIncome);
   // The price raises the income whatever paces the chain.
   EXPECT_GT(ChainModel::Compute(now.WithLevel("ChocolateUnitPrice", 2)).incomePerSecond, income);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/pages/MainPage.h"
 #include "game/state/GameData.h"
+#include "game/state/GloBalModel.h"
 #include "game/timing/DoublePage.h"
 #include "game/timing/SpeedPlane.h"
 
@@ -15,11 +16,11 @@ Page* Top() {
   return dynamic_cast<Page*>(UIManager::Instance().OpenPanels().back());
 }
 
-TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndHidesForFifty) {
+TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndRestsForItsCooldown) {
   TimingGame timing;
   timing.Start();
   GameData::DoubleTruckTime = GameData::DoubleForkliftTime = 0.0f;
-  timing.game.Seconds(27.0f);  // every speed offer is out
+  timing.game.Seconds(61.0f);  // every speed offer is out
   MainPage* main = UIManager::Instance().mainPage.get();
   ASSERT_TRUE(main->truckSpeedBtn->gameObject().activeSelf());
   GameData::DoubleTruckTime = 30.0f;
@@ -38,24 +39,31 @@ TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndHidesForFifty) {
   timing.game.Frames(1);
   EXPECT_TRUE(main->truckSpeedBox->activeSelf());
   EXPECT_EQ(main->truckSpeedText->text, "01 : 15");
-  timing.game.Seconds(49.0f);
+  // The offer rests for its cooldown from the page's closing, then comes back.
+  const float rest = GloBalModel::Config(GlobalNum::SpeedUp_CDTime);
+  ASSERT_GT(rest, 50.0f);
+  timing.game.Seconds(rest - 1.0f);
   EXPECT_FALSE(GameData::isTruckSpeed);
   timing.game.Seconds(1.2f);
   EXPECT_TRUE(GameData::isTruckSpeed);
   EXPECT_EQ(timing.game.world().Find("SpeedPlane"), nullptr);  // gone after its closing tween
 }
 
-TEST(DoublePage, FourGrantsFillTheClockAndTheFifthKeepsIt) {
+TEST(DoublePage, GrantsFillTheClockToItsMaximumAndOneMoreKeepsIt) {
   TimingGame timing;
   timing.Start();
   GameData::SetDoubleEarningsTime(0.0f);
-  for (int grant = 1; grant <= 5; ++grant) {
+  const float each = GloBalModel::Config(GlobalNum::DoubleOutputTime);
+  const float most = GloBalModel::Config(GlobalNum::DoubleOutputMaxTime);
+  const int grants = static_cast<int>(most / each) + 1;
+  for (int grant = 1; grant <= grants; ++grant) {
     UIManager::Instance().PushPanel("DoublePlane");
     DoublePage* page = Top<DoublePage>();
     ASSERT_NE(page, nullptr);
     timing.game.Frames(15);
     timing.TapOn(page->yesBtn->gameObject());
-    EXPECT_NEAR(GameData::DoubleEarningsTime(), std::min(grant * 1800.0f, 7200.0f), 0.7f * grant) << grant;  // it runs meanwhile
+    EXPECT_NEAR(GameData::DoubleEarningsTime(), std::min(static_cast<float>(grant) * each, most), 0.7f * static_cast<float>(grant))
+        << grant;  // it runs meanwhile
     timing.game.Frames(20);
   }
   GameData::SetDoubleEarningsTime(3725.5f);  // a frame's step later: 3725 whole seconds
@@ -63,9 +71,14 @@ TEST(DoublePage, FourGrantsFillTheClockAndTheFifthKeepsIt) {
   DoublePage* page = Top<DoublePage>();
   timing.game.Frames(1);
   EXPECT_EQ(page->valueTime->text, "02 : 05");
-  EXPECT_NEAR(page->valueProgress->fillAmount, 3725.5f / 7200.0f, 1e-4f);
+  EXPECT_NEAR(page->valueProgress->fillAmount, 3725.5f / most, 1e-4f);
   timing.TapOn(page->closeBtn->gameObject());
   EXPECT_FALSE(GameData::isDoubleEarnings);
+  // The offer rests for its cooldown from the closing.
+  timing.game.Seconds(GloBalModel::Config(GlobalNum::DoubleOutput_CDTime) - 1.0f);
+  EXPECT_FALSE(GameData::isDoubleEarnings);
+  timing.game.Seconds(1.2f);
+  EXPECT_TRUE(GameData::isDoubleEarnings);
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ TEST_F(BoostClock, GrantsAddUpAndRunDownInGameTime) {
 TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
   const std::vector<std::pair<float, std::vector<bool>>> at = {
       // seconds after the start: worker, forklift, truck, double earnings
-      {9.9f, {false, false, false, false}},
-      {10.1f, {true, false, false, false}},
-      {18.1f, {true, true, false, false}},
-      {26.1f, {true, true, true, false}},
-      {34.1f, {true, true, true, true}}};
+      {29.9f, {false, false, false, false}},
+      {30.1f, {true, false, false, false}},
+      {45.1f, {true, true, false, false}},
+      {60.1f, {true, true, true, false}},
+      {75.1f, {true, true, true, true}}};
   float played = 0.0f;
   for (const auto& [seconds, shown] : at) {
     timing.game.Seconds(seconds - played);

@@ -101,7 +101,7 @@ TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   EXPECT_EQ(speed->nextValue->text, "0.0125");  // the step stays a plain number, without the float's noise
   EXPECT_EQ(speed->progressValueText->text, "7/11");
   EXPECT_EQ(speed->nameText->text, "Farmer Speed");
-  EXPECT_EQ(speed->costText->text, "35.8K");
+  EXPECT_EQ(speed->costText->text, "1.78K");
   EXPECT_EQ(speed->iconImg->sprite, "Main/WorkerSpeed");
   ASSERT_NE(speed->iconImg->currentSprite(), nullptr);  // the atlas has the sheet's icon
 
@@ -151,7 +151,7 @@ TEST(UpgradeItem, ABuyTakesTheCostRaisesTheValueAndReportsItOncePerFrame) {
   scene.Tap(price->UpgradeBtn);  // the same frame: one level
   EXPECT_EQ(GameData::GetLevelValue("ChocolateUnitPrice"), 2);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), 10000.0f - cost);
-  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 24.7f);
+  EXPECT_FLOAT_EQ(GameValue::ChocolateUnitPrice, 6.6f);
   EXPECT_EQ(price->progressValueText->text, "2/3");
   EXPECT_EQ(scene.Page()->valueText->text, "50%");  // the page heard "UpGrade_Item"
   EXPECT_EQ(scene.LastLevelOf("upgrade_office:ChocolateUnitPrice"), 2);
@@ -244,7 +244,7 @@ TEST(UpgradePage, TheAdvanceOpensWhenEveryRowIsFullAndRaisesTheStage) {
 TEST(UpgradePage, AtTheLastStageTheAdvanceStaysOff) {
   UpgradesScene scene;
   GameData::SetLevelValue("Office", 5);
-  SetLevels({{"ChocolateUnitPrice", 79}, {"NumberOfTrucks", 8}, {"CapacityOfTrucks", 79}, {"TruckSpeed", 41}});
+  SetLevels({{"ChocolateUnitPrice", 145}, {"NumberOfTrucks", 8}, {"CapacityOfTrucks", 79}, {"TruckSpeed", 41}});
   scene.Open("Office");
   UpgradePage* page = scene.Page();
   EXPECT_EQ(page->valueText->text, "100%");
