@@ -373,13 +373,21 @@ def row_button(name, x, y, color, children, active=True):
                 children, active=active)
 
 
+def count_badge(name, text_name):
+    # How many levels a press buys, on the button's top edge (hidden on x1).
+    return node(name, rect([1, 1], [1, 1], [1, 0.5], [-6, 0], [88, 40]), [image("Main/bar", CHOCOLATE, False, "Sliced")],
+                [code_text(text_name, stretch(left=4, right=4), 26, CREAM, "MiddleCenter")], active=False)
+
+
 def upgrade_item():
     right = 720
     buy = row_button("UpgradeBtn", right, 100, GOLD, [
         node("CoinIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 2], [52, 52]), [image("Main/coin", raycast=False)]),
-        code_text("CostText", stretch(left=68, right=12), 38, alignment="MiddleCenter")])
+        code_text("CostText", stretch(left=68, right=12), 38, alignment="MiddleCenter"),
+        count_badge("CountBadge", "CountText")])
     dis = row_button("DisBtn", right, 100, GREY, [
-        code_text("DisCostText", stretch(left=12, right=12), 34, FADED_COCOA, "MiddleCenter")], active=False)
+        code_text("DisCostText", stretch(left=12, right=12), 34, FADED_COCOA, "MiddleCenter"),
+        count_badge("DisCountBadge", "DisCountText")], active=False)
     free = row_button("FreeBtn", right, 100, GREEN, [
         node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 0], [52, 52]), [image("Main/video", raycast=False)]),
         node("FreeLabel", stretch(left=68, right=12), [text("", 36, WHITE, min_size=18), localized("ui_free")])],
@@ -393,7 +401,9 @@ def upgrade_item():
             "desText": "/DesText", "progressImg": "/ProgressBG/ProgressImg", "progressValueText": "/ProgressValueText",
             "curValue": "/CurValue", "nextValue": "/NextValue", "UpgradeBtn": "/UpgradeBtn",
             "costText": "/UpgradeBtn/CostText", "disCostText": "/DisBtn/DisCostText", "DisBtn": "/DisBtn",
-            "freeBtn": "/FreeBtn", "lockImg": "/LockImg", "progressBG": "/ProgressBG", "worthText": "/WorthText"}
+            "freeBtn": "/FreeBtn", "lockImg": "/LockImg", "progressBG": "/ProgressBG", "worthText": "/WorthText",
+            "countBadge": "/UpgradeBtn/CountBadge", "countText": "/UpgradeBtn/CountBadge/CountText",
+            "disCountBadge": "/DisBtn/DisCountBadge", "disCountText": "/DisBtn/DisCountBadge/DisCountText"}
     return node("Item", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [ROW_WIDTH, ROW_HEIGHT]),
                 [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), item], [
                     node("IconBack", left(18, 25, 150, 150), [image("Main/circle", [0.95, 0.88, 0.76, 1], False)]),
@@ -406,6 +416,23 @@ def upgrade_item():
                     code_text("CurValue", left(right, 12, 140, 44), 34, alignment="MiddleRight"),
                     code_text("NextValue", left(right + 150, 12, 90, 44), 28, [0.25, 0.6, 0.25, 1]),
                     buy, dis, free, lock])
+
+
+BUY_AMOUNTS = [(1, "ui_buy_one"), (10, "ui_buy_ten"), (0, "ui_buy_max")]  # levels a press buys; 0: max
+BUY_AMOUNT_Y = 90  # the switch's middle above the page's bottom edge, under the longest list
+
+
+def buy_amount_switch():
+    # "Buy  x1 | x10 | Max": one choice for every area, the chosen one in gold.
+    buttons = [node("BuyAmount_%d" % value, rect([0, 0.5], [0, 0.5], [0, 0.5], [i * 190, 0], [174, 84]),
+                    [image("Main/button", [0.85, 0.8, 0.72, 1], True, "Sliced"), button(), effect()],
+                    [node("BuyAmount_%dLabel" % value, stretch(8, 0, 8, 0), [text("", 36, COCOA, min_size=18), localized(text_id)])])
+               for i, (value, text_id) in enumerate(BUY_AMOUNTS)]
+    row = node("BuyAmountRow", rect([1, 0], [1, 0], [1, 0.5], [-40, BUY_AMOUNT_Y], [554, 84]),
+               [{"type": "ChoiceRow", "values": [value for value, _ in BUY_AMOUNTS]}], buttons)
+    label = node("BuyAmountLabel", rect([0, 0], [0, 0], [0, 0.5], [40, BUY_AMOUNT_Y], [360, 84]),
+                 [text("", 40, COCOA, "MiddleLeft", min_size=22), localized("ui_buy_amount")])
+    return [label, row]
 
 
 def upgrade_page():
@@ -431,12 +458,13 @@ def upgrade_page():
                           [node("DisAdvancedBtnLabel", stretch(),
                                 [text("", 36, FADED_COCOA, min_size=18), localized("ui_advance")])]),
                      node("ItemBox", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -240], [ROW_WIDTH, 0])),
+                     *buy_amount_switch(),
                  ])
     backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
     page = {"type": "UpgradePage", "pageNameText": "/Frame/Title", "levelText": "/Frame/LevelText",
             "advancedBtn": "/Frame/AdvancedBtn", "disAdvancedBtn": "/Frame/DisAdvancedBtn",
             "closeBtn": "/Frame/CloseBtn", "ItemBox": "/Frame/ItemBox", "valueImage": "/Frame/ValueBar/ValueImage",
-            "valueText": "/Frame/ValueText"}
+            "valueText": "/Frame/ValueText", "buyAmountRow": "/Frame/BuyAmountRow"}
     return node("UpgradePage", stretch(), [page], [backdrop, frame])
 
 

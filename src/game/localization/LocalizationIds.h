@@ -82,6 +82,12 @@ struct LocalizationIds {
   static constexpr const char* ui_lv = "ui_lv";  // {0}: the area's stage
   static constexpr const char* ui_advance = "ui_advance";
   static constexpr const char* ui_free = "ui_free";
+  // The pages' x1 / x10 / max switch, and the count on a row's buy button.
+  static constexpr const char* ui_buy_amount = "ui_buy_amount";
+  static constexpr const char* ui_buy_one = "ui_buy_one";
+  static constexpr const char* ui_buy_ten = "ui_buy_ten";
+  static constexpr const char* ui_buy_max = "ui_buy_max";
+  static constexpr const char* ui_buy_count = "ui_buy_count";  // {0}: the levels a press buys
 
   // An upgrade row's worth line.
   static constexpr const char* worth_affordable_now = "worth_affordable_now";
@@ -115,7 +121,7 @@ struct LocalizationIds {
       tip_backup_made, tip_backup_failed, ui_settings_last_backup, ui_settings_no_backup,
       ui_game_name, ui_loading,
       ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip,
-      ui_lv, ui_advance, ui_free,
+      ui_lv, ui_advance, ui_free, ui_buy_amount, ui_buy_one, ui_buy_ten, ui_buy_max, ui_buy_count,
       worth_affordable_now, worth_affordable_in, worth_payback, worth_separator,
       worth_no_effect_farmers, worth_no_effect_forklifts, worth_no_effect_factoryline, worth_no_effect_trucks,
       time_seconds, time_minutes, time_hours, time_days, time_days_more});

@@ -15,7 +15,11 @@ std::string ResourcePath(std::string_view docName) {
 
 const ValueVO* ValueModel::GetValueByLevel(std::string_view docName, int level) {
   _values = Sheet(docName);
-  for (const ValueVO& row : *_values) {
+  return FindLevel(*_values, level);
+}
+
+const ValueVO* ValueModel::FindLevel(const Rows& rows, int level) {
+  for (const ValueVO& row : rows) {
     if (row.Level == level) return &row;
   }
   return nullptr;

@@ -22,6 +22,10 @@ class ValueModel : public Singleton<ValueModel> {
 
   // The first row of the sheet whose Level equals `level`, or null.
   const ValueVO* GetValueByLevel(std::string_view docName, int level);
+  // The whole sheet as a lookup sees it, for a walk over many of its levels at the cost of one.
+  std::shared_ptr<const Rows> GetSheet(std::string_view docName) { return Sheet(docName); }
+  // The first of `rows` whose Level equals `level`, or null.
+  static const ValueVO* FindLevel(const Rows& rows, int level);
 
   // Reads and parses the sheet afresh (what every lookup would do without the cache); an
   // unreadable sheet gives no rows, logged with its name.

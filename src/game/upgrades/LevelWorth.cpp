@@ -54,15 +54,15 @@ std::string LevelWorth::Affordable(float cost, float coins, float coinsPerSecond
   return text;
 }
 
-double LevelWorth::IncomeGain(std::string_view sheet, int level) {
+double LevelWorth::IncomeGain(std::string_view sheet, int level, int levels) {
   const ChainInputs now = ChainInputs::FromGameValue();
   const ChainThroughput before = ChainModel::Compute(now);
-  const ChainThroughput after = ChainModel::Compute(now.WithLevel(sheet, level + 1));
+  const ChainThroughput after = ChainModel::Compute(now.WithLevel(sheet, level + levels));
   return static_cast<double>(after.incomePerSecond) - static_cast<double>(before.incomePerSecond);
 }
 
-std::string LevelWorth::Payback(std::string_view sheet, int level, float cost) {
-  const double gain = IncomeGain(sheet, level);
+std::string LevelWorth::Payback(std::string_view sheet, int level, float cost, int levels) {
+  const double gain = IncomeGain(sheet, level, levels);
   if (!(gain > 0.0)) return std::string(Localized(NoEffectId(ChainModel::Compute(ChainInputs::FromGameValue()).slowest)));
   std::string text;
   AppendWithTime(text, LocalizationIds::worth_payback, static_cast<double>(cost) / gain);

@@ -24,6 +24,7 @@
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
+#include "game/upgrades/BuyAmount.h"
 #include "game/upgrades/LevelWorth.h"
 #include "game/upgrades/UpgradeArea.h"
 
@@ -36,6 +37,8 @@ constexpr const char* kUpgradeSound = "Audio/ui_upgrade";
 constexpr float kGuideDelay = 0.3f;
 constexpr std::size_t kWorthLineRoom = 256;
 constexpr float kGuideRowListY = 500.0f;  // the third tutorial area's row is in view there
+// More than any stage holds of a sheet: a row walks its levels ahead without growing the list.
+constexpr std::size_t kLevelsAheadRoom = 32;
 
 void Show(GameObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -66,6 +69,7 @@ void UpgradeItem::Fields(JsonFields& f) {
   f("progressImg", progressImg)("progressValueText", progressValueText)("curValue", curValue)("nextValue", nextValue);
   f("UpgradeBtn", UpgradeBtn)("costText", costText)("disCostText", disCostText)("DisBtn", DisBtn)("freeBtn", freeBtn);
   f("lockImg", lockImg)("progressBG", progressBG)("worthText", worthText);
+  f("countBadge", countBadge)("countText", countText)("disCountBadge", disCountBadge)("disCountText", disCountText);
 }
 
 const MethodTable* UpgradeItem::Methods() const {
@@ -76,6 +80,7 @@ const MethodTable* UpgradeItem::Methods() const {
 void UpgradeItem::Start() {
   // The worth line is redrawn on every sale: room for its longest text up front.
   for (std::string* line : {&affordable_, &worthLine_}) line->reserve(kWorthLineRoom);
+  costsAhead_.reserve(kLevelsAheadRoom);
   if (worthText) worthText->text.reserve(kWorthLineRoom);
   if (UpgradeBtn) UpgradeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnUpdataClicked));
   if (freeBtn) freeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradeItem::OnFreeUpdataClicked));
@@ -198,9 +203,46 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     Show(UpgradeBtn, false);
     result[1] = 0;
   }
-  payback_ = isMax || !isLock ? std::string() : LevelWorth::Payback(_sheetName, level, valueVO.Cost);
+  if (isMax || !isLock) costsAhead_.clear();
+  else LevelGroup::CostsAhead(_sheetName, level, areaStage, costsAhead_);
+  ChooseGroup(true);
   ShowWorth();
   return result;
+}
+
+void UpgradeItem::ChooseGroup(bool levelMoved) {
+  const int amount = BuyAmount::Current();
+  const LevelGroup group = LevelGroup::Of(costsAhead_, amount, GameData::GameCoin());
+  const bool moved = levelMoved || group != group_;
+  group_ = group;
+  if (group_.levels == 0) {
+    // Full or locked: the buttons keep the texts the refresh gave them, and no count shows.
+    Show(countBadge, false);
+    Show(disCountBadge, false);
+    if (moved) payback_.clear();
+    return;
+  }
+  // Redrawn on every coin change too, so a change of the number notation reaches the buttons.
+  const std::string cost = NumUtil::NumToString(group_.cost);
+  SetText(costText, cost);
+  SetText(disCostText, cost);
+  if (!moved) return;
+  // x1 buys what the button has always bought; off x1 the count says what a press brings,
+  // also where the stage (or, at max, the balance) makes it fewer than asked for.
+  const bool counted = amount != BuyAmount::kOne;
+  Show(countBadge, counted);
+  Show(disCountBadge, counted);
+  if (counted) {
+    std::string count(Localized(LocalizationIds::ui_buy_count));
+    LocalizationText::ReplaceParams(count, {std::to_string(group_.levels)});
+    SetText(countText, count);
+    SetText(disCountText, count);
+  }
+  // What the group adds, beside the value it starts from.
+  const ValueVO* last = group_.levels > 1 ? ValueModel::Instance().GetValueByLevel(_sheetName, level + group_.levels) : nullptr;
+  if (last) SetText(nextValue, StepText(valueVO.Value, last->Value));
+  else if (nextValueVO) SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value));
+  payback_ = LevelWorth::Payback(_sheetName, level, group_.cost, group_.levels);
 }
 
 void UpgradeItem::ShowWorth() {
@@ -208,7 +250,7 @@ void UpgradeItem::ShowWorth() {
   worthLine_.clear();
   if (!isMax && isLock) {
     affordable_.clear();
-    LevelWorth::AppendAffordable(affordable_, valueVO.Cost, GameData::GameCoin(), IncomeMeter::Instance().CoinsPerSecond());
+    LevelWorth::AppendAffordable(affordable_, group_.cost, GameData::GameCoin(), IncomeMeter::Instance().CoinsPerSecond());
     LevelWorth::Compose(worthLine_, affordable_, payback_);
   }
   if (worthText->text != worthLine_) worthText->text.assign(worthLine_);
@@ -216,7 +258,8 @@ void UpgradeItem::ShowWorth() {
 
 void UpgradeItem::ChangeBtnState(const MessageData*) {
   if (isMax || !isLock) return;
-  ShowWorth();  // the balance moved: "affordable in" moves with it
+  ChooseGroup(false);  // at max the group follows the balance
+  ShowWorth();         // the balance moved: "affordable in" moves with it
   if (GameData::IsFreeUpGrade(areaName, _sheetName)) {
     Show(UpgradeBtn, false);
     Show(DisBtn, false);
@@ -224,24 +267,29 @@ void UpgradeItem::ChangeBtnState(const MessageData*) {
     return;
   }
   Show(freeBtn, false);
-  const bool affordable = GameData::GameCoin() > valueVO.Cost;  // equal is not enough
+  const bool affordable = GameData::GameCoin() > group_.cost;  // the group's total; equal is not enough
   Show(UpgradeBtn, affordable);
   Show(DisBtn, !affordable);
 }
 
 void UpgradeItem::OnUpdataClicked() {
-  // Two taps landing in one frame buy one level: the second one saw the row as it was.
+  // Two taps landing in one frame buy one group: the second one saw the row as it was.
   if (boughtFrame_ == Time::frameCount()) return;
+  if (isMax || !isLock) return;
+  ChooseGroup(false);
   const float coins = GameData::GameCoin();
-  if (!(coins > valueVO.Cost) || isMax || !isLock) return;
+  const LevelGroup bought = group_;  // the coin change below makes the row choose again
+  if (bought.levels == 0 || !(coins > bought.cost)) return;
+  const int from = level;
   boughtFrame_ = Time::frameCount();
+  // One press is one purchase: one sound, one payment, one stored level, one refresh.
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(kUpgradeSound);
-  GameData::SetGameCoin(coins - valueVO.Cost);  // above 0: coins were strictly more than the cost
-  GameData::SetLevelValue(_sheetName, level + 1);
+  GameData::SetGameCoin(coins - bought.cost);  // above 0: coins were strictly more than the total
+  GameData::SetLevelValue(_sheetName, from + bought.levels);
   GameValue::LoadValue(_sheetName);
   InitItem(std::string(_sheetName), std::string(areaName), _isPercentage, true);
   MessageCenter::Instance().Send(MessageName::UpGrade_Item);
-  ApplyUpgrade(areaName);
+  ApplyUpgrade(areaName, from + 1, from + bought.levels);
 }
 
 void UpgradeItem::OnFreeUpdataClicked() {
@@ -262,13 +310,18 @@ void UpgradeItem::OnFreeUpdataClicked() {
     GameData::SetFreeUpGrade(row->areaName, "");
     row->InitItem(std::string(row->_sheetName), std::string(row->areaName), row->_isPercentage, false);
     MessageCenter::Instance().Send(MessageName::UpGrade_Item);
-    row->ApplyUpgrade(row->areaName);
+    const int gained = GameData::GetLevelValue(row->_sheetName);
+    row->ApplyUpgrade(row->areaName, gained, gained);
   });
 }
 
-void UpgradeItem::ApplyUpgrade(std::string_view area) {
+void UpgradeItem::ApplyUpgrade(std::string_view area, int first, int last) {
   const std::string_view stem = UpgradeArea::EventName(area);
-  if (!stem.empty()) UpgradeArea::Report(std::string(stem) + ":" + _sheetName, GameData::GetLevelValue(_sheetName));
+  if (!stem.empty()) {
+    // Every level gained is reported as a level bought one at a time would be.
+    const std::string event = std::string(stem) + ":" + _sheetName;
+    for (int gained = first; gained <= last; ++gained) UpgradeArea::Report(event, gained);
+  }
   UpgradeArea::PlayEffect(area);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/core/MessageData.h"
 #include "game/state/ValueVO.h"
+#include "game/upgrades/LevelGroup.h"
 
 namespace cacao {
 
@@ -20,6 +22,9 @@ namespace cacao {
 // area's free-upgrade mark, for a rewarded video. A row whose stage the area has not reached
 // yet shows its lock instead. Under the value, a smaller line says what the level is worth:
 // when the player can afford it at the income earned now, and how soon it pays for itself.
+// The buy button buys the group of levels the page's x1 / x10 / max switch asks for: it
+// shows the group's total and, off x1, how many levels that is; the small line speaks of
+// the whole group.
 class UpgradeItem : public Component {
   CACAO_COMPONENT(UpgradeItem)
 
@@ -45,6 +50,10 @@ class UpgradeItem : public Component {
   Ref<GameObject> lockImg;
   Ref<GameObject> progressBG;
   Ref<Text> worthText;  // "affordable in", the payback or "no effect now"
+  Ref<GameObject> countBadge;     // over the buy button: how many levels a press buys
+  Ref<Text> countText;
+  Ref<GameObject> disCountBadge;  // the same over the disabled button
+  Ref<Text> disCountText;
   ValueVO valueVO;
   std::optional<ValueVO> nextValueVO;
   int curStage = 0;
@@ -76,7 +85,12 @@ class UpgradeItem : public Component {
 
  private:
   Result Refresh(bool fromScratch);
-  void ApplyUpgrade(std::string_view kind);
+  // The group a press buys now, from the levels ahead, the switch and the balance, with the
+  // texts that show it; the payback and the value step are worked out again only when the
+  // group or the row's level changed.
+  void ChooseGroup(bool levelMoved);
+  // Reports each level from `first` to `last` in order, then plays the area's burst once.
+  void ApplyUpgrade(std::string_view kind, int first, int last);
   void ShowWorth();
   void Disconnect();
 
@@ -84,6 +98,8 @@ class UpgradeItem : public Component {
   std::string payback_;     // the worth line's payback half, set with the row
   std::string affordable_;  // its affordable half, redrawn on every coin change
   std::string worthLine_;
+  std::vector<float> costsAhead_;  // the levels the area's stage lets the player buy, from the row's level
+  LevelGroup group_;               // what a press buys now
   int boughtFrame_ = -1;  // the frame of the last level bought: one per frame, whatever the taps
 };
 

@@ -15,12 +15,14 @@
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
+#include "game/pages/ChoiceRow.h"
 #include "game/services/PluginManager.h"
 #include "game/state/AreaModel.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
+#include "game/upgrades/BuyAmount.h"
 #include "game/upgrades/UpgradeArea.h"
 #include "game/upgrades/UpgradeItem.h"
 
@@ -68,6 +70,7 @@ UpgradePage::~UpgradePage() {
 void UpgradePage::Fields(JsonFields& f) {
   f("pageNameText", pageNameText)("levelText", levelText)("advancedBtn", advancedBtn)("disAdvancedBtn", disAdvancedBtn);
   f("closeBtn", closeBtn)("ItemBox", ItemBox)("valueImage", valueImage)("valueText", valueText);
+  f("buyAmountRow", buyAmountRow);
 }
 
 void UpgradePage::Init(std::string_view pageType) {
@@ -77,6 +80,7 @@ void UpgradePage::Init(std::string_view pageType) {
   sheetNameList = AreaModel::Instance().GetValueByName(type);
   if (pageNameText) pageNameText->text = LocalizationControl::Instance().GetString(type);
   if (levelText) levelText->text = StageText(level);
+  if (buyAmountRow) buyAmountRow->Show(BuyAmount::Current());
 
   int levels = 0, maxima = 0;
   const Template* row = Resources::LoadTemplate(kRowTemplate);
@@ -192,6 +196,13 @@ void UpgradePage::OnCloseClicked() {
   GuideHook::ShowGuide();
 }
 
+void UpgradePage::OnBuyAmountChosen(int amount) {
+  BuyAmount::Choose(amount);
+  // While the tutorial runs the switch stays on x1, whatever was tapped.
+  if (buyAmountRow) buyAmountRow->Show(BuyAmount::Current());
+  UpdataItem();
+}
+
 void UpgradePage::OnEnter() {
   Play(kOpenSound);
   AddEvent();
@@ -208,12 +219,14 @@ void UpgradePage::OnExit() {
 void UpgradePage::AddEvent() {
   if (advancedBtn) advancedBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradePage::OnAdvanceClicked));
   if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradePage::OnCloseClicked));
+  if (buyAmountRow) buyAmountRow->onChosen.AddListener(UIAction<int>::Of(this, &UpgradePage::OnBuyAmountChosen));
   MessageCenter::Instance().Register(MessageName::UpGrade_Item, MessageHandler::Of(this, &UpgradePage::UpdataLevel));
 }
 
 void UpgradePage::RemoveEvent() {
   if (advancedBtn) advancedBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradePage::OnAdvanceClicked));
   if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradePage::OnCloseClicked));
+  if (buyAmountRow) buyAmountRow->onChosen.RemoveListener(UIAction<int>::Of(this, &UpgradePage::OnBuyAmountChosen));
   MessageCenter::Instance().Remove(MessageName::UpGrade_Item, MessageHandler::Of(this, &UpgradePage::UpdataLevel));
 }
 

@@ -15,11 +15,13 @@
 
 namespace cacao {
 
+class ChoiceRow;
 class UpgradeItem;
 
 // An area's upgrade page ("Plantation", "Production", "Office"): the area's name and stage,
 // its progress over every row's stage maximum, one upgrade row per value sheet of the area,
-// and the advance button that raises the stage once every row of the stage is full.
+// the advance button that raises the stage once every row of the stage is full, and the
+// x1 / x10 / max switch that says how many levels a row's buy button buys.
 class UpgradePage : public UIBase {
   CACAO_COMPONENT(UpgradePage)
 
@@ -34,6 +36,7 @@ class UpgradePage : public UIBase {
   RectRef ItemBox;
   Ref<UIImage> valueImage;
   Ref<Text> valueText;
+  Ref<ChoiceRow> buyAmountRow;  // x1 / x10 / max, one choice for every area
   std::string type;
   std::vector<AreaVO> sheetNameList;
   int level = 0;
@@ -52,6 +55,8 @@ class UpgradePage : public UIBase {
 
   void OnAdvanceClicked();
   void OnCloseClicked();
+  // The switch: keeps the choice and redraws every row's button for it.
+  void OnBuyAmountChosen(int amount);
 
   void OnEnter() override;
   void OnExit() override;

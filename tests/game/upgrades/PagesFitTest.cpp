@@ -1,6 +1,6 @@
 // The pages as a player sees them, in every language: every text the rows and the page
-// write (names, descriptions, locked and max-level texts, the worth line) fits its box and
-// draws with the language's font.
+// write (names, descriptions, locked and max-level texts, the worth line, the switch and the
+// buttons' counts) fits its box and draws with the language's font.
 #include <gtest/gtest.h>
 
 #include "UpgradesScene.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
+#include "game/upgrades/BuyAmount.h"
 
 namespace cacao::test {
 namespace {
@@ -16,6 +17,7 @@ TEST(UpgradePagesInEveryLanguage, EveryTextFitsAndDraws) {
   UpgradesScene scene;
   ASSERT_TRUE(FontLibrary::Current().Load());
   GameData::SetLevelValue("NumberOfTrucks", 2);  // a full row: the max-level text
+  BuyAmount::Choose(BuyAmount::kTen);            // the buttons' counts show
   for (const LanguageCode& language : LanguageCodes::All()) {
     LocalizationControl::Instance().UseLanguage(language.code);
     for (const char* area : {"Plantation", "Production", "Office"}) {

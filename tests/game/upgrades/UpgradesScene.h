@@ -25,15 +25,15 @@ namespace cacao::test {
 // interface's buttons.
 class UpgradesScene {
  public:
-  explicit UpgradesScene(const std::string& settings = "") : game(1, settings) {
-    UISystem::Current().SetScreenSize({1080, 1920});
-    game.engine().store().SetInt("GuideCount", -1);
-    // Through the launch, so the analytics service is up and the events reach the log.
-    game.Launch();
-    for (int frame = 0; frame < 600 && game.engine().scenes().activeSceneIndex() != 1; ++frame) game.Frames(1);
-    game.Frames(2);
-  }
+  explicit UpgradesScene(const std::string& settings = "") : game(1, settings) { Enter(); }
   ~UpgradesScene() { AnalyticsLog::Current().Close(); }
+
+  // Quits and starts the game again on the same save, back in the game scene.
+  void Restart() {
+    AnalyticsLog::Current().Close();
+    game.Restart();
+    Enter();
+  }
 
   // Flies the camera over a world point and taps the screen where it shows.
   void TapWorld(glm::vec3 world) {
@@ -101,6 +101,16 @@ class UpgradesScene {
   }
 
   TestGame game;
+
+ private:
+  void Enter() {
+    UISystem::Current().SetScreenSize({1080, 1920});
+    game.engine().store().SetInt("GuideCount", -1);
+    // Through the launch, so the analytics service is up and the events reach the log.
+    game.Launch();
+    for (int frame = 0; frame < 600 && game.engine().scenes().activeSceneIndex() != 1; ++frame) game.Frames(1);
+    game.Frames(2);
+  }
 };
 
 }  // namespace cacao::test
