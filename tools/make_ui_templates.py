@@ -509,7 +509,9 @@ def settings_page():
     language_y = y[3] - 110
     text_y, motion_y, numbers_y = language_y - 210, language_y - 325, language_y - 440
     save_y = language_y - 485 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
-    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 95
+    # The debug section (a developer's run only) keeps the frame's margin above it and below:
+    # without it the page ends where it began, the same margin under the save line.
+    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 55 - 55
     save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, SAVE_LINE_HEIGHT]),
                 [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
                   "backupText": "/Frame/SaveLine/BackupTime", "backupBtn": "/Frame/SaveLine/BackupBtn"}], [
