@@ -11,8 +11,9 @@ constexpr int kDecimals = 2;
 }  // namespace
 
 std::string RateText::PerSecond(float rate) {
-  if (!(rate < kWholeFrom)) return NumUtil::NumToString(rate);
-  std::string out = FloatText::Fixed(rate > 0.0f ? rate : 0.0f, kDecimals);
+  if (!(rate > 0.0f)) return "0";  // nothing, or a broken figure: no rate
+  if (rate >= kWholeFrom) return NumUtil::NumToString(rate);
+  std::string out = FloatText::Fixed(rate, kDecimals);
   while (out.back() == '0') out.pop_back();
   if (out.back() == '.') out.pop_back();
   return out;
