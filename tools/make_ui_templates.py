@@ -105,6 +105,20 @@ def boost(name, y, icon, label_id, active):
                  badge], active=active)
 
 
+def income_line():
+    # Under the coin counter's figure: what sales earn a second. The line takes taps like the
+    # counter does; its bar is shown from the first sale on (the line's component switches it).
+    path = "/Top/IncomeLine/IncomeBar"
+    bar = node("IncomeBar", stretch(), [image("Main/bar", SHADE, True, "Sliced")],
+               [node("IncomeText", stretch(left=18, right=14),
+                     [text("", 32, INCOME_GOLD, "MiddleLeft", min_size=18), localized()])], active=False)
+    return node("IncomeLine", rect([0, 1], [0, 1], [0, 1], [INCOME_LEFT, -126], [INCOME_WIDTH, 52]),
+                [{"type": "IncomeLine", "bar": path, "incomeText": path + "/IncomeText"}], [bar])
+
+
+INCOME_GOLD = [1.0, 0.86, 0.3, 1]
+INCOME_LEFT = 110  # under the coin counter's figure, past its icon
+INCOME_WIDTH = 280  # to the counter's right edge
 FREE_COIN_TOP = -160
 FREE_COIN_SIZE = 110
 COLUMN_MARGIN = -50  # the first boost's top under the column's top
@@ -121,6 +135,7 @@ def main_page():
         page[field + "Text"] = "/BtnBox/%sBtn/%sBox/%sText" % (path, path, path)
     top = node("Top", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 150]), [], [
         balance("CoinBox", 30, 360, "Main/coin", "CoinText"),
+        income_line(),
         # The diamonds of a grant fly to the counter's icon, found by its name.
         balance("DiamBox", 420, 260, "Main/diamond", "DiamText", "diaRect"),
         node("SetBtn", rect([1, 1], [1, 1], [1, 1], [-30, -25], [100, 100]), [image("Main/gear"), button(), effect()]),
@@ -537,7 +552,9 @@ def settings_page():
     language_y = y[3] - 110
     text_y, motion_y, numbers_y = language_y - 210, language_y - 325, language_y - 440
     save_y = language_y - 485 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
-    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 95
+    # The debug section (a developer's run only) keeps the frame's margin above it and below:
+    # without it the page ends where it began, the same margin under the save line.
+    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 55 - 55
     save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, SAVE_LINE_HEIGHT]),
                 [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
                   "backupText": "/Frame/SaveLine/BackupTime", "backupBtn": "/Frame/SaveLine/BackupBtn"}], [

@@ -147,6 +147,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--skip-launch") {
       o.skipLaunch = true;
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--backups") {
       o.backups = true;
     } else if (a == "--restore") {
@@ -270,8 +272,10 @@ std::string HelpText() {
          "                          game scene at pixel X,Y from the top-left of the picture (--size);\n"
          "                          give it again for more taps (a developer's flag: the tutorial's\n"
          "                          steps in pictures)\n"
-         "  --ads MODE              advertisements: off (the default of this build: rewards come\n"
-         "                          without them), local (a sponsored-break card), never-ready, fail\n"
+         "  --ads MODE              advertisements: off (the default, with --debug or without: rewards\n"
+         "                          come without them), local (a sponsored-break card), never-ready, fail\n"
+         "  --debug                 a developer's run: the settings page shows its debug section (coins,\n"
+         "                          the real-ads switch), the attribution service reports to its sandbox\n"
          "  --simulate HOURS        a simulated player plays HOURS of game time headless through the\n"
          "                          game's own buttons (the tutorial counts as done unless the save\n"
          "                          has it), then prints the balance report: the time to each stage,\n"

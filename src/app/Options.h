@@ -28,6 +28,9 @@ struct Options {
   bool checkAssets = false;  // the tables and every template, then stop
   std::optional<std::filesystem::path> tablesFolder;
   bool skipLaunch = false;
+  // --debug: a developer's run (the settings page's debug section, the kit's debugger, the
+  // attribution sandbox); never the game a player runs.
+  bool debug = false;
   // --open-page: the area ("Plantation", "Production", "Office") whose upgrade page a
   // screenshot opens after its seconds, as a tap on the building would.
   std::string openPage;

@@ -241,6 +241,7 @@ int Play(const cacao::Options& options) {
   engineOptions.headless = options.headless || options.screenshot.has_value() || simulate;
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
+  engineOptions.debug = options.debug;
   // On the heap: in the browser the page keeps calling the game's frames after Play's stack
   // is gone (the desktop frees it on return as before).
   const auto ownedEngine = std::make_unique<cacao::Engine>(engineOptions);

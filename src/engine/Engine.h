@@ -24,6 +24,9 @@ struct EngineOptions {
   bool headless = true;
   bool logToFile = false;      // the game's log file in the data folder
   bool resetSave = false;      // start from a fresh save; the old one is kept aside
+  // A developer's run (--debug): the platform says so when asked, as a phone's debug build
+  // does. A player's run never is one.
+  bool debug = false;
 };
 
 // The running game's platform: the world of scene objects, scenes, clocks, delayed calls,

@@ -7,7 +7,8 @@
 
 namespace cacao::test {
 
-TestGame::TestGame(std::uint64_t seed, const std::string& settings) : data_("cacao-game"), seed_(seed) {
+TestGame::TestGame(std::uint64_t seed, const std::string& settings, bool debug)
+    : data_("cacao-game"), seed_(seed), debug_(debug) {
   WriteOfflineSettings(data_.path(), settings);
   Restart();
 }
@@ -20,6 +21,7 @@ void TestGame::Restart() {
   options.dataFolder = data_.path();
   options.seed = seed_;
   options.headless = true;
+  options.debug = debug_;
   engine_ = std::make_unique<Engine>(options);
 }
 

@@ -11,10 +11,10 @@ namespace cacao::test {
 // The real engine on a temporary data folder, stepped headless at 1/60 s per frame.
 // Tests build objects directly or load a scene, step frames, and read the state. The data
 // folder's services.json points the time servers at this machine; `settings` adds JSON
-// members to it ("\"ads\": \"local\"").
+// members to it ("\"ads\": \"local\""). `debug` starts it as a developer's run (--debug).
 class TestGame {
  public:
-  explicit TestGame(std::uint64_t seed = 1, const std::string& settings = "");
+  explicit TestGame(std::uint64_t seed = 1, const std::string& settings = "", bool debug = false);
   ~TestGame();
 
   Engine& engine() { return *engine_; }
@@ -40,6 +40,7 @@ class TestGame {
  private:
   TempFolder data_;
   std::uint64_t seed_;
+  bool debug_;
   std::unique_ptr<Engine> engine_;
 };
 

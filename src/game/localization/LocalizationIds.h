@@ -30,6 +30,9 @@ struct LocalizationIds {
   static constexpr const char* ui_speedup_truckspeed = "ui_speedup_truckspeed";
   static constexpr const char* ui_boost_x2 = "ui_boost_x2";
 
+  // The main page's income line under the coin balance.
+  static constexpr const char* ui_income_per_second = "ui_income_per_second";  // {0}: coins a second
+
   // The offline pay, the reward pages and the time texts.
   static constexpr const char* ui_offline_away = "ui_offline_away";  // {0}: the time away
   static constexpr const char* ui_offline_away_counted = "ui_offline_away_counted";  // {0}: away, {1}: counted
@@ -112,6 +115,7 @@ struct LocalizationIds {
       ui_maxlevel, ui_goodscapacity_Locked,
       ui_page_upgrade, ui_page_offline, ui_page_settings, ui_page_freecoin, ui_page_double,
       ui_speedup_title, ui_speedup_workerefficiency, ui_speedup_forkliftspeed, ui_speedup_truckspeed, ui_boost_x2,
+      ui_income_per_second,
       ui_offline_away, ui_offline_away_counted, ui_offline_clock_unchecked, ui_offline_farmers, ui_offline_forklifts, ui_offline_trucks,
       ui_offline_slowest_farmers, ui_offline_slowest_forklifts, ui_offline_slowest_trucks, ui_offline_collect, ui_offline_double, ui_time_h,
       ui_time_hm, ui_time_m, ui_time_s, ui_reward_watch, ui_double_des,

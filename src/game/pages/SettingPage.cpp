@@ -46,10 +46,16 @@ void SettingPage::Fields(JsonFields& f) {
   f("_toggleHalfWidth", _toggleHalfWidth);
 }
 
-// The debug section is for the developers' builds only.
+// The debug section is for a developer's run (--debug) only. Without it the frame closes up
+// over the section's place, so the player's page keeps no empty band at its foot.
 void SettingPage::Awake() {
   const PluginManager* plugins = PluginManager::Instance();
-  if (debugSetting && !(plugins && plugins->isDebug())) debugSetting->SetActive(false);
+  if (!debugSetting || (plugins && plugins->isDebug())) return;
+  debugSetting->SetActive(false);
+  const RectTransform* section = debugSetting->rectTransform<RectTransform>();
+  if (!plane || !section || section->anchorMin.y != 1.0f || section->anchorMax.y != 1.0f) return;
+  // The section hangs from the frame's top: the frame now ends where the section began.
+  plane->sizeDelta.y = -section->offsetMax().y;
 }
 
 void SettingPage::OnEnter() {

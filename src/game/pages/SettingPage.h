@@ -9,8 +9,8 @@
 namespace cacao {
 
 // The settings pop-up: the sound switch (the master mute, kept under "SoundEnable"), the
-// player's other settings below it and, in debug builds only, the debug section. It is made
-// from its template at every opening and destroyed when it closes.
+// player's other settings below it and, in a developer's run (--debug) only, the debug
+// section. It is made from its template at every opening and destroyed when it closes.
 class SettingPage : public UIBase {
   CACAO_COMPONENT(SettingPage)
 

@@ -306,7 +306,8 @@ void TruckScript::CalCashAndEffect(float v) {
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();
   const float coins = earned * GameValue::EarningsRatio;
   GameData::SetGameCoin(GameData::GameCoin() + coins);
-  IncomeMeter::Instance().RecordSale(coins);
+  // The meter applies the ratio of the moment it is read: a boost shows in it at once.
+  IncomeMeter::Instance().RecordSale(earned);
   cargo_ = 0.0f;
   ++ProductionReport::sales;
   ProductionReport::goodsSold += v;

@@ -9,7 +9,7 @@ class Attribution {
  public:
   struct Config {
     std::string appToken;
-    bool sandbox = false;  // debug builds report to the sandbox environment
+    bool sandbox = false;  // a developer's run (--debug) reports to the sandbox environment
   };
 
   static void Start(const Config& config);

@@ -46,8 +46,9 @@ void PluginManager::Awake() {
   const ServiceSettings& settings = kit().settings();
   worldTime_ = std::make_unique<WorldTime>(WorldTime::Settings{settings.timeServers, settings.timeServerTimeoutSeconds});
   isDebug_ = InternalSDK::IsNativeDebug();
-  // The command line or the settings file may switch advertisements on in a debug build.
-  isShowAds_ = settings.ads.empty() ? !isDebug_ : settings.ads != "off";
+  // Advertisements are shown only when the command line or the settings file asks for them;
+  // a developer's run changes nothing here (its debug section can switch them in memory).
+  isShowAds_ = settings.adsMode() != AdsMode::Off;
   InitWorldTime();
 }
 

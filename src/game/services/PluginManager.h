@@ -38,7 +38,9 @@ class PluginManager : public Component {
   // Told how many seconds a rewarded advertisement stayed open.
   std::function<void(float)> VideoRewardsTimeCallback;
 
+  // A developer's run (--debug), as the native side answered when this was made.
   bool isDebug() const { return isDebug_; }
+  // Advertisements are really shown; off unless --ads or services.json asks for them.
   bool isShowAds() const { return isShowAds_; }
   void SetIsShowAds(bool show) { isShowAds_ = show; }
 
@@ -103,7 +105,7 @@ class PluginManager : public Component {
   void OnRewardedFailed(const std::string& adUnitId, int errorCode);
   void OnRewardReceived(const std::string& adUnitId, const AdReward& reward);
 
-  bool isDebug_ = true;
+  bool isDebug_ = false;
   bool isShowAds_ = true;
   BoolCallback _tempCallback;
   float _videoTime = 0.0f;

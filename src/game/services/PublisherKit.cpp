@@ -9,7 +9,6 @@
 #include "engine/resources/RequiredTemplates.h"
 #include "game/core/SelfCreating.h"
 #include "game/services/AdCard.h"
-#include "game/services/InternalSDK.h"
 
 namespace cacao {
 
@@ -36,8 +35,7 @@ PublisherKit* PublisherKit::Instance() { return SelfCreating<PublisherKit>::Inst
 void PublisherKit::Awake() {
   if (!SelfCreating<PublisherKit>::Claim(m_instance, this, "[PublisherKit]")) return;
   settings_ = ServiceSettings::Load(Engine::Exists() ? Engine::Current().options().dataFolder : std::filesystem::path());
-  const std::optional<AdsMode> asked = ParseAdsMode(settings_.ads);
-  mode_ = asked ? *asked : (InternalSDK::IsNativeDebug() ? AdsMode::Off : AdsMode::Local);
+  mode_ = settings_.adsMode();
 }
 
 std::string PublisherKit::AdUnitId(AdFormat format) { return std::string("local-") + FormatName(format); }

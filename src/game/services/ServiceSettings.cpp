@@ -103,6 +103,8 @@ void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
 
 }  // namespace
 
+AdsMode ServiceSettings::adsMode() const { return ParseAdsMode(ads).value_or(AdsMode::Off); }
+
 bool ServiceSettings::IsKey(const std::string& key) { return Setters().count(key) != 0; }
 
 bool ServiceSettings::Set(const std::string& key, const std::string& value) {

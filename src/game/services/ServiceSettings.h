@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "game/services/AdsMode.h"
+
 namespace cacao {
 
 // What the platform services are told from outside the code: the attribution app token and
@@ -20,10 +22,14 @@ struct ServiceSettings {
   std::string levelCompleteToken = "m2cjro";
   std::array<std::string, 2> timeServers{"https://www.google.com/", "https://www.cloudflare.com/"};
   float timeServerTimeoutSeconds = 5.0f;
-  // "off", "local", "never-ready" or "fail"; empty: as the build's debug flag says (off).
+  // "off", "local", "never-ready" or "fail"; empty: off.
   std::string ads;
   // Real seconds the local publisher kit takes to report itself initialised.
   float kitStartSeconds = 0.5f;
+
+  // How advertisements are served: as `ads` asks, else not at all, in every run, --debug
+  // or not, so a reward comes at once and never waits on an advertising network.
+  AdsMode adsMode() const;
 
   // The defaults, then the file in `dataFolder` (when there is one), then the overrides.
   static ServiceSettings Load(const std::filesystem::path& dataFolder);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "game/state/GameValue.h"
 
 namespace cacao {
 
@@ -31,7 +32,7 @@ float IncomeMeter::CoinsPerSecond() const {
   }
   // Early in a scene the window is the play so far: a minute of sales is not spread over two.
   const double window = std::clamp(played, 1.0, static_cast<double>(kWindowSeconds));
-  return static_cast<float>(coins / window);
+  return static_cast<float>(coins / window * GameValue::EarningsRatio);
 }
 
 void IncomeMeter::Reset() {

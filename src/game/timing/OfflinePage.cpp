@@ -12,9 +12,9 @@
 #include "game/pages/GlobalGameTip.h"
 #include "game/production/CollectEffect.h"
 #include "game/services/PluginManager.h"
-#include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/state/RateText.h"
 #include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/timing/TimeText.h"
@@ -32,16 +32,6 @@ void Say(const Ref<LocalizationText>& line, const char* id, std::vector<std::str
   line->id = id;
   line->replaceParams = std::move(params);
   line->Refresh();
-}
-
-// Goods per second: a link carries fractions of a load per second at the start, so small
-// rates keep two decimals (the short number text shows whole goods only below 1000).
-std::string PerSecond(float rate) {
-  if (!(rate < 100.0f)) return NumUtil::NumToString(rate);
-  std::string out = FloatText::Fixed(rate > 0.0f ? rate : 0.0f, 2);
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
 }
 }  // namespace
 
@@ -70,9 +60,9 @@ void OfflinePage::InitValue(int value) {
 // The three links the pay reckons with, the slowest in red with the row that lifts it.
 void OfflinePage::ShowBreakdown() {
   const ChainThroughput& c = reward_.chain;
-  Say(farmersText, LocalizationIds::ui_offline_farmers, {PerSecond(c.farmers)});
-  Say(forkliftsText, LocalizationIds::ui_offline_forklifts, {PerSecond(c.forklifts)});
-  Say(trucksText, LocalizationIds::ui_offline_trucks, {PerSecond(c.trucks)});
+  Say(farmersText, LocalizationIds::ui_offline_farmers, {RateText::PerSecond(c.farmers)});
+  Say(forkliftsText, LocalizationIds::ui_offline_forklifts, {RateText::PerSecond(c.forklifts)});
+  Say(trucksText, LocalizationIds::ui_offline_trucks, {RateText::PerSecond(c.trucks)});
   const auto mark = [&](const Ref<LocalizationText>& line, ChainLink link) {
     if (line && line->text() && reward_.slowest == link) line->text()->color = kSlowest;
   };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/Options.h"
@@ -31,6 +33,8 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
                     "--events", "12"})
           .options;
   EXPECT_TRUE(services.skipLaunch);
+  EXPECT_FALSE(services.debug);  // a player's run unless asked
+  EXPECT_TRUE(ParseOptions({"--debug"}).options.debug);
   EXPECT_TRUE(services.events);
   EXPECT_EQ(services.eventCount, 12);
   EXPECT_EQ(services.settings, (std::map<std::string, std::string>{{"ads", "never-ready"},
@@ -67,7 +71,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--headless", "--seconds", "--screenshot", "--size", "--data-dir", "--reset", "--seed",
                            "--skip-tutorial", "--lang", "--check-tables", "--skip-launch", "--ads", "--offline",
-                           "--setting", "--events", "--open-page", "--tap", "--help"}) {
+                           "--setting", "--events", "--open-page", "--tap", "--debug", "--help"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
@@ -85,6 +89,24 @@ TEST(CommandLine, HeadlessRunPrintsProgressAndSummaryAndUnknownFlagsExitTwo) {
   std::string bad;
   EXPECT_EQ(RunGame("--fly", bad), 2);
   EXPECT_NE(bad.find("unknown option \"--fly\""), std::string::npos);
+}
+
+// --debug reaches the game: only that run reports to the attribution sandbox and logs the
+// kit's debugger.
+TEST(CommandLine, OnlyADebugRunIsADevelopersRun) {
+  for (const bool debug : {false, true}) {
+    test::TempFolder data;
+    std::string out;
+    const std::string flag = debug ? "--debug " : "";
+    EXPECT_EQ(RunGame(flag + "--headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0) << out;
+    std::ifstream events(data.path() / "events.jsonl");
+    const std::string text((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(debug ? "\"environment\":\"sandbox\"" : "\"environment\":\"production\""), std::string::npos)
+        << text;
+    std::ifstream log(data.path() / "cacaoworks.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find("publisher kit debugger") != std::string::npos, debug);
+  }
 }
 
 TEST(CommandLine, CheckTablesPassesOnTheShippedTablesAndNamesWhatIsBroken) {

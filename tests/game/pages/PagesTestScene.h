@@ -9,10 +9,11 @@
 
 namespace cacao::test {
 
-// The real game scene on a fresh save, with taps aimed at interface objects.
+// The real game scene on a fresh save (a developer's run with `debug`, as --debug starts
+// one), with taps aimed at interface objects.
 class PagesTestScene {
  public:
-  PagesTestScene() {
+  explicit PagesTestScene(bool debug = false) : game(1, "", debug) {
     UISystem::Current().SetScreenSize({1080, 1920});
     game.SkipTutorial();  // the pages as a returning player finds them
     game.LoadScene(1);

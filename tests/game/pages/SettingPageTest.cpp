@@ -27,6 +27,7 @@ namespace {
 
 // The settings page opened from the main page's gear, as a player opens it.
 struct SettingsScene : PagesTestScene {
+  explicit SettingsScene(bool debug = false) : PagesTestScene(debug) {}
   SettingPage* Open() {
     TapOn(mainPage()->setBtn->gameObject());
     game.Frames(15);  // scaled in
@@ -94,18 +95,34 @@ TEST(SettingPage, ClosingPlaysTheCloseSoundFirstAndPopsAfterTheScaleDown) {
   EXPECT_EQ(UIManager::Instance().OpenPanels().front(), scene.mainPage());
 }
 
-TEST(SettingPage, TheDebugCornerSwitchesRealAdsAndAddsCoins) {
-  SettingsScene scene;
-  SettingPage* page = scene.Open();
-  ASSERT_TRUE(PluginManager::Instance()->isDebug());  // every desktop build is a debug build
-  ASSERT_TRUE(page->debugSetting->activeInHierarchy());
-  const bool ads = PluginManager::Instance()->isShowAds();
-  scene.TapOn(scene.Child(page, "Frame/DebugSetting/ShowAds"));
-  EXPECT_EQ(PluginManager::Instance()->isShowAds(), !ads);
-  const float coins = GameData::GameCoin();
-  scene.TapOn(scene.Child(page, "Frame/DebugSetting/AddCoinBtn"));
-  EXPECT_EQ(GameData::GameCoin(), coins + 100000000.0f);
-  EXPECT_EQ(scene.mainPage()->coinText->text, NumUtil::NumToString(coins + 100000000.0f));
+// A developer's run (--debug) has the debug section, and it works. The game a player runs
+// has none: nothing to see, nothing answers a tap where its controls stand in a developer's
+// run, and the frame ends under the save line.
+TEST(SettingPage, TheDebugSectionShowsAndWorksOnlyInADevelopersRun) {
+  glm::vec2 adsSwitch{0.0f}, coinButton{0.0f};  // where a developer presses them
+  for (const bool debug : {true, false}) {
+    SettingsScene scene(debug);
+    SettingPage* page = scene.Open();
+    EXPECT_EQ(PluginManager::Instance()->isDebug(), debug);
+    EXPECT_EQ(page->debugSetting->activeInHierarchy(), debug);
+    if (debug) {
+      adsSwitch = PagesTestScene::ScreenRect(scene.Child(page, "Frame/DebugSetting/ShowAds")).center();
+      coinButton = PagesTestScene::ScreenRect(scene.Child(page, "Frame/DebugSetting/AddCoinBtn")).center();
+    }
+    const Rect frame = PagesTestScene::ScreenRect(scene.Child(page, "Frame"));
+    const GameObject& last = debug ? *page->debugSetting : scene.Child(page, "Frame/SaveLine");
+    // Screen points count from the bottom: the frame's foot is its min.y, the same margin
+    // under the last row either way.
+    EXPECT_NEAR(PagesTestScene::ScreenRect(last).min.y - frame.min.y, 55.0f, 1.0f) << debug;
+
+    EXPECT_FALSE(PluginManager::Instance()->isShowAds()) << debug;  // off by default in either run
+    UISystem::Current().Tap(adsSwitch);
+    EXPECT_EQ(PluginManager::Instance()->isShowAds(), debug);
+    const float coins = GameData::GameCoin();
+    UISystem::Current().Tap(coinButton);
+    EXPECT_EQ(GameData::GameCoin(), debug ? coins + 100000000.0f : coins);
+    EXPECT_EQ(scene.mainPage()->coinText->text, NumUtil::NumToString(GameData::GameCoin()));
+  }
 }
 
 TEST(SettingPage, EachSettingBelowTheSwitchIsStoredAndAppliedAtOnce) {

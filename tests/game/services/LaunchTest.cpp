@@ -77,8 +77,7 @@ TEST(Launch, ServicesStartWhenTheKitIsInitialisedAndEventsWaitForThem) {
   EXPECT_FALSE(PublisherKit::Instance()->IsInitialized());
   EXPECT_FALSE(log.Contains("attribution started"));
   services.IntoTheGame();
-  EXPECT_TRUE(log.Contains("attribution started: app token tk2rmbyu8vxa, environment sandbox"));
-  EXPECT_TRUE(log.Contains("publisher kit debugger"));
+  EXPECT_TRUE(log.Contains("attribution started: app token tk2rmbyu8vxa, environment production"));
   PublisherKit::Instance()->LogUAEvent("ua7tok");
   services.plugins().Event_LevelComplete(15, 100);
   services.plugins().Event_LevelComplete(std::string("14"), 100);
@@ -88,6 +87,23 @@ TEST(Launch, ServicesStartWhenTheKitIsInitialisedAndEventsWaitForThem) {
   EXPECT_EQ(ids, (std::vector<std::string>{"start", "Custom:offline_cash_close", "ua7tok", "Complete:World1:Level15", "m2cjro",
                                            "Complete:World1:Level14"}));
   AnalyticsLog::Current().Close();
+}
+
+// Only a developer's run (--debug) reports to the attribution sandbox and shows the kit's
+// debugger; the game a player runs reports to production.
+TEST(Launch, TheAttributionEnvironmentAndTheKitsDebuggerFollowTheDebugFlag) {
+  for (const bool debug : {false, true}) {
+    LogCapture log;
+    test::ServicesGame services("", debug);
+    services.IntoTheGame();
+    std::vector<std::string> environments;
+    for (const auto& e : AnalyticsLog::ReadLast(services.game.dataFolder(), 100)) {
+      if (e["kind"] == "attribution" && e["id"] == "start") environments.push_back(e["fields"]["environment"]);
+    }
+    EXPECT_EQ(environments, std::vector<std::string>{debug ? "sandbox" : "production"});
+    EXPECT_EQ(log.Contains("publisher kit debugger"), debug);
+    AnalyticsLog::Current().Close();
+  }
 }
 
 TEST(Launch, WithoutTheLaunchScreenTheServicesStillStart) {

@@ -211,17 +211,26 @@ TEST_F(AdsOffTest, WithAdvertisementsOffTheRewardComesAtOnceAndNoPositionIsLogge
   EXPECT_TRUE(services.plugins().ShowInterstitialAd(4));
 }
 
-TEST(PluginManagerDefaults, ThisBuildIsADebugBuildSoRewardsComeWithoutAdvertisements) {
-  test::ServicesGame services;
-  services.IntoTheGame();
-  EXPECT_TRUE(services.plugins().isDebug());
-  EXPECT_FALSE(services.plugins().isShowAds());
-  EXPECT_TRUE(services.plugins().RewardedAdIsReady());
-  std::optional<std::string> idfa = "unset";
-  services.plugins().RequestIDFA([&](const std::optional<std::string>& id) { idfa = id; });
-  EXPECT_FALSE(idfa.has_value());
-  EXPECT_FALSE(services.plugins().HaveBanner());
-  AnalyticsLog::Current().Close();
+// Advertisements are off unless asked for, in a player's run and in a developer's (--debug)
+// alike: a reward comes at once, with no network to wait on.
+TEST(PluginManagerDefaults, RewardsComeWithoutAdvertisementsWithDebugOrWithout) {
+  for (const bool debug : {false, true}) {
+    test::ServicesGame services("", debug);
+    services.IntoTheGame();
+    EXPECT_EQ(services.plugins().isDebug(), debug);
+    EXPECT_FALSE(services.plugins().isShowAds()) << debug;
+    EXPECT_EQ(PublisherKit::Instance()->mode(), AdsMode::Off) << debug;
+    EXPECT_TRUE(services.plugins().RewardedAdIsReady()) << debug;
+    int granted = 0;
+    services.plugins().ShowRewardsAd([&](bool yes) { granted += yes ? 1 : -1; });
+    EXPECT_EQ(granted, 1) << debug;
+    EXPECT_EQ(services.game.world().FindObjectOfType<AdCard>(), nullptr);
+    std::optional<std::string> idfa = "unset";
+    services.plugins().RequestIDFA([&](const std::optional<std::string>& id) { idfa = id; });
+    EXPECT_FALSE(idfa.has_value());
+    EXPECT_FALSE(services.plugins().HaveBanner());
+    AnalyticsLog::Current().Close();
+  }
 }
 
 }  // namespace

@@ -11,10 +11,11 @@
 namespace cacao::test {
 
 // The real game started as a player starts it (launch scene, services, game scene), with
-// the service settings given as JSON members, and taps aimed at interface objects.
+// the service settings given as JSON members (and as a developer's run with `debug`), and
+// taps aimed at interface objects.
 class ServicesGame {
  public:
-  explicit ServicesGame(const std::string& settings = "") : game(1, settings) {
+  explicit ServicesGame(const std::string& settings = "", bool debug = false) : game(1, settings, debug) {
     UISystem::Current().SetScreenSize({1080, 1920});
     game.SkipTutorial();  // a returning player: the taps go to the pages, not the tutorial's mask
     game.Launch();

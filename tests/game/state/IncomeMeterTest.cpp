@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
+#include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
 #include "support/TestGame.h"
 
@@ -13,7 +14,10 @@ namespace {
 
 class IncomeMeterTest : public ::testing::Test {
  protected:
-  void SetUp() override { meter.Reset(); }
+  void SetUp() override {
+    meter.Reset();
+    GameValue::EarningsRatio = 1.0f;  // no double earnings running
+  }
   void TearDown() override { Time::SetTimeScale(1.0f); }
   test::TestGame game;  // its frames advance the play clock
   IncomeMeter& meter = IncomeMeter::Instance();
@@ -56,6 +60,20 @@ TEST_F(IncomeMeterTest, APauseIsNoPlayAndBrokenAmountsAreNoIncome) {
   Time::SetTimeScale(0.0f);  // an advertisement runs
   game.Seconds(300.0f);
   EXPECT_EQ(meter.CoinsPerSecond(), before);
+}
+
+// Sales count at their price before the earnings ratio and are read at the ratio in force,
+// so a boost doubles the reading at once and its end halves it at once.
+TEST_F(IncomeMeterTest, ReadsAtTheEarningsRatioInForceNow) {
+  game.Seconds(10.0f);
+  meter.RecordSale(40.0f);
+  EXPECT_NEAR(meter.CoinsPerSecond(), 4.0f, 0.01f);
+  GameValue::EarningsRatio = 2.0f;
+  EXPECT_NEAR(meter.CoinsPerSecond(), 8.0f, 0.02f);
+  meter.RecordSale(40.0f);  // a sale during the boost, at its price before the ratio
+  EXPECT_NEAR(meter.CoinsPerSecond(), 16.0f, 0.04f);
+  GameValue::EarningsRatio = 1.0f;
+  EXPECT_NEAR(meter.CoinsPerSecond(), 8.0f, 0.02f);
 }
 
 TEST_F(IncomeMeterTest, ANewSceneStartsFromNothing) {

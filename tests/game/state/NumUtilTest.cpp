@@ -7,6 +7,7 @@
 #include "game/state/FloatText.h"
 #include "game/state/LargeNumSign.h"
 #include "game/state/NumUtil.h"
+#include "game/state/RateText.h"
 
 namespace cacao {
 namespace {
@@ -94,6 +95,19 @@ TEST(FloatText, GeneralFormatOfASingleFloat) {
   EXPECT_EQ(FloatText::General(-2.5f), "-2.5");
   EXPECT_EQ(FloatText::Fixed(1.25, 3), "1.250");
   EXPECT_EQ(FloatText::Plain(123456789557014429696.0, 15), "123456789557014000000");
+}
+
+// An amount a second keeps its decimals while it is small (the short text would read 0 for
+// a third of a coin) and is the short text, in the notation chosen, from 100 on.
+TEST(RateText, SmallRatesKeepTwoDecimalsAndLargeOnesAreTheShortText) {
+  const FloatCase cases[] = {{0.0f, "0"},   {0.333f, "0.33"}, {0.5f, "0.5"},    {12.5f, "12.5"},
+                             {99.5f, "99.5"}, {100.0f, "100"},  {1040.0f, "1.04K"}, {-1.0f, "0"},
+                             {std::numeric_limits<float>::quiet_NaN(), "0"}};
+  for (const FloatCase& c : cases) EXPECT_EQ(RateText::PerSecond(c.value), c.text) << c.value;
+  NumUtil::SetNotation(NumUtil::Notation::Scientific);
+  EXPECT_EQ(RateText::PerSecond(1234567.0f), "1.23e6");
+  EXPECT_EQ(RateText::PerSecond(0.25f), "0.25");
+  NumUtil::SetNotation(NumUtil::Notation::Short);
 }
 
 }  // namespace
