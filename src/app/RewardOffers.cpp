@@ -50,15 +50,6 @@ const char* RewardOffers::Name(RewardKind kind) {
   return "?";
 }
 
-RewardKind RewardOffers::SpeedKind(SpeedType type) {
-  switch (type) {
-    case SpeedType::worker: return RewardKind::WorkerSpeed;
-    case SpeedType::forklift: return RewardKind::ForkliftSpeed;
-    case SpeedType::truck: return RewardKind::TruckSpeed;
-  }
-  return RewardKind::WorkerSpeed;
-}
-
 void RewardOffers::Seen(RewardKind kind, bool shown) {
   if (shown && !shown_[Index(kind)]) ++offered_[Index(kind)];
   shown_[Index(kind)] = shown;

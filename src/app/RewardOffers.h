@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/state/Enums.h"
-
 namespace cacao {
 
 // The rewards a video can bring, as the player meets them.
@@ -46,7 +44,6 @@ class RewardOffers {
   void Report(std::ostream& out, std::optional<double> everythingBought) const;
 
   static const char* Name(RewardKind kind);
-  static RewardKind SpeedKind(SpeedType type);
 
  private:
   static std::size_t Index(RewardKind kind) { return static_cast<std::size_t>(kind); }

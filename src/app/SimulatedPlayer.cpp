@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "app/PlayerEye.h"
@@ -97,7 +98,7 @@ bool SimulatedPlayer::AnswerOffer() {
   std::optional<RewardKind> kind;
   bool taken = false;
   if (auto* speed = dynamic_cast<SpeedPlane*>(top)) {
-    kind = RewardOffers::SpeedKind(speed->_speedType);
+    kind = boostOpened_;  // the page of the boost button pressed
     taken = Answer(speed->yesBtn, speed->closeBtn, takeOffers_);
   } else if (auto* doubling = dynamic_cast<DoublePage*>(top)) {
     kind = RewardKind::DoubleEarnings;
@@ -116,14 +117,20 @@ bool SimulatedPlayer::AnswerOffer() {
 // The main page's offers: the free coins while the car waits, a boost while it is offered,
 // the double earnings while none run (their countdown shows). A player who declines videos
 // still taps the car to see what it brings, and declines it on its page.
-bool SimulatedPlayer::TakeMainPageOffer() const {
+bool SimulatedPlayer::TakeMainPageOffer() {
   MainPage* main = UIManager::Instance().mainPage.get();
   if (!main || PlayerEye::TopPanel() != static_cast<UIBase*>(main)) return false;
   if (PlayerEye::PressIfShown(main->freeCoinPop)) return true;
   if (!takeOffers_) return false;
-  return PlayerEye::PressIfShown(main->workerSpeedBtn) || PlayerEye::PressIfShown(main->forkliftSpeedBtn) ||
-         PlayerEye::PressIfShown(main->truckSpeedBtn) ||
-         (!PlayerEye::Shown(main->doubleBox) && PlayerEye::PressIfShown(main->doubleBtn));
+  const std::pair<const Ref<Button>*, RewardKind> boosts[] = {{&main->workerSpeedBtn, RewardKind::WorkerSpeed},
+                                                              {&main->forkliftSpeedBtn, RewardKind::ForkliftSpeed},
+                                                              {&main->truckSpeedBtn, RewardKind::TruckSpeed}};
+  for (const auto& [button, kind] : boosts) {
+    if (!PlayerEye::PressIfShown(*button)) continue;
+    boostOpened_ = kind;
+    return true;
+  }
+  return !PlayerEye::Shown(main->doubleBox) && PlayerEye::PressIfShown(main->doubleBtn);
 }
 
 // An advance costs nothing and opens new rows: taken first.

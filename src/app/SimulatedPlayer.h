@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/RewardOffers.h"
 #include "app/Strategy.h"
 
 namespace cacao {
 
-class RewardOffers;
 class UpgradePage;
 
 // A player who only does what a player can: opens an area's page as a tap on its building
@@ -32,7 +32,7 @@ class SimulatedPlayer {
   };
 
   bool AnswerOffer();
-  bool TakeMainPageOffer() const;
+  bool TakeMainPageOffer();
   bool TakeFreeLevel();
   std::optional<Plan> Choose() const;
   std::optional<Plan> NextBuy() const;
@@ -43,6 +43,7 @@ class SimulatedPlayer {
   Strategy strategy_;
   bool takeOffers_;
   RewardOffers* offers_;
+  RewardKind boostOpened_ = RewardKind::WorkerSpeed;
 };
 
 }  // namespace cacao
