@@ -44,9 +44,9 @@ double BalanceFigures::Stretch::Ratio() const {
   return endIncome / startIncome;
 }
 
-BalanceFigures::BalanceFigures(Inputs inputs) : in_(std::move(inputs)) {}
+BalanceFigures::BalanceFigures(Inputs inputs) : in_(std::move(inputs)), firstSalesRow_(FindFirstSalesRow()) {}
 
-std::size_t BalanceFigures::FirstSalesRow() const {
+std::size_t BalanceFigures::FindFirstSalesRow() const {
   if (!in_.opening.firstSale) return in_.rows.size();
   const double firstSale = *in_.opening.firstSale;
   const auto row = std::find_if(in_.rows.begin(), in_.rows.end(), [firstSale](const SimulationLog::Row& r) {
@@ -60,8 +60,8 @@ double BalanceFigures::End() const { return in_.everythingAt.value_or(in_.played
 std::optional<std::size_t> BalanceFigures::MinuteRow(double seconds) const {
   const std::size_t first = FirstSalesRow();
   if (first >= in_.rows.size()) return std::nullopt;
-  const auto holding = std::find_if(in_.rows.begin(), in_.rows.end(), [seconds](const SimulationLog::Row& r) {
-    return static_cast<double>(r.seconds) >= seconds;
+  const auto holding = std::lower_bound(in_.rows.begin(), in_.rows.end(), seconds, [](const SimulationLog::Row& r, double at) {
+    return static_cast<double>(r.seconds) < at;
   });
   // A moment after the last whole minute (the run's end between two rows) reads the last one.
   const std::size_t row = holding == in_.rows.end() ? in_.rows.size() - 1 : static_cast<std::size_t>(holding - in_.rows.begin());
@@ -76,16 +76,19 @@ double BalanceFigures::MinuteIncome(double seconds) const {
 double BalanceFigures::SmoothedIncome(double seconds) const {
   const std::size_t first = FirstSalesRow();
   if (first >= in_.rows.size()) return 0.0;
+  // The rows are a minute apart in time order: the window is a run of them.
+  const auto ending = [this](double t) {
+    return static_cast<std::size_t>(std::upper_bound(in_.rows.begin(), in_.rows.end(), t,
+                                                     [](double at, const SimulationLog::Row& r) {
+                                                       return at < static_cast<double>(r.seconds);
+                                                     }) -
+                                    in_.rows.begin());
+  };
+  const std::size_t from = std::max(first, ending(seconds - kSmoothing)), to = ending(seconds);
+  if (from >= to) return in_.rows[first].incomePerSecond;
   double sum = 0.0;
-  int minutes = 0;
-  for (std::size_t r = first; r < in_.rows.size(); ++r) {
-    const double end = static_cast<double>(in_.rows[r].seconds);
-    if (end > seconds) break;
-    if (end <= seconds - kSmoothing) continue;
-    sum += in_.rows[r].incomePerSecond;
-    ++minutes;
-  }
-  return minutes > 0 ? sum / minutes : in_.rows[first].incomePerSecond;
+  for (std::size_t r = from; r < to; ++r) sum += in_.rows[r].incomePerSecond;
+  return sum / static_cast<double>(to - from);
 }
 
 std::vector<BalanceFigures::Span> BalanceFigures::Spans() const {

@@ -73,7 +73,8 @@ class BalanceFigures {
 
  private:
   // The first row whose minute began after the first sale (rows' size when none).
-  std::size_t FirstSalesRow() const;
+  std::size_t FindFirstSalesRow() const;
+  std::size_t FirstSalesRow() const { return firstSalesRow_; }
   // The row MinuteIncome reads (none before a whole minute of sales).
   std::optional<std::size_t> MinuteRow(double seconds) const;
   double End() const;  // everything bought, else the run's end
@@ -83,6 +84,7 @@ class BalanceFigures {
   void ReportOpening(std::ostream& out) const;
 
   Inputs in_;
+  std::size_t firstSalesRow_;
 };
 
 }  // namespace cacao
