@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "app/PlayerEye.h"
+#include "app/RewardOffers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/UIManager.h"
@@ -24,28 +27,12 @@
 namespace cacao {
 namespace {
 
-bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
-bool Shown(const Ref<Button>& button) { return button && button->gameObject().activeInHierarchy(); }
-
-// A press as a finger's: only on a button the player can see and that takes taps.
-bool PressIfShown(const Ref<Button>& button) {
-  if (!Shown(button) || !button->interactable) return false;
-  button->Press();
-  return true;
-}
-
-UIBase* TopPanel() {
-  const std::vector<UIBase*> panels = UIManager::Instance().OpenPanels();
-  return panels.empty() ? nullptr : panels.back();
-}
-
-// The reward page in front, answered yes (a video watched) or closed.
-template <class Page, class Yes>
-bool Answer(UIBase* top, Yes yes, bool take) {
-  auto* page = dynamic_cast<Page*>(top);
-  if (!page) return false;
-  if (!(take && PressIfShown(page->*yes))) PressIfShown(page->closeBtn);
-  return true;
+// The reward page in front answered: yes (a video watched) when the player takes offers and
+// the button shows, else closed. True when the video was asked for.
+bool Answer(const Ref<Button>& yes, const Ref<Button>& close, bool take) {
+  if (take && PlayerEye::PressIfShown(yes)) return true;
+  PlayerEye::PressIfShown(close);
+  return false;
 }
 
 // An area whose page was never opened has no stage stored yet; its page shows stage 1 and
@@ -96,39 +83,54 @@ bool StageFull(const char* area, int stage) {
 }  // namespace
 
 void SimulatedPlayer::Act() {
-  if (AnswerOffer() || TakeMainPageOffer()) return;
+  if (AnswerOffer() || TakeMainPageOffer() || TakeFreeLevel()) return;
   const std::optional<Plan> plan = Choose();
   if (plan && (plan->sheet.empty() || GameData::GameCoin() > plan->cost)) {
     Carry(*plan);
     return;
   }
   // Saving up: back to the world, as a player leaves a page it cannot buy on.
-  if (auto* page = dynamic_cast<UpgradePage*>(TopPanel())) PressIfShown(page->closeBtn);
+  if (auto* page = dynamic_cast<UpgradePage*>(PlayerEye::TopPanel())) PlayerEye::PressIfShown(page->closeBtn);
 }
 
 bool SimulatedPlayer::AnswerOffer() {
-  UIBase* top = TopPanel();
-  // A row's free level shows right after the purchase that earned it: taken before the page
-  // is left, since leaving it ends the offer.
-  if (auto* page = dynamic_cast<UpgradePage*>(top); page && takeOffers_) {
-    for (UpgradeItem* row : page->Items()) {
-      if (PressIfShown(row->freeBtn)) return true;
-    }
+  UIBase* top = PlayerEye::TopPanel();
+  std::optional<RewardKind> kind;
+  bool taken = false;
+  if (auto* speed = dynamic_cast<SpeedPlane*>(top)) {
+    kind = boostOpened_;  // the page of the boost button pressed
+    taken = Answer(speed->yesBtn, speed->closeBtn, takeOffers_);
+  } else if (auto* doubling = dynamic_cast<DoublePage*>(top)) {
+    kind = RewardKind::DoubleEarnings;
+    taken = Answer(doubling->yesBtn, doubling->closeBtn, takeOffers_);
+  } else if (auto* coins = dynamic_cast<FreeCoinPlane*>(top)) {
+    kind = RewardKind::FreeCoins;
+    taken = Answer(coins->yesBtn, coins->closeBtn, takeOffers_);
+  } else if (auto* offline = dynamic_cast<OfflinePage*>(top)) {
+    kind = RewardKind::OfflineDouble;
+    taken = Answer(offline->receBtn, offline->closeBtn, takeOffers_);
   }
-  return Answer<SpeedPlane>(top, &SpeedPlane::yesBtn, takeOffers_) ||
-         Answer<DoublePage>(top, &DoublePage::yesBtn, takeOffers_) ||
-         Answer<FreeCoinPlane>(top, &FreeCoinPlane::yesBtn, takeOffers_) ||
-         Answer<OfflinePage>(top, &OfflinePage::receBtn, takeOffers_);
+  if (taken && offers_) offers_->Taken(*kind);
+  return kind.has_value();
 }
 
 // The main page's offers: the free coins while the car waits, a boost while it is offered,
-// the double earnings while none run (their countdown shows).
-bool SimulatedPlayer::TakeMainPageOffer() const {
-  if (!takeOffers_) return false;
+// the double earnings while none run (their countdown shows). A player who declines videos
+// still taps the car to see what it brings, and declines it on its page.
+bool SimulatedPlayer::TakeMainPageOffer() {
   MainPage* main = UIManager::Instance().mainPage.get();
-  if (!main || TopPanel() != static_cast<UIBase*>(main)) return false;
-  return PressIfShown(main->freeCoinPop) || PressIfShown(main->workerSpeedBtn) || PressIfShown(main->forkliftSpeedBtn) ||
-         PressIfShown(main->truckSpeedBtn) || (!Shown(main->doubleBox) && PressIfShown(main->doubleBtn));
+  if (!main || PlayerEye::TopPanel() != static_cast<UIBase*>(main)) return false;
+  if (PlayerEye::PressIfShown(main->freeCoinPop)) return true;
+  if (!takeOffers_) return false;
+  const std::pair<const Ref<Button>*, RewardKind> boosts[] = {{&main->workerSpeedBtn, RewardKind::WorkerSpeed},
+                                                              {&main->forkliftSpeedBtn, RewardKind::ForkliftSpeed},
+                                                              {&main->truckSpeedBtn, RewardKind::TruckSpeed}};
+  for (const auto& [button, kind] : boosts) {
+    if (!PlayerEye::PressIfShown(*button)) continue;
+    boostOpened_ = kind;
+    return true;
+  }
+  return !PlayerEye::Shown(main->doubleBox) && PlayerEye::PressIfShown(main->doubleBtn);
 }
 
 // An advance costs nothing and opens new rows: taken first.
@@ -180,27 +182,40 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::NextBuy() const {
 
 // The area's page in front, then the press; another page in front is closed first.
 void SimulatedPlayer::Carry(const Plan& plan) {
-  UIBase* top = TopPanel();
+  UIBase* top = PlayerEye::TopPanel();
   auto* page = dynamic_cast<UpgradePage*>(top);
   if (page && page->type == plan.area) {
     Press(*page, plan);
   } else if (page) {
-    PressIfShown(page->closeBtn);
+    PlayerEye::PressIfShown(page->closeBtn);
   } else if (top && top == static_cast<UIBase*>(UIManager::Instance().mainPage.get())) {
     UpgradePage::OpenForArea(plan.area);
   }
 }
 
+// A free level on the page in front is taken before anything else: leaving the page, to
+// save up or to buy elsewhere, would end the offer.
+bool SimulatedPlayer::TakeFreeLevel() {
+  auto* page = takeOffers_ ? dynamic_cast<UpgradePage*>(PlayerEye::TopPanel()) : nullptr;
+  if (!page) return false;
+  for (UpgradeItem* row : page->Items()) {
+    if (!PlayerEye::PressIfShown(row->freeBtn)) continue;
+    if (offers_) offers_->Taken(RewardKind::FreeUpgrade);
+    return true;
+  }
+  return false;
+}
+
 void SimulatedPlayer::Press(UpgradePage& page, const Plan& plan) {
   if (plan.sheet.empty()) {
-    PressIfShown(page.advancedBtn);
+    PlayerEye::PressIfShown(page.advancedBtn);
     return;
   }
   for (UpgradeItem* row : page.Items()) {
     if (row->_sheetName != plan.sheet) continue;
-    if (PressIfShown(row->UpgradeBtn)) return;
+    if (PlayerEye::PressIfShown(row->UpgradeBtn)) return;
     // The row offers its level only for a video: closing the page ends that offer.
-    if (Shown(row->freeBtn)) PressIfShown(page.closeBtn);
+    if (PlayerEye::Shown(row->freeBtn)) PlayerEye::PressIfShown(page.closeBtn);
     return;
   }
 }

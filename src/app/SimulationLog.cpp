@@ -30,7 +30,10 @@ bool AtLastLevel(const char* sheet) {
 
 SimulationLog::SimulationLog(std::ostream* csv) : csv_(csv) {
   earnedAtLastMinute_ = ProductionReport::coinsEarned;
+  earnedAtStart_ = ProductionReport::coinsEarned;
   levels_ = TotalLevels();
+  for (int s = 0; s < kSheets; ++s) sheetLevels_[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
+  modelled_ = ModelledIncome();
   for (int a = 0; a < kAreas; ++a) {
     stages_[a] = AreaStage(a);
     stageAt_[a][static_cast<std::size_t>(std::clamp(stages_[a], 0, TableCheck::kLastStage))] = 0.0;
@@ -58,10 +61,16 @@ int SimulationLog::LowestStage() const {
   return std::clamp(*std::min_element(stages_.begin(), stages_.end()), 0, TableCheck::kLastStage);
 }
 
+double SimulationLog::ModelledIncome() {
+  return static_cast<double>(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond);
+}
+
 void SimulationLog::Observe(double seconds) {
+  lastMinute_.emplace_back(seconds, ProductionReport::coinsEarned);
+  while (lastMinute_.front().first < seconds - kMinute) lastMinute_.pop_front();
   if (const int levels = TotalLevels(); levels != levels_) {
     levels_ = levels;
-    purchases_.push_back(seconds);
+    NotePurchase(seconds);
     if (seconds - lastPurchase_ > longestWait_) {
       longestWait_ = seconds - lastPurchase_;
       longestWaitFrom_ = lastPurchase_;
@@ -73,13 +82,54 @@ void SimulationLog::Observe(double seconds) {
     }
     lastPurchase_ = seconds;
   }
+  modelled_ = ModelledIncome();
+  const int lowestBefore = LowestStage();
   for (int a = 0; a < kAreas; ++a) {
     const int stage = std::clamp(AreaStage(a), 0, TableCheck::kLastStage);
     if (stage == stages_[a]) continue;
     stages_[a] = stage;
     if (!stageAt_[a][static_cast<std::size_t>(stage)]) stageAt_[a][static_cast<std::size_t>(stage)] = seconds;
   }
+  NoteOpening(seconds, lowestBefore);
   if (!everythingAt_ && EverythingBought()) everythingAt_ = seconds;
+}
+
+// Which sheet rose, and what the chain model made of it: a level that raises nothing is a
+// level the tables ask the player to buy for its own sake.
+void SimulationLog::NotePurchase(double seconds) {
+  Purchase purchase;
+  purchase.seconds = seconds;
+  purchase.modelledBefore = modelled_;
+  purchase.modelledAfter = ModelledIncome();
+  for (int s = 0; s < kSheets; ++s) {
+    const char* sheet = TableCheck::kSheets[static_cast<std::size_t>(s)];
+    const int level = SheetLevel::Read(sheet);
+    if (level == sheetLevels_[static_cast<std::size_t>(s)]) continue;
+    sheetLevels_[static_cast<std::size_t>(s)] = level;
+    purchase.sheets += (purchase.sheets.empty() ? "" : "+") + std::string(sheet);
+  }
+  purchases_.push_back(std::move(purchase));
+}
+
+double SimulationLog::SalesMinute(double seconds) const {
+  const double span = std::min(kMinute, seconds - lastMinute_.front().first);
+  if (!(span > 0.0)) return 0.0;
+  return (lastMinute_.back().second - lastMinute_.front().second) / span;
+}
+
+void SimulationLog::NoteOpening(double seconds, int lowestBefore) {
+  if (!opening_.firstSale && ProductionReport::coinsEarned > earnedAtStart_) opening_.firstSale = seconds;
+  if (opening_.firstSale && !opening_.firstMinuteAt && seconds >= *opening_.firstSale + kMinute) {
+    // Nothing was sold before the first sale: the minute counts it too.
+    opening_.firstMinuteAt = seconds;
+    opening_.firstMinuteMeasured = (ProductionReport::coinsEarned - earnedAtStart_) / kMinute;
+    opening_.firstMinuteModelled = modelled_;
+  }
+  if (lowestBefore == 1 && LowestStage() > 1) {
+    opening_.leftAt = seconds;
+    opening_.leftMeasured = SalesMinute(seconds);
+    opening_.leftModelled = modelled_;
+  }
 }
 
 void SimulationLog::Minute(long seconds) {
@@ -137,7 +187,7 @@ std::string SimulationLog::Clock(double seconds) {
 void SimulationLog::Report(std::ostream& out, double playedSeconds) const {
   out << "Balance report after " << Clock(playedSeconds) << " of game time\n";
   for (std::size_t n = 0; n < 2; ++n) {
-    out << "  purchase " << n + 1 << ": " << (n < purchases_.size() ? Clock(purchases_[n]) : "none") << "\n";
+    out << "  purchase " << n + 1 << ": " << (n < purchases_.size() ? Clock(purchases_[n].seconds) : "none") << "\n";
   }
   out << "  purchases in all: " << purchases_.size() << "\n";
   for (int a = 0; a < kAreas; ++a) {

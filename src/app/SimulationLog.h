@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/state/ChainModel.h"
@@ -29,6 +31,27 @@ class SimulationLog {
     int unitsWaiting = 0;
   };
 
+  // A level that rose (bought, or free for a video) and the chain model's income per second
+  // at the look before it and after it.
+  struct Purchase {
+    double seconds = 0.0;
+    std::string sheets;  // the sheet whose level rose ("A+B" should one look see two)
+    double modelledBefore = 0.0, modelledAfter = 0.0;
+  };
+
+  // The opening's growth: the income a minute after the first sale, and when the last area
+  // left stage 1, each measured (the sales of the minute up to that look, per second) and
+  // modelled (the chain model at that look).
+  struct Opening {
+    std::optional<double> firstSale;  // the look that first saw a sale
+    std::optional<double> firstMinuteAt, firstMinuteMeasured, firstMinuteModelled;
+    std::optional<double> leftAt, leftMeasured, leftModelled;
+  };
+
+  // When each area reached each stage (the starting save's stage at 0; stages it had passed
+  // before the run, and those not reached, empty).
+  using StageTimes = std::array<std::array<std::optional<double>, TableCheck::kLastStage + 1>, kAreas>;
+
   // The game as it starts (the save may already hold levels and stages).
   explicit SimulationLog(std::ostream* csv);
 
@@ -46,20 +69,34 @@ class SimulationLog {
   static std::string Clock(double seconds);  // h:mm:ss
 
   const std::vector<Row>& rows() const { return rows_; }
+  const StageTimes& stageAt() const { return stageAt_; }
+  const std::vector<Purchase>& purchases() const { return purchases_; }
+  const std::optional<double>& everythingAt() const { return everythingAt_; }
+  const Opening& opening() const { return opening_; }
   // The lowest stage the three areas have reached.
   int LowestStage() const;
 
  private:
   static int TotalLevels();
   static bool EverythingBought();
+  static double ModelledIncome();
+  void NotePurchase(double seconds);
+  void NoteOpening(double seconds, int lowestBefore);
+  // Sales of the minute up to the look at `seconds`, per second (the run so far, when shorter).
+  double SalesMinute(double seconds) const;
 
   std::ostream* csv_;
   std::vector<Row> rows_;
   double earnedAtLastMinute_ = 0.0;
   int levels_ = 0;
+  std::array<int, kSheets> sheetLevels_{};
+  double modelled_ = 0.0;  // the chain model's income at the last look
   std::array<int, kAreas> stages_{};
-  std::array<std::array<std::optional<double>, TableCheck::kLastStage + 1>, kAreas> stageAt_{};
-  std::vector<double> purchases_;
+  StageTimes stageAt_{};
+  std::vector<Purchase> purchases_;
+  double earnedAtStart_ = 0.0;
+  std::deque<std::pair<double, double>> lastMinute_;  // (look, coins earned by then) over the last minute
+  Opening opening_;
   double lastPurchase_ = 0.0;
   double longestWait_ = 0.0, longestWaitFrom_ = 0.0;
   double longestClimbWait_ = 0.0, longestClimbWaitFrom_ = 0.0;  // while the lowest stage is below the last

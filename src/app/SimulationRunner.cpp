@@ -7,8 +7,10 @@
 #include <iomanip>
 #include <ostream>
 
+#include "app/BalanceFigures.h"
 #include "app/ExitStatus.h"
 #include "app/OfflineHour.h"
+#include "app/RewardOffers.h"
 #include "app/SimulationLog.h"
 #include "app/StageSaves.h"
 #include "engine/Engine.h"
@@ -74,7 +76,8 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   out << "Simulating " << SimulationLog::Clock(total) << " of game time: strategy " << StrategyName(settings.strategy)
       << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n" << std::flush;
 
-  SimulatedPlayer player(settings.strategy, settings.takeOffers);
+  RewardOffers offers;
+  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers);
   SimulationLog log(csvPath ? &csv : nullptr);
   OfflineHour offlineHour;
   std::optional<StageSaves> stageSaves;
@@ -89,6 +92,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
     engine.Step(Engine::kHeadlessFrame);
     const double played = static_cast<double>(f) * static_cast<double>(Engine::kHeadlessFrame);
     if (f % kFramesPerLook == 0) {
+      offers.Look(played);  // what the screen offers as the player looks, before it presses
       player.Act();
       log.Observe(played);
       if (stageSaves) stageSaves->Capture(log.LowestStage(), out);
@@ -105,6 +109,8 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   ShowProgress(progress, played, total, std::chrono::duration<double>(WallClock::now() - start).count());
   progress << "\n";
   log.Report(out, played);
+  BalanceFigures(BalanceFigures::Inputs::From(log, played)).Report(out);
+  offers.Report(out, log.everythingAt());
   offlineHour.Report(out);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();

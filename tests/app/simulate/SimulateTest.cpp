@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Options.h"
@@ -74,6 +75,29 @@ struct Simulation {
   }
 };
 
+// The balance report's own lines (indented), without the run's folder.
+std::vector<std::string> ReportLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("  ", 0) == 0 && line.rfind("  rows: ", 0) != 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Offered and taken, from the report's line of a reward offer ({-1, -1} when it lacks one).
+std::pair<int, int> Offers(const std::string& output, const std::string& kind) {
+  std::pair<int, int> counts{-1, -1};
+  for (const std::string& line : ReportLines(output)) {
+    const std::string label = "  offer " + kind + ": ";
+    if (line.rfind(label, 0) == 0) std::sscanf(line.c_str() + label.size(), "%d offered, %d taken", &counts.first, &counts.second);
+  }
+  return counts;
+}
+
+const char* const kOfferKinds[] = {"worker speed", "forklift speed", "truck speed", "double earnings",
+                                   "free coins",   "free upgrade of a row", "offline x2"};
+
 TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOffers) {
   const Simulation first("--simulate 0.05");
   ASSERT_EQ(first.status, 0) << first.output;
@@ -90,15 +114,31 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOf
   EXPECT_NE(first.output.find("longest wait between two purchases"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("slowest link while the lowest stage was 1"), std::string::npos) << first.output;
 
+  // Offers are met and declined: no video is watched. A boost's button that stays up is one
+  // offer, however many looks see it.
+  for (const char* kind : kOfferKinds) EXPECT_EQ(Offers(first.output, kind).second, 0) << kind;
+  EXPECT_EQ(Offers(first.output, "worker speed"), std::make_pair(1, 0));
+
   const Simulation second("--simulate 0.05");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_EQ(second.csv, first.csv);
+  EXPECT_EQ(ReportLines(second.output), ReportLines(first.output));
 
   // The videos' free levels and boosts take the same player further in the same time.
   const Simulation withOffers("--simulate 0.05 --ads yes");
   ASSERT_EQ(withOffers.status, 0) << withOffers.output;
   ASSERT_EQ(withOffers.csv.size(), first.csv.size()) << withOffers.output;
   EXPECT_GT(Levels(withOffers.csv, 3), Levels(first.csv, 3));
+  // Each offer counts once as it appears, and the player who takes them takes every one
+  // (a row's free level too, before it leaves the page); a boost's button back after its
+  // page closed is a new offer.
+  for (const char* kind : kOfferKinds) {
+    const std::pair<int, int> counts = Offers(withOffers.output, kind);
+    EXPECT_GE(counts.first, 0) << kind << "\n" << withOffers.output;
+    EXPECT_EQ(counts.second, counts.first) << kind;
+  }
+  EXPECT_GT(Offers(withOffers.output, "worker speed").first, 1);
+  EXPECT_GT(Offers(withOffers.output, "free upgrade of a row").first, 0);
 }
 
 TEST(Simulate, TheIdlePlayerBuysNothingAndTheStageSaveItStartsFromIsAGameOfItsOwn) {
@@ -158,9 +198,19 @@ std::string LineAfter(const std::string& report, const std::string& label) {
   return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
 }
 
+// The number that follows `label` in the report, or -1 when the report lacks it.
+double NumberAfter(const std::string& report, const std::string& label) {
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return -1.0;
+  double number = -1.0;
+  if (std::sscanf(report.c_str() + at + label.size(), "%lf", &number) != 1) return -1.0;
+  return number;
+}
+
 // The shipped tables' opening, as the greedy player meets it from a fresh save: a table change
-// that slows the first minutes down fails here before anyone plays it.
-TEST(Simulate, TheShippedTablesOpenWithPurchasesWithinAMinuteAndThreeAndEveryAreaAdvancing) {
+// that slows the first minutes down, leaves stage 1 without growth or makes the free coins a
+// windfall fails here before anyone plays it.
+TEST(Simulate, TheShippedTablesOpenFastGrowInStageOneAndOfferFreeCoinsWorthMinutes) {
   const Simulation opening("--simulate 0.5");
   ASSERT_EQ(opening.status, 0) << opening.output;
   const long first = ClockAfter(opening.output, "purchase 1: "), second = ClockAfter(opening.output, "purchase 2: ");
@@ -177,6 +227,18 @@ TEST(Simulate, TheShippedTablesOpenWithPurchasesWithinAMinuteAndThreeAndEveryAre
   const std::string stage1 = LineAfter(opening.output, "slowest link while the lowest stage was 1:");
   EXPECT_NE(stage1, "") << opening.output;
   EXPECT_EQ(stage1.find("factory_line"), std::string::npos) << stage1;
+
+  // Stage 1's purchases triple the income: the chain model's income when the last area leaves
+  // the stage against a minute after the first sale (the model, since one truck's sale more
+  // or less decides a measured minute this early).
+  const std::string growth = LineAfter(opening.output, "  stage 1 income ");
+  EXPECT_GE(NumberAfter(growth, "grew x"), 3.0) << growth;
+  // The declining player opens the first car's page and reads the amount it shows: a few
+  // minutes of the income the meter shows, never a windfall.
+  const std::string coins = LineAfter(opening.output, "  free coins against the income meter");
+  const double firstCoins = NumberAfter(coins, "in minutes of income: first ");
+  EXPECT_GT(firstCoins, 0.0) << coins;
+  EXPECT_LT(firstCoins, 10.0) << coins;
 }
 
 TEST(Simulate, ABadSimulationCommandLineIsRefused) {
