@@ -64,9 +64,11 @@ GLOBALS = [
     # The offline formula counts farmers, forklifts and trucks with the speed bonuses read as
     # percent; at 1.08 it pays within a quarter of an hour of idle play at every stage (in
     # play the links move up to 50 % faster than the formula reckons, and the farmers and
-    # trucks take a little longer for a round than their loop times say).
+    # trucks take a little longer for a round than their loop times say). The one forklift of
+    # stage 1, which paces the chain there, waits at its submit point more than the others do
+    # for their loads, so its correction is 1.
     ("EfficiencyCorrection1", 1.08, "工人效率修正"),
-    ("EfficiencyCorrection2", 1.08, "叉车效率修正"),
+    ("EfficiencyCorrection2", 1.0, "叉车效率修正"),
     ("EfficiencyCorrection3", 1.08, "货车效率修正"),
     # Loop times: the seconds the scene's farmers (two walks and a hand-over, counted twice
     # since the formula counts a forklift load per pick), forklifts and trucks take for a
@@ -148,7 +150,7 @@ STAGE_SPAN = [10.0, 485.0, 695.0, 1110.0, 10000.0]
 STAGE_JUMP = [1.0, 2.6, 4.4, 4.4, 2.4]
 # The price's last stage climbs less than the others' costs: its levels are the last left to buy,
 # and each must still come within minutes.
-SPAN_SCALE = {("ChocolateUnitPrice", 5): 0.5}
+SPAN_SCALE = {("ChocolateUnitPrice", 5): 0.45}
 
 
 def stage_start_factor(stage):
@@ -198,12 +200,14 @@ def uniform_ends(first, last, per_stage):
 
 # The picking rate climbs a little faster through stages 3 and 4, so the farmers keep up with
 # the trucks there and each takes its turn as the chain's limit.
-EFF_START, EFF_ENDS = 0.5, [1.0] + [end * lift for end, lift in zip(uniform_ends(1.0, 70.0, BIG[1:]), [1.0, 1.35, 1.08, 1.0])]
+EFF_START, EFF_ENDS = 0.5, [1.2] + [end * lift for end, lift in zip(uniform_ends(1.0, 70.0, BIG[1:]), [1.0, 1.35, 1.08, 1.0])]
 CAPF_START, CAPF_ENDS = 24.0, [45.0, 200.0, 700.0, 3000.0, 9600.0]
 PRICE_START, PRICE_ENDS = 5.0, uniform_ends(5.0, 12700000000.0, BIG)
 # The price climbs in finer steps in the last stage, the longest: a rise every few minutes.
 PRICE_LEVELS = BIG[:4] + [88]
-CAPT_START, CAPT_ENDS = 32.0, uniform_ends(32.0, 1500.0, BIG)
+# Stage 1 ends with the farmers and the trucks a fifth ahead of the one forklift: three links
+# level with each other wait on one another in play, and the chain would sell less than any.
+CAPT_START, CAPT_ENDS = 32.0, [42.0] + uniform_ends(32.0, 1500.0, BIG)[1:]
 
 
 def geo(first, last):
@@ -268,7 +272,7 @@ SHEETS = [
     make_sheet("WorkerSpeed", "Plantation", "工人速度", SPEED, lin(0.0, SPEED_TOP), percentage=1),
     # --- Production -----------------------------------------------------------------------
     # Heaps hold many truck loads, so trucks that come late do not make boxes go to waste.
-    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, lambda n: [28] + geo(34.0, 12000.0)(n - 1)),
+    make_sheet("GoodsCapacity1", "Production", "一号仓库容量", HEAP, lambda n: [28] + geo(60.0, 12000.0)(n - 1)),
     make_sheet("GoodsCapacity2", "Production", "二号仓库容量", [0, 9, 10, 11, 12], geo(150.0, 12000.0),
                first_stage=2, level_zero=True),
     make_sheet("GoodsCapacity3", "Production", "三号仓库容量", [0, 0, 10, 11, 12], geo(600.0, 12000.0),

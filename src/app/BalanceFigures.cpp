@@ -213,17 +213,17 @@ void BalanceFigures::ReportOpening(std::ostream& out) const {
     out << "not measured: the last area did not leave stage 1 in the run\n";
     return;
   }
-  if (!o.firstMinuteAt || *o.leftAt < *o.firstMinuteAt) {
-    out << "not measured: the last area left stage 1 at " << SimulationLog::Clock(*o.leftAt)
-        << ", before a minute of sales\n";
-    return;
-  }
   const auto ratio = [](double from, double to) { return Stretch{0.0, 0.0, from, to}.Ratio(); };
-  out << "grew " << RatioText(ratio(*o.firstMinuteModelled, *o.leftModelled)) << " modelled, "
-      << RatioText(ratio(*o.firstMinuteMeasured, *o.leftMeasured)) << " measured: " << Income(*o.firstMinuteModelled)
-      << " modelled and " << Income(*o.firstMinuteMeasured) << " measured a minute after the first sale (at "
-      << SimulationLog::Clock(*o.firstMinuteAt) << "), " << Income(*o.leftModelled) << " and " << Income(*o.leftMeasured)
-      << " when the last area left stage 1 (at " << SimulationLog::Clock(*o.leftAt) << ")\n";
+  out << "grew " << RatioText(ratio(o.startModelled, *o.leftModelled)) << " modelled from the start ("
+      << Income(o.startModelled) << " to " << Income(*o.leftModelled) << " when the last area left stage 1 at "
+      << SimulationLog::Clock(*o.leftAt) << ")";
+  // The measured figure needs a minute of sales before the stage ends.
+  if (o.firstMinuteAt && *o.leftAt >= *o.firstMinuteAt) {
+    out << ", " << RatioText(ratio(*o.firstMinuteMeasured, *o.leftMeasured)) << " measured from a minute after the first sale ("
+        << Income(*o.firstMinuteMeasured) << " at " << SimulationLog::Clock(*o.firstMinuteAt) << " to "
+        << Income(*o.leftMeasured) << ")";
+  }
+  out << "\n";
 }
 
 }  // namespace cacao

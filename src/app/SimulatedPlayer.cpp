@@ -20,6 +20,8 @@
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/OfflinePage.h"
 #include "game/timing/SpeedPlane.h"
+#include "game/pages/ChoiceRow.h"
+#include "game/upgrades/BuyAmount.h"
 #include "game/upgrades/LevelWorth.h"
 #include "game/upgrades/UpgradeItem.h"
 #include "game/upgrades/UpgradePage.h"
@@ -207,6 +209,11 @@ bool SimulatedPlayer::TakeFreeLevel() {
 }
 
 void SimulatedPlayer::Press(UpgradePage& page, const Plan& plan) {
+  // The player buys one level a press: a save left on x10 or max is switched back first.
+  if (page.buyAmountRow && page.buyAmountRow->chosen() != BuyAmount::kOne) {
+    if (Button* one = page.buyAmountRow->ButtonOf(BuyAmount::kOne)) one->Press();
+    return;
+  }
   if (plan.sheet.empty()) {
     PlayerEye::PressIfShown(page.advancedBtn);
     return;

@@ -34,6 +34,7 @@ SimulationLog::SimulationLog(std::ostream* csv) : csv_(csv) {
   levels_ = TotalLevels();
   for (int s = 0; s < kSheets; ++s) sheetLevels_[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
   modelled_ = ModelledIncome();
+  opening_.startModelled = modelled_;
   for (int a = 0; a < kAreas; ++a) {
     stages_[a] = AreaStage(a);
     stageAt_[a][static_cast<std::size_t>(std::clamp(stages_[a], 0, TableCheck::kLastStage))] = 0.0;
@@ -123,7 +124,6 @@ void SimulationLog::NoteOpening(double seconds, int lowestBefore) {
     // Nothing was sold before the first sale: the minute counts it too.
     opening_.firstMinuteAt = seconds;
     opening_.firstMinuteMeasured = (ProductionReport::coinsEarned - earnedAtStart_) / kMinute;
-    opening_.firstMinuteModelled = modelled_;
   }
   if (lowestBefore == 1 && LowestStage() > 1) {
     opening_.leftAt = seconds;

@@ -43,8 +43,9 @@ class SimulationLog {
   // left stage 1, each measured (the sales of the minute up to that look, per second) and
   // modelled (the chain model at that look).
   struct Opening {
+    double startModelled = 0.0;       // the chain model as the run starts, before any purchase
     std::optional<double> firstSale;  // the look that first saw a sale
-    std::optional<double> firstMinuteAt, firstMinuteMeasured, firstMinuteModelled;
+    std::optional<double> firstMinuteAt, firstMinuteMeasured;
     std::optional<double> leftAt, leftMeasured, leftModelled;
   };
 

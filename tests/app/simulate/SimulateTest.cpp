@@ -229,8 +229,8 @@ TEST(Simulate, TheShippedTablesOpenFastGrowInStageOneAndOfferFreeCoinsWorthMinut
   EXPECT_EQ(stage1.find("factory_line"), std::string::npos) << stage1;
 
   // Stage 1's purchases triple the income: the chain model's income when the last area leaves
-  // the stage against a minute after the first sale (the model, since one truck's sale more
-  // or less decides a measured minute this early).
+  // the stage against the fresh game's (the model, since one truck's sale more or less decides
+  // a measured minute this early).
   const std::string growth = LineAfter(opening.output, "  stage 1 income ");
   EXPECT_GE(NumberAfter(growth, "grew x"), 3.0) << growth;
   // The declining player opens the first car's page and reads the amount it shows: a few

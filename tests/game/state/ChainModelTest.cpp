@@ -214,7 +214,7 @@ TEST_F(ChainModelInTheGame, ALevelReplacesItsSheetsValueOnly) {
     }
   }
   // A heap's capacity caps the loads from its line's bay.
-  EXPECT_FLOAT_EQ(now.WithLevel("GoodsCapacity1", 2).HeapCapacity[0], 34.0f);
+  EXPECT_FLOAT_EQ(now.WithLevel("GoodsCapacity1", 2).HeapCapacity[0], 60.0f);
   EXPECT_FLOAT_EQ(now.WithLevel("GoodsCapacity2", 1).HeapCapacity[1], 150.0f);
   // A name that is no sheet and a level past the sheet's rows leave every input as it is.
   for (const auto& [sheet, level] : {std::pair{"NoSuchSheet", 2}, std::pair{"NumberOfWorkers", 999}}) {
