@@ -130,14 +130,14 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOf
   ASSERT_EQ(withOffers.csv.size(), first.csv.size()) << withOffers.output;
   EXPECT_GT(Levels(withOffers.csv, 3), Levels(first.csv, 3));
   // Each offer counts once as it appears, and the player who takes them takes every one
-  // (a row's free level too, before it leaves the page); a boost's button back after its
-  // page closed is a new offer.
+  // (a row's free level too, before it leaves the page); a boost's offer, once taken, rests
+  // for its cooldown, so three minutes see it once.
   for (const char* kind : kOfferKinds) {
     const std::pair<int, int> counts = Offers(withOffers.output, kind);
     EXPECT_GE(counts.first, 0) << kind << "\n" << withOffers.output;
     EXPECT_EQ(counts.second, counts.first) << kind;
   }
-  EXPECT_GT(Offers(withOffers.output, "worker speed").first, 1);
+  EXPECT_EQ(Offers(withOffers.output, "worker speed").first, 1);
   EXPECT_GT(Offers(withOffers.output, "free upgrade of a row").first, 0);
 }
 

@@ -121,12 +121,16 @@ TEST(IncomeLine, DoublesTheMomentDoubleEarningsStartAndNotAfterTheyEnd) {
   const float single = IncomeScene::meter();
   // As a player takes the offer: the button, then the page's yes (advertisements are off:
   // granted at once).
+  GameData::isDoubleEarnings = true;  // the offer stands
+  scene.game.Frames(1);
   scene.TapOn(scene.mainPage()->doubleBtn->gameObject());
   scene.game.Frames(15);
   DoublePage* page = scene.game.world().FindObjectOfType<DoublePage>();
   ASSERT_NE(page, nullptr);
   scene.TapOn(page->yesBtn->gameObject());
-  scene.game.Frames(2);
+  // The frame the ratio turns: the line shows the meter as that frame reads it (a sale in a
+  // later frame moves the meter, not the line, until the next second).
+  for (int frame = 0; frame < 5 && GameValue::EarningsRatio != 2.0f; ++frame) scene.game.Frames(1);
   ASSERT_EQ(IncomeScene::Second(), second);  // well before the line's next reading
   ASSERT_EQ(GameValue::EarningsRatio, 2.0f);
   EXPECT_EQ(scene.shown(), Line(NumUtil::NumToString(IncomeScene::meter())));

@@ -173,11 +173,11 @@ class ChainModelInTheGame : public ::testing::Test {
 TEST_F(ChainModelInTheGame, AFreshGameIsPacedByItsFarmers) {
   // Two farmers of 24 picking 24 / 0.5 s (longer than the 9 s recovery) on a 10 s loop; one
   // forklift of 24 on a 19 s loop; one truck of 32 on a 30 s loop, carrying only the 28 the
-  // first heap holds; one line; price 5; the offline pay corrects by 1.08 and counts full
-  // loads.
+  // first heap holds; one line; price 5; the offline pay corrects the farmers and trucks by
+  // 1.08, the forklift by 1, and counts full loads.
   const ChainThroughput t = ChainModel::Compute(ChainInputs::FromGameValue());
   EXPECT_FLOAT_EQ(t.farmers, 2.0f * 24.0f * 1.08f / (24.0f / 0.5f + 10.0f));
-  EXPECT_FLOAT_EQ(t.forklifts, 24.0f * 1.08f / 19.0f);
+  EXPECT_FLOAT_EQ(t.forklifts, 24.0f / 19.0f);
   EXPECT_FLOAT_EQ(t.trucks, 32.0f * 1.08f / 30.0f);
   EXPECT_FLOAT_EQ(t.trucksPace, 28.0f / 30.0f);
   EXPECT_FLOAT_EQ(t.farmersPace, 48.0f / (24.0f / 0.5f + 10.0f));
