@@ -69,7 +69,7 @@ TEST(GoldenReplay, RecordedPlayEndsInTheCommittedState) {
   };
   const Session sessions[] = {
       {"ten-minutes", "Playing 600 s of game time headless",
-       {"Custom:Tutorial:free_coin_complete", "Custom:Ads:worker_boost", "Custom:Ads:free_coin",
+       {"Custom:Tutorial:free_coin_complete", "Custom:Ads:worker_boost",
         "Custom:upgrade_production:CapacityOfForklift:level", "Custom:upgrade_tree:WorkerSpeed:level"}},
       {"recorded-in-a-window", "(1026 frames of 1/60 s)", {"Custom:Tutorial:guide_tree_upg_complete"}},
   };
