@@ -84,12 +84,12 @@ GLOBALS = [
     ("ClickSpeedUpValue", 0.5, "点击加速值"),
     ("ClickSpeedUpTime", 5, "点击加速时长"),
     # Ours: the reward offers' pace. A player who takes every video gets a speed boost of each
-    # kind every quarter of an hour, double earnings for ten minutes every fifty and a free level
-    # per area every half hour, and reaches each stage a third to a half sooner than one who
-    # takes none (cacaoworks --simulate with --ads yes and no).
-    ("SpeedUp_CDTime", 900, "加速广告间隔"),
-    ("DoubleOutput_CDTime", 2400, "双倍收益广告间隔"),
-    ("FreeUpgrade_CDTime", 1800, "免费升级间隔"),
+    # kind every twenty minutes, double earnings for ten minutes an hour and a free level per
+    # area every three quarters of an hour, and reaches stages 3 to 5 and the end about 35 %
+    # sooner than one who takes none (cacaoworks --simulate 16 with --ads yes and no).
+    ("SpeedUp_CDTime", 1200, "加速广告间隔"),
+    ("DoubleOutput_CDTime", 3000, "双倍收益广告间隔"),
+    ("FreeUpgrade_CDTime", 2700, "免费升级间隔"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
 

@@ -7,14 +7,15 @@
 #include <ostream>
 #include <sstream>
 
-#include "game/state/NumUtil.h"
+#include "game/state/RateText.h"
 
 namespace cacao {
 namespace {
 
 constexpr double kMinute = 60.0;
 
-std::string Income(double perSecond) { return NumUtil::NumToString(static_cast<float>(perSecond)) + "/s"; }
+// As the main page writes a rate: two decimals below 100 a second, the short text above.
+std::string Income(double perSecond) { return RateText::PerSecond(static_cast<float>(perSecond)) + "/s"; }
 
 std::string RatioText(double ratio) {
   if (!std::isfinite(ratio)) return "from no income";

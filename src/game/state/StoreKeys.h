@@ -23,6 +23,8 @@ struct StoreKeys {
   static constexpr const char* TextSize = "TextSize";                    // int percent 100/125/150, 100
   static constexpr const char* ReducedMotion = "ReducedMotion";          // int 0/1, 0
   static constexpr const char* NumberNotation = "NumberNotation";        // int 0 short / 1 scientific, 0
+  // "OfferRest_" + WorkerSpeed, ForkliftSpeed, TruckSpeed, DoubleEarnings, FreeUpgrade + area:
+  // float seconds of play an offer still rests, 0 (written by OfferRests)
   static constexpr const char* BuyAmount = "BuyAmount";                  // int levels a press buys 1/10, 0 max; 1
   static constexpr const char* Localization = "_LOCALIZATION_";          // int, absent: the system's
   static constexpr const char* SignDay = "SignDay";                      // int, 1000

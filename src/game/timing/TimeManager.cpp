@@ -1,5 +1,6 @@
 #include "game/timing/TimeManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -11,8 +12,8 @@
 #include "game/plantation/GuideGate.h"
 #include "game/services/PluginManager.h"
 #include "game/services/WorldTime.h"
-#include "game/state/FreeUpgradePacing.h"
 #include "game/state/GameData.h"
+#include "game/state/OfferRests.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/StoreKeys.h"
@@ -43,14 +44,6 @@ void CountDown(float& time, float& ratio, float dt) {
 }
 }  // namespace
 
-const MethodTable* TimeManager::Methods() const {
-  static const MethodTable table = MethodTable::Of<TimeManager>({{"ShowWorkSpeed", &TimeManager::ShowWorkSpeed},
-                                                                 {"ShowForkliftSpeed", &TimeManager::ShowForkliftSpeed},
-                                                                 {"ShowTruckSpeed", &TimeManager::ShowTruckSpeed},
-                                                                 {"ShowDoubleSpeed", &TimeManager::ShowDoubleSpeed}});
-  return &table;
-}
-
 void TimeManager::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   if (isBegin) {
@@ -67,7 +60,7 @@ void TimeManager::FixedUpdate() {
       eventTimer = 0.0;
     }
   }
-  FreeUpgradePacing::CountDown(dt);
+  OfferRests::CountDown(dt, [this](OfferRests::Offer offer) { OfferRested(offer); });
   CountDown(GameData::DoubleForkliftTime, GameValue::ForkliftSpeedRatio, dt);
   CountDown(GameData::DoubleTruckTime, GameValue::TruckSpeeRatio, dt);
   CountDown(GameData::DoubleWorkTime, GameValue::WorkSpeeRatio, dt);
@@ -85,13 +78,15 @@ void TimeManager::InitTimer() {
   saveTimer = 0.0f;
   SetEventTimer(0.0);
   isEvent = true;
-  FreeUpgradePacing::Reset();
-  // The first offers come one after another from half a minute on, a quarter minute apart:
-  // offered in the first seconds, the boosts doubled the whole of the first stage.
-  CloseDoubleSpeed(75.0f);
-  CloseTruckSpeed(60.0f);
-  CloseForkliftSpeed(45.0f);
-  CloseWorkSpeed(30.0f);
+  // The first boosts come one after another from a quarter minute on, double earnings in the
+  // fifth minute (offered at once, ten doubled minutes made the first stages half as long); an
+  // offer still resting from the last game comes when its rest ends, if that is later.
+  OfferRests::Load();
+  using Offer = OfferRests::Offer;
+  CloseDoubleSpeed(std::max(300.0f, OfferRests::Left(Offer::DoubleEarnings)));
+  CloseTruckSpeed(std::max(35.0f, OfferRests::Left(Offer::TruckSpeed)));
+  CloseForkliftSpeed(std::max(25.0f, OfferRests::Left(Offer::ForkliftSpeed)));
+  CloseWorkSpeed(std::max(15.0f, OfferRests::Left(Offer::WorkerSpeed)));
   isBegin = true;
   const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
   if (!GuideGate::TutorialOver() || stored == 0) return;
@@ -152,26 +147,32 @@ void TimeManager::StartEventTimer() {
   isEvent = true;
 }
 
-// An offer closed again rests from this closing: an earlier closing's return is called off.
+// An offer closed again rests from this closing (an earlier closing's rest is replaced).
 void TimeManager::CloseWorkSpeed(float time) {
   GameData::isWorkSpeed = false;
-  CancelInvoke("ShowWorkSpeed");
-  Invoke("ShowWorkSpeed", time);
+  OfferRests::Rest(OfferRests::Offer::WorkerSpeed, time);
 }
 void TimeManager::CloseForkliftSpeed(float time) {
   GameData::isForkliftSpeed = false;
-  CancelInvoke("ShowForkliftSpeed");
-  Invoke("ShowForkliftSpeed", time);
+  OfferRests::Rest(OfferRests::Offer::ForkliftSpeed, time);
 }
 void TimeManager::CloseTruckSpeed(float time) {
   GameData::isTruckSpeed = false;
-  CancelInvoke("ShowTruckSpeed");
-  Invoke("ShowTruckSpeed", time);
+  OfferRests::Rest(OfferRests::Offer::TruckSpeed, time);
 }
 void TimeManager::CloseDoubleSpeed(float time) {
   GameData::isDoubleEarnings = false;
-  CancelInvoke("ShowDoubleSpeed");
-  Invoke("ShowDoubleSpeed", time);
+  OfferRests::Rest(OfferRests::Offer::DoubleEarnings, time);
+}
+
+void TimeManager::OfferRested(OfferRests::Offer offer) {
+  switch (offer) {
+    case OfferRests::Offer::WorkerSpeed: ShowWorkSpeed(); break;
+    case OfferRests::Offer::ForkliftSpeed: ShowForkliftSpeed(); break;
+    case OfferRests::Offer::TruckSpeed: ShowTruckSpeed(); break;
+    case OfferRests::Offer::DoubleEarnings: ShowDoubleSpeed(); break;
+    default: break;  // an area's free level is offered by its rows, not shown here
+  }
 }
 
 void TimeManager::ShowWorkSpeed() { GameData::isWorkSpeed = true; }

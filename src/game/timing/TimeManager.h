@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/MangeSingleton.h"
+#include "game/state/OfferRests.h"
 
 namespace cacao {
 
@@ -31,13 +32,12 @@ class TimeManager : public MangeSingleton<TimeManager> {
   void InitTimer();
   // The free-coin car has driven back out: its cycle starts again.
   void StartEventTimer();
-  // Hide an offer now and show it again `time` seconds of game time later.
+  // Hide an offer now and show it again `time` seconds of game time later (the rest is kept in
+  // the save, so a new start does not bring it back sooner).
   void CloseWorkSpeed(float time);
   void CloseForkliftSpeed(float time);
   void CloseTruckSpeed(float time);
   void CloseDoubleSpeed(float time);
-
-  const MethodTable* Methods() const override;
 
  protected:
   void FixedUpdate() override;
@@ -49,6 +49,8 @@ class TimeManager : public MangeSingleton<TimeManager> {
   double EventTimer() const { return eventTimer; }
   void SetEventTimer(double value) { eventTimer = value; }
 
+  // An offer's rest ended: its button shows again.
+  void OfferRested(OfferRests::Offer offer);
   void ShowWorkSpeed();
   void ShowForkliftSpeed();
   void ShowTruckSpeed();

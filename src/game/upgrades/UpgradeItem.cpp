@@ -16,7 +16,7 @@
 #include "game/pages/GlobalGameTip.h"
 #include "game/services/PluginManager.h"
 #include "game/state/FloatText.h"
-#include "game/state/FreeUpgradePacing.h"
+#include "game/state/OfferRests.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
@@ -107,9 +107,9 @@ UpgradeItem::Result UpgradeItem::InitItem(std::string_view sheetName, std::strin
   const Result result = Refresh(true);
   // A bought level that leaves the player short of the next one offers it for a video.
   // The area offers a free level at most once per FreeUpgrade_CDTime of play.
-  if (isUP && GameData::GameCoin() < valueVO.Cost && !isMax && FreeUpgradePacing::Due(areaName)) {
+  if (isUP && GameData::GameCoin() < valueVO.Cost && !isMax && OfferRests::FreeUpgradeDue(areaName)) {
     GameData::SetFreeUpGrade(areaName, _sheetName);
-    FreeUpgradePacing::Given(areaName);
+    OfferRests::FreeUpgradeGiven(areaName);
   }
   const MessageData everyRow(true);
   MessageCenter::Instance().Send(MessageName::ADD_Diam, everyRow);

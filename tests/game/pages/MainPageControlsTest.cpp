@@ -78,24 +78,26 @@ TEST(GameSceneEntry, AnUnfinishedTutorialIsOverAtTheNextStart) {
   }
 }
 
-// The first offers come from half a minute on, a quarter minute apart: worker, forklift, truck,
-// then double earnings.
-TEST(MainPage, OffersTheBoostsAndDoubleEarningsAtThirtyFortyFiveSixtyAndSeventyFiveSeconds) {
+// The first boosts come at 15, 25 and 35 s (worker, forklift, truck), double earnings in the
+// fifth minute.
+TEST(MainPage, OffersTheBoostsAtFifteenTwentyFiveAndThirtyFiveSecondsAndDoubleEarningsAtFiveMinutes) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
   auto shown = [&] {
     return std::tuple{page->workerSpeedBtn->gameObject().activeSelf(), page->forkliftSpeedBtn->gameObject().activeSelf(),
                       page->truckSpeedBtn->gameObject().activeSelf(), page->doubleBtn->gameObject().activeSelf()};
   };
-  scene.game.Seconds(29.9f);
+  scene.game.Seconds(14.9f);
   EXPECT_EQ(shown(), std::tuple(false, false, false, false));
   scene.game.Seconds(0.3f);
   EXPECT_EQ(shown(), std::tuple(true, false, false, false));
-  scene.game.Seconds(15.0f);
+  scene.game.Seconds(10.0f);
   EXPECT_EQ(shown(), std::tuple(true, true, false, false));
-  scene.game.Seconds(15.0f);
+  scene.game.Seconds(10.0f);
   EXPECT_EQ(shown(), std::tuple(true, true, true, false));
-  scene.game.Seconds(15.0f);
+  scene.game.Seconds(264.5f);
+  EXPECT_EQ(shown(), std::tuple(true, true, true, false));
+  scene.game.Seconds(0.5f);
   EXPECT_EQ(shown(), std::tuple(true, true, true, true));
 }
 

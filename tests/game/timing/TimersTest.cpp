@@ -5,6 +5,7 @@
 
 #include "TimingGame.h"
 #include "game/state/GameData.h"
+#include "game/state/OfferRests.h"
 #include "game/state/GameValue.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/SwitchTime.h"
@@ -64,11 +65,12 @@ TEST_F(BoostClock, GrantsAddUpAndRunDownInGameTime) {
 TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
   const std::vector<std::pair<float, std::vector<bool>>> at = {
       // seconds after the start: worker, forklift, truck, double earnings
-      {29.9f, {false, false, false, false}},
-      {30.1f, {true, false, false, false}},
-      {45.1f, {true, true, false, false}},
-      {60.1f, {true, true, true, false}},
-      {75.1f, {true, true, true, true}}};
+      {14.9f, {false, false, false, false}},
+      {15.1f, {true, false, false, false}},
+      {25.1f, {true, true, false, false}},
+      {35.1f, {true, true, true, false}},
+      {299.9f, {true, true, true, false}},
+      {300.1f, {true, true, true, true}}};
   float played = 0.0f;
   for (const auto& [seconds, shown] : at) {
     timing.game.Seconds(seconds - played);
@@ -78,6 +80,29 @@ TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
               shown)
         << seconds;
   }
+}
+
+// A rest is play time kept in the save: an hour away does not end it, and a new start does not
+// bring the offer back before it ends (the other offers keep their first schedule).
+TEST_F(BoostClock, ARestingOfferRestsOnAcrossARestartAsDoAnAreasFreeLevels) {
+  timing.game.Seconds(36.0f);
+  ASSERT_TRUE(GameData::isTruckSpeed);
+  TimeManager::Instance().CloseTruckSpeed(100.0f);
+  OfferRests::FreeUpgradeGiven("Office");
+  timing.game.Seconds(40.0f);  // 60 s of the truck's rest left
+  EXPECT_FALSE(GameData::isTruckSpeed);
+  timing.RestartAfter(3600);
+  timing.game.Seconds(36.0f);
+  EXPECT_TRUE(GameData::isWorkSpeed);
+  EXPECT_FALSE(GameData::isTruckSpeed);
+  EXPECT_FALSE(OfferRests::FreeUpgradeDue("Office"));
+  EXPECT_TRUE(OfferRests::FreeUpgradeDue("Plantation"));
+  timing.game.Seconds(25.0f);
+  EXPECT_TRUE(GameData::isTruckSpeed);
+  // A damaged rest in the save reads as none.
+  timing.game.engine().store().SetFloat("OfferRest_WorkerSpeed", -5.0f);
+  OfferRests::Load();
+  EXPECT_EQ(OfferRests::Left(OfferRests::Offer::WorkerSpeed), 0.0f);
 }
 
 TEST_F(BoostClock, DoubleEarningsRunDownInTheSaveAndADamagedClockIsMended) {
