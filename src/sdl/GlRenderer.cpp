@@ -341,6 +341,10 @@ void GlRenderer::AddInterfaceQuads(const UIDrawList& list, float height) {
 
 void GlRenderer::UploadGlyphs() {
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
+  if (glyphAtlas_ != &atlas) {
+    glyphAtlas_ = &atlas;
+    glyphReader_ = atlas.AddReader();
+  }
   const bool fresh = !glyphTexture_ || glyphGeneration_ != atlas.generation();
   if (!glyphTexture_) glGenTextures(1, &glyphTexture_);
   glBindTexture(GL_TEXTURE_2D, glyphTexture_);
@@ -353,11 +357,11 @@ void GlRenderer::UploadGlyphs() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glyphGeneration_ = atlas.generation();
-    atlas.TakeDirty();
+    atlas.TakeDirty(glyphReader_);
     return;
   }
   // Only the glyphs rasterised since the last frame go up.
-  const GlyphAtlas::Region dirty = atlas.TakeDirty();
+  const GlyphAtlas::Region dirty = atlas.TakeDirty(glyphReader_);
   if (dirty.w <= 0 || dirty.h <= 0) return;
   glPixelStorei(GL_UNPACK_ROW_LENGTH, atlas.width());
   glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RED, GL_UNSIGNED_BYTE,

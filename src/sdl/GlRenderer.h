@@ -6,6 +6,7 @@
 #include "sdl/GlApi.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/WorldLabelLayout.h"
 #include "sdl/GlProgram.h"
 #include "sdl/GlRenderTarget.h"
@@ -73,6 +74,8 @@ class GlRenderer : public Renderer {
   GLuint glyphTexture_ = 0;
   TextureId puffTexture_ = kNoTexture;  // a round, soft-edged dot: particles are puffs, not squares
   std::uint32_t glyphGeneration_ = 0;
+  const GlyphAtlas* glyphAtlas_ = nullptr;  // the atlas the glyph texture mirrors, through its own reader
+  GlyphAtlas::Reader glyphReader_ = -1;
   std::vector<TextureId> spriteTextures_;  // by sprite atlas id; kNoTexture when unreadable
   QuadBatch quads_;
   WorldLabelLayout worldLabels_;

@@ -40,19 +40,27 @@ void GlyphAtlas::Clear() {
 
 void GlyphAtlas::MarkDirty(const Region& r) {
   if (r.w <= 0 || r.h <= 0) return;
-  if (!hasDirty_) {
-    dirty_ = r;
-    hasDirty_ = true;
-    return;
+  for (Dirty& d : readers_) {
+    if (!d.any) {
+      d = Dirty{r, true};
+      continue;
+    }
+    const int x0 = std::min(d.region.x, r.x), y0 = std::min(d.region.y, r.y);
+    const int x1 = std::max(d.region.x + d.region.w, r.x + r.w), y1 = std::max(d.region.y + d.region.h, r.y + r.h);
+    d.region = Region{x0, y0, x1 - x0, y1 - y0};
   }
-  const int x0 = std::min(dirty_.x, r.x), y0 = std::min(dirty_.y, r.y);
-  const int x1 = std::max(dirty_.x + dirty_.w, r.x + r.w), y1 = std::max(dirty_.y + dirty_.h, r.y + r.h);
-  dirty_ = Region{x0, y0, x1 - x0, y1 - y0};
 }
 
-GlyphAtlas::Region GlyphAtlas::TakeDirty() {
-  const Region r = hasDirty_ ? dirty_ : Region{};
-  hasDirty_ = false;
+GlyphAtlas::Reader GlyphAtlas::AddReader() {
+  readers_.push_back(Dirty{Region{0, 0, width_, height_}, true});
+  return static_cast<Reader>(readers_.size() - 1);
+}
+
+GlyphAtlas::Region GlyphAtlas::TakeDirty(Reader reader) {
+  if (reader < 0 || static_cast<std::size_t>(reader) >= readers_.size()) return Region{0, 0, width_, height_};
+  Dirty& d = readers_[static_cast<std::size_t>(reader)];
+  const Region r = d.any ? d.region : Region{};
+  d.any = false;
   return r;
 }
 

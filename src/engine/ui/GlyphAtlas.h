@@ -7,8 +7,11 @@
 namespace cacao {
 
 // The one-channel image that holds every rasterised glyph, packed in shelves. It is CPU
-// data: the renderer uploads the part that changed (TakeDirty) before drawing. When it is
-// full it starts over empty and counts a new generation, so texts lay themselves out again.
+// data: each texture that mirrors it (the world's labels, the interface) uploads the part that
+// changed before drawing, through a reader of its own, so one texture's upload never hides a
+// change from another (a glyph first drawn by a world label used to reach only that texture,
+// and the interface drew a blank where it stood). When it is full it starts over empty and
+// counts a new generation, so texts lay themselves out again.
 class GlyphAtlas {
  public:
   struct Region {
@@ -27,8 +30,12 @@ class GlyphAtlas {
   bool Allocate(int w, int h, Region& out);
   // Forgets every glyph (a new generation).
   void Clear();
-  // The area changed since the last call (empty when nothing did).
-  Region TakeDirty();
+  // A texture that mirrors the atlas; its first TakeDirty is everything rasterised so far.
+  using Reader = int;
+  Reader AddReader();
+  // The area changed since `reader` last asked (empty when nothing did; an unknown reader
+  // gets the whole atlas).
+  Region TakeDirty(Reader reader);
   void MarkDirty(const Region& r);
 
   glm::vec2 UvOf(int x, int y) const { return {static_cast<float>(x) / width_, static_cast<float>(y) / height_}; }
@@ -43,8 +50,11 @@ class GlyphAtlas {
   std::vector<Shelf> shelves_;
   int nextShelfY_ = 0;
   std::uint32_t generation_ = 0;
-  Region dirty_{};
-  bool hasDirty_ = false;
+  struct Dirty {
+    Region region{};
+    bool any = false;
+  };
+  std::vector<Dirty> readers_;
 };
 
 }  // namespace cacao

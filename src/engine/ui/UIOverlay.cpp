@@ -48,11 +48,16 @@ void UIOverlay::Upload(Renderer& renderer) {
     atlasTextures_.push_back(renderer.CreateTexture(LoadPng(SpriteAtlas::ById(id)->image())));
   }
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
-  const GlyphAtlas::Region dirty = atlas.TakeDirty();
-  // A new texture needs every glyph rasterised so far, not just those added since the atlas
-  // last reported what changed (texts measured before the first draw, a second overlay).
-  const bool fresh =
-      glyphTexture_ == kNoTexture || glyphImage_.width != atlas.width() || glyphImage_.height != atlas.height();
+  if (glyphAtlas_ != &atlas) {
+    glyphAtlas_ = &atlas;
+    glyphReader_ = atlas.AddReader();
+  }
+  const GlyphAtlas::Region dirty = atlas.TakeDirty(glyphReader_);
+  // A new texture needs every glyph rasterised so far, not just those added since it last
+  // looked (texts measured before the first draw, an atlas started over).
+  const bool fresh = glyphTexture_ == kNoTexture || glyphImage_.width != atlas.width() ||
+                     glyphImage_.height != atlas.height() || glyphGeneration_ != atlas.generation();
+  glyphGeneration_ = atlas.generation();
   if (!fresh && dirty.w == 0) return;
   if (fresh) glyphImage_ = Picture(atlas.width(), atlas.height());
   CopyGlyphs(atlas, fresh ? GlyphAtlas::Region{0, 0, atlas.width(), atlas.height()} : dirty, glyphImage_);

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace cacao {
@@ -31,6 +33,9 @@ class UIOverlay {
   TextureId glyphTexture_ = kNoTexture;
   std::vector<TextureId> atlasTextures_;  // by sprite atlas id - 1
   Picture glyphImage_;                      // RGBA copy of the glyph atlas (white, coverage in alpha)
+  const GlyphAtlas* glyphAtlas_ = nullptr;  // the atlas it copies, through its own reader
+  GlyphAtlas::Reader glyphReader_ = -1;
+  std::uint32_t glyphGeneration_ = 0;
 };
 
 }  // namespace cacao

@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/UIOverlay.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
 
@@ -154,6 +155,69 @@ TEST_F(GlRendererTest, InterfaceQuadsLandRightSideUpWithGlyphCoverage) {
   ASSERT_TRUE(renderer_->Capture(frame, true, second, error)) << error;
   EXPECT_TRUE(Near(second.At(120, 30), 255, 0, 0)) << "full coverage shows the text colour";
   EXPECT_EQ(renderer_->stats().overlayItems, 2u);
+}
+
+// The window keeps one renderer and one interface overlay, each with a copy of the glyph atlas
+// on the GPU. A glyph first drawn by a world label (the renderer's copy) must still reach the
+// interface's copy when a page draws it a frame later, and the other way round: the copies used
+// to share one note of what changed, and whichever uploaded first took it from the other, so
+// characters went missing from the balance ("2.1 K") and from the plates.
+TEST_F(GlRendererTest, AGlyphFirstDrawnByOneCopyOfTheAtlasReachesTheOther) {
+  MeshLibrary library;
+  GlyphAtlas& atlas = FontLibrary::Current().atlas();
+  UIOverlay overlay;
+  // A full-coverage 8 x 8 glyph, as a text would rasterise it, and a 40 x 40 quad showing it.
+  auto rasterise = [&] {
+    GlyphAtlas::Region region;
+    EXPECT_TRUE(atlas.Allocate(8, 8, region));
+    for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
+    atlas.MarkDirty(region);
+    return region;
+  };
+  auto quadOf = [&](const GlyphAtlas::Region& region) {
+    UIQuad q;
+    q.corners[0] = {100, 50};
+    q.corners[1] = {140, 50};
+    q.corners[2] = {140, 90};
+    q.corners[3] = {100, 90};
+    q.texture = UITexture::Glyphs;
+    q.color = {1, 0, 0, 1};
+    q.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
+    q.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
+    return q;
+  };
+  // The renderer's own copy draws `region` (a world label's way), or the overlay's copy does
+  // (the interface's way: its upload, then its quads).
+  auto drawnByRenderer = [&](const GlyphAtlas::Region& region) {
+    RenderFrame frame = TopDownFrame(library);
+    overlay.Render(*renderer_, frame);  // the interface's upload comes first in a frame
+    frame.ui.quads.push_back(quadOf(region));
+    Picture picture;
+    std::string error;
+    EXPECT_TRUE(renderer_->Capture(frame, true, picture, error)) << error;
+    return Near(picture.At(120, 30), 255, 0, 0);
+  };
+  auto drawnByOverlay = [&](const GlyphAtlas::Region& region) {
+    RenderFrame frame = TopDownFrame(library);
+    overlay.Render(*renderer_, frame);
+    UIDrawList list;
+    list.quads.push_back(quadOf(region));
+    overlay.Fill(list, frame, 100.0f);
+    Picture picture;
+    std::string error;
+    EXPECT_TRUE(renderer_->Capture(frame, true, picture, error)) << error;
+    return Near(picture.At(120, 30), 255, 0, 0);
+  };
+  // Both copies exist and hold what came before.
+  EXPECT_TRUE(drawnByRenderer(rasterise()));
+  EXPECT_TRUE(drawnByOverlay(rasterise()));
+
+  const GlyphAtlas::Region worldFirst = rasterise();
+  EXPECT_TRUE(drawnByRenderer(worldFirst)) << "the world label draws its new glyph";
+  EXPECT_TRUE(drawnByOverlay(worldFirst)) << "a page drawing the same glyph a frame later";
+  const GlyphAtlas::Region interfaceFirst = rasterise();
+  EXPECT_TRUE(drawnByOverlay(interfaceFirst)) << "a page draws its new glyph";
+  EXPECT_TRUE(drawnByRenderer(interfaceFirst)) << "a world label drawing the same glyph a frame later";
 }
 
 TEST_F(GlRendererTest, TexturedQuadShowsTheTexture) {
