@@ -84,6 +84,8 @@ void FreeCoinPlane::ConnectButtons(bool connect) {
   WireButton(closeBtn, this, &FreeCoinPlane::ClosePage, connect);
 }
 
+Button* FreeCoinPlane::BackButton() { return GuideData::GuideCount() == GuideData::kOver ? closeBtn.get() : nullptr; }
+
 void FreeCoinPlane::ClosePage() {
   UIManager::Instance().PopPanel();
   if (const auto& car = FreeCoinCarScript::Instance) car->MoveBack();

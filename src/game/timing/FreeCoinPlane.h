@@ -39,6 +39,9 @@ class FreeCoinPlane : public UIBase {
 
   void ClosePage();
   void OnYesClicked();
+  // The back key declines as the close button does, once the tutorial is over; its free-coin
+  // step waits for the claim, so there the key does nothing.
+  Button* BackButton() override;
 
  private:
   void ConnectButtons(bool connect);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "TimingGame.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIManager.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/services/AdCard.h"
 #include "game/services/AnalyticsLog.h"
@@ -18,6 +20,7 @@
 #include "game/timing/FreeCoinOffer.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/TimeManager.h"
+#include "game/tutorial/GuideData.h"
 
 namespace cacao::test {
 namespace {
@@ -149,6 +152,26 @@ TEST_F(FreeCoinPlaneTest, DecliningReportsNothingAndTheNextCarComesTheCycleAfter
   EXPECT_EQ(Car()->transform().position(), gone);
   timing.game.Seconds(0.2f);
   EXPECT_NE(Car()->transform().position(), gone) << "the next car is on its way";
+}
+
+// The back key on the page declines as every other page's does, and the car drives off; while
+// the tutorial waits for its claim there, the key does nothing.
+TEST_F(FreeCoinPlaneTest, TheBackKeyDeclinesOnceTheTutorialIsOver) {
+  for (const int step : {GuideData::kOver, 17}) {
+    SCOPED_TRACE(step);
+    TimingGame timing;
+    OpenOffer(timing, step);
+    const float coins = GameData::GameCoin();
+    ScriptedInput key;
+    key.PressKey(Key::Escape);
+    timing.game.Frames(2);
+    EXPECT_EQ(GameData::GameCoin(), coins);
+    const bool declined = step == GuideData::kOver;
+    EXPECT_EQ(Car()->isFree, !declined);
+    EXPECT_EQ(UIManager::Instance().OpenPanels().back() == page.get(), !declined);
+    EXPECT_EQ(Events(timing, "Custom:free_coin"), 0);
+    AnalyticsLog::Current().Close();
+  }
 }
 
 TEST_F(FreeCoinPlaneTest, AVideoThatIsNotReadyLeavesThePageOpenAndTheCarWaiting) {
