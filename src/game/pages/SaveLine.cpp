@@ -19,10 +19,12 @@ void SaveLine::Fields(JsonFields& f) { f("folderText", folderText)("backupText",
 void SaveLine::Start() {
   if (folderText) folderText->text = Engine::Current().store().file().parent_path().string();
   ShowNewestBackup();
+  language_.Listen(this, &SaveLine::OnLanguage);
   if (backupBtn) backupBtn->onClick.AddListener(UIAction<>::Of(this, &SaveLine::BackUpNow));
 }
 
 void SaveLine::OnDestroy() {
+  language_.Stop();
   if (backupBtn) backupBtn->onClick.RemoveListener(UIAction<>::Of(this, &SaveLine::BackUpNow));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageListener.h"
 
 namespace cacao {
 
@@ -28,6 +29,10 @@ class SaveLine : public Component {
  private:
   void BackUpNow();
   void ShowNewestBackup();
+  // A language chosen while the page is open: the line is written again in it.
+  void OnLanguage(int) { ShowNewestBackup(); }
+
+  LanguageListener language_;  // also taken back when a world is torn down whole
 };
 
 }  // namespace cacao

@@ -14,6 +14,8 @@
 #include "game/core/AudioManager.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
+#include "game/localization/LocalizationIds.h"
+#include "game/localization/LocalizationText.h"
 #include "game/pages/ChoiceRow.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/SettingPage.h"
@@ -262,6 +264,15 @@ TEST(SettingPage, TheSaveLineShowsTheFolderAndTheLastBackupAndBacksUpOnATap) {
   const GlobalGameTip* tip = scene.game.world().FindObjectOfType<GlobalGameTip>();
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->txtInfo->text, "A backup of the save was made");
+
+  // A language chosen on the page rewrites the line at once, in that language.
+  for (const int code : {LanguageCodes::Japanese, LanguageCodes::Russian, LanguageCodes::English}) {
+    LocalizationControl::Instance().SetLanguage(code);
+    scene.game.Frames(1);
+    std::string line(LocalizationControl::Instance().GetString(LocalizationIds::ui_settings_last_backup));
+    LocalizationText::ReplaceParams(line, {SaveBackups::TimeText(made.front().made)});
+    EXPECT_EQ(text("Frame/SaveLine/BackupTime"), line) << code;
+  }
 }
 
 }  // namespace
