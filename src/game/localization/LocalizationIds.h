@@ -104,6 +104,7 @@ struct LocalizationIds {
 
   // Short times: {0} the larger unit, {1} the smaller.
   static constexpr const char* time_seconds = "time_seconds";
+  static constexpr const char* time_under_second = "time_under_second";  // no placeholder
   static constexpr const char* time_minutes = "time_minutes";
   static constexpr const char* time_hours = "time_hours";
   static constexpr const char* time_days = "time_days";
@@ -128,7 +129,7 @@ struct LocalizationIds {
       ui_lv, ui_advance, ui_free, ui_buy_amount, ui_buy_one, ui_buy_ten, ui_buy_max, ui_buy_count,
       worth_affordable_now, worth_affordable_in, worth_payback, worth_separator,
       worth_no_effect_farmers, worth_no_effect_forklifts, worth_no_effect_factoryline, worth_no_effect_trucks,
-      time_seconds, time_minutes, time_hours, time_days, time_days_more});
+      time_seconds, time_under_second, time_minutes, time_hours, time_days, time_days_more});
 };
 
 }  // namespace cacao

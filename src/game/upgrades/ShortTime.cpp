@@ -31,6 +31,11 @@ void ShortTime::Append(std::string& out, double seconds) {
   if (!(seconds > 0.0)) seconds = 0.0;  // NaN too
   if (seconds >= static_cast<double>((kMostDays + 1) * kDay)) return Fill(out, LocalizationIds::time_days_more, kMostDays, 0);
   const auto s = static_cast<std::int64_t>(std::floor(seconds));
+  // A wait or payback shorter than a second is no "0s": nothing is that quick.
+  if (s < 1) {
+    out.append(LocalizationControl::Instance().GetString(LocalizationIds::time_under_second));
+    return;
+  }
   if (s < kMinute) return Fill(out, LocalizationIds::time_seconds, s, 0);
   if (s < kHour) return Fill(out, LocalizationIds::time_minutes, s / kMinute, s % kMinute);
   if (s < kDay) return Fill(out, LocalizationIds::time_hours, s / kHour, s % kHour / kMinute);

@@ -4,7 +4,8 @@
 namespace cacao {
 
 // A span of time as the rows print it, in the player's language: the two largest units,
-// cut toward zero ("45s", "3m 20s", "2h 5m", "3d 4h"); past 999 days, "999d+".
+// cut toward zero ("45s", "3m 20s", "2h 5m", "3d 4h"); under a second "< 1 s", past 999 days
+// "999d+".
 class ShortTime {
  public:
   static std::string Text(double seconds);
