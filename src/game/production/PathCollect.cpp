@@ -52,7 +52,11 @@ void PathCollect::CatmulRom(std::vector<glm::vec3>& output, const glm::vec3& p0,
   const float t1 = GetT(0.0f, p0, p1);
   const float t2 = GetT(t1, p1, p2);
   const float t3 = GetT(t2, p2, p3);
-  for (float t = t1; t < t2; t += (t2 - t1) / amountOfPoints) {
+  // At most the span's points (and one for the last step's rounding): a span too short against
+  // its knot adds a step that no longer moves `t`, and the walk would never end.
+  const int most = static_cast<int>(std::ceil(amountOfPoints)) + 1;
+  int points = 0;
+  for (float t = t1; t < t2 && points < most; t += (t2 - t1) / amountOfPoints, ++points) {
     const glm::vec3 a1 = (t1 - t) / (t1 - t0) * p0 + (t - t0) / (t1 - t0) * p1;
     const glm::vec3 a2 = (t2 - t) / (t2 - t1) * p1 + (t - t1) / (t2 - t1) * p2;
     const glm::vec3 a3 = (t3 - t) / (t3 - t2) * p2 + (t - t2) / (t3 - t2) * p3;

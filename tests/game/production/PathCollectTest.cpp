@@ -124,4 +124,14 @@ TEST(PathCollect, ScenesAuthorThePathAndTheAnchors) {
 }
 
 }  // namespace
+// Two points a hair apart after a long leg: the knot is so large that a step along the short
+// span no longer moves it, and the smoothing used to spin for ever; it ends after the span's
+// points, and an ordinary path smooths as before.
+TEST(PathCollect, ASpanTooShortToStepAlongEndsAfterItsPoints) {
+  test::TestGame game;
+  const PathCollect* hair = MakePath(game, {{0, 0, 0}, {7e7f, 0, 0}, {7e7f, 1e-5f, 0}, {7e7f, 1, 0}}, true);
+  const PathCollect* plain = MakePath(game, {{0, 0, 0}, {7, 0, 0}, {7, 1, 0}, {7, 2, 0}}, true);
+  EXPECT_LE(hair->worldPath().size(), plain->worldPath().size() + 3);
+}
+
 }  // namespace cacao
