@@ -145,7 +145,7 @@ class Sheet:
 # wherever it lies and the income climbs steadily through every stage instead of jumping when a
 # stage opens. The last stage climbs faster than its income: its purchases slow down towards the
 # end. STAGE_JUMP sets how many minutes of income a stage's levels cost: stage 1 is learnt in a
-# couple of minutes, stages 2 to 4 take about an hour and a half each, stage 5 most of a day.
+# couple of minutes, stages 2 to 4 take one to two and a half hours each, stage 5 six hours and more.
 STAGE_SPAN = [10.0, 485.0, 695.0, 1110.0, 10000.0]
 STAGE_JUMP = [1.0, 2.6, 4.4, 4.4, 2.4]
 # The price's last stage climbs less than the others' costs: its levels are the last left to buy,
@@ -183,12 +183,6 @@ SPEED = [2, 9, 10, 10, 10]      # the three speed bonuses, 0 % to 50 % in steps 
 SPEED_TOP = 0.5
 HEAP = [3, 9, 10, 11, 12]       # heap 1
 
-# Each value sheet's first level and its value at the end of stages 1-5 (geometric between).
-# The picking rate and the truck capacity bring the farmers and the trucks to about the same
-# pace at each stage's end, and the forklift capacity keeps the factory line a step ahead of
-# both until the last stage (its loads also spare the farmers walks, so it pays through them).
-
-
 def uniform_ends(first, last, per_stage):
     """Stage-end values of a curve that climbs by the same factor at every level."""
     total, ends, done = sum(per_stage), [], 0
@@ -198,8 +192,12 @@ def uniform_ends(first, last, per_stage):
     return ends
 
 
-# The picking rate climbs a little faster through stages 3 and 4, so the farmers keep up with
-# the trucks there and each takes its turn as the chain's limit.
+# Each value sheet's first level and its value at the end of stages 1-5 (geometric between):
+# the picking rate, the unit price and the truck capacity climb by the same factor at every
+# level, so every level of a sheet adds the same share; the forklift capacity keeps the factory
+# line a step ahead of the farmers and the trucks until the last stage. The picking rate climbs
+# a little faster through stages 3 and 4, so the farmers keep up with the trucks there and each
+# takes its turn as the chain's limit.
 EFF_START, EFF_ENDS = 0.5, [1.2] + [end * lift for end, lift in zip(uniform_ends(1.0, 70.0, BIG[1:]), [1.0, 1.35, 1.08, 1.0])]
 CAPF_START, CAPF_ENDS = 24.0, [45.0, 200.0, 700.0, 3000.0, 9600.0]
 PRICE_START, PRICE_ENDS = 5.0, uniform_ends(5.0, 12700000000.0, BIG)

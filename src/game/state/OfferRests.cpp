@@ -1,5 +1,6 @@
 #include "game/state/OfferRests.h"
 
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -118,6 +118,29 @@ TEST_F(GlRendererTest, OverlayDrawsOnTopAndOnlyWhenAsked) {
   EXPECT_GT(dark, 20) << "the text run leaves black strokes";
 }
 
+// A full-coverage 8 x 8 glyph added to the atlas, as a text would rasterise it.
+GlyphAtlas::Region FullGlyph(GlyphAtlas& atlas) {
+  GlyphAtlas::Region region;
+  EXPECT_TRUE(atlas.Allocate(8, 8, region));
+  for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
+  atlas.MarkDirty(region);
+  return region;
+}
+
+// A 40 x 40 quad at (100, 50) showing the middle of `region` in red.
+UIQuad GlyphQuad(const GlyphAtlas& atlas, const GlyphAtlas::Region& region) {
+  UIQuad q;
+  q.corners[0] = {100, 50};
+  q.corners[1] = {140, 50};
+  q.corners[2] = {140, 90};
+  q.corners[3] = {100, 90};
+  q.texture = UITexture::Glyphs;
+  q.color = {1, 0, 0, 1};
+  q.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
+  q.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
+  return q;
+}
+
 // The interface toolkit's quads count y up from the bottom; glyph quads take their
 // coverage from the font atlas, uploaded as glyphs are added.
 TEST_F(GlRendererTest, InterfaceQuadsLandRightSideUpWithGlyphCoverage) {
@@ -137,20 +160,7 @@ TEST_F(GlRendererTest, InterfaceQuadsLandRightSideUpWithGlyphCoverage) {
   EXPECT_TRUE(Near(first.At(10, 5), 0, 0, 255));
 
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
-  GlyphAtlas::Region region;
-  ASSERT_TRUE(atlas.Allocate(8, 8, region));
-  for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
-  atlas.MarkDirty(region);
-  UIQuad glyph = solid;
-  glyph.corners[0] = {100, 50};
-  glyph.corners[1] = {140, 50};
-  glyph.corners[2] = {140, 90};
-  glyph.corners[3] = {100, 90};
-  glyph.texture = UITexture::Glyphs;
-  glyph.color = {1, 0, 0, 1};
-  glyph.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
-  glyph.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
-  frame.ui.quads.push_back(glyph);
+  frame.ui.quads.push_back(GlyphQuad(atlas, FullGlyph(atlas)));
   Picture second;
   ASSERT_TRUE(renderer_->Capture(frame, true, second, error)) << error;
   EXPECT_TRUE(Near(second.At(120, 30), 255, 0, 0)) << "full coverage shows the text colour";
@@ -166,32 +176,12 @@ TEST_F(GlRendererTest, AGlyphFirstDrawnByOneCopyOfTheAtlasReachesTheOther) {
   MeshLibrary library;
   GlyphAtlas& atlas = FontLibrary::Current().atlas();
   UIOverlay overlay;
-  // A full-coverage 8 x 8 glyph, as a text would rasterise it, and a 40 x 40 quad showing it.
-  auto rasterise = [&] {
-    GlyphAtlas::Region region;
-    EXPECT_TRUE(atlas.Allocate(8, 8, region));
-    for (int y = region.y; y < region.y + 8; ++y) std::fill(atlas.Row(y) + region.x, atlas.Row(y) + region.x + 8, 255);
-    atlas.MarkDirty(region);
-    return region;
-  };
-  auto quadOf = [&](const GlyphAtlas::Region& region) {
-    UIQuad q;
-    q.corners[0] = {100, 50};
-    q.corners[1] = {140, 50};
-    q.corners[2] = {140, 90};
-    q.corners[3] = {100, 90};
-    q.texture = UITexture::Glyphs;
-    q.color = {1, 0, 0, 1};
-    q.uvMin = atlas.UvOf(region.x + 1, region.y + 7);
-    q.uvMax = atlas.UvOf(region.x + 7, region.y + 1);
-    return q;
-  };
   // The renderer's own copy draws `region` (a world label's way), or the overlay's copy does
   // (the interface's way: its upload, then its quads).
   auto drawnByRenderer = [&](const GlyphAtlas::Region& region) {
     RenderFrame frame = TopDownFrame(library);
     overlay.Render(*renderer_, frame);  // the interface's upload comes first in a frame
-    frame.ui.quads.push_back(quadOf(region));
+    frame.ui.quads.push_back(GlyphQuad(atlas, region));
     Picture picture;
     std::string error;
     EXPECT_TRUE(renderer_->Capture(frame, true, picture, error)) << error;
@@ -201,7 +191,7 @@ TEST_F(GlRendererTest, AGlyphFirstDrawnByOneCopyOfTheAtlasReachesTheOther) {
     RenderFrame frame = TopDownFrame(library);
     overlay.Render(*renderer_, frame);
     UIDrawList list;
-    list.quads.push_back(quadOf(region));
+    list.quads.push_back(GlyphQuad(atlas, region));
     overlay.Fill(list, frame, 100.0f);
     Picture picture;
     std::string error;
@@ -209,13 +199,13 @@ TEST_F(GlRendererTest, AGlyphFirstDrawnByOneCopyOfTheAtlasReachesTheOther) {
     return Near(picture.At(120, 30), 255, 0, 0);
   };
   // Both copies exist and hold what came before.
-  EXPECT_TRUE(drawnByRenderer(rasterise()));
-  EXPECT_TRUE(drawnByOverlay(rasterise()));
+  EXPECT_TRUE(drawnByRenderer(FullGlyph(atlas)));
+  EXPECT_TRUE(drawnByOverlay(FullGlyph(atlas)));
 
-  const GlyphAtlas::Region worldFirst = rasterise();
+  const GlyphAtlas::Region worldFirst = FullGlyph(atlas);
   EXPECT_TRUE(drawnByRenderer(worldFirst)) << "the world label draws its new glyph";
   EXPECT_TRUE(drawnByOverlay(worldFirst)) << "a page drawing the same glyph a frame later";
-  const GlyphAtlas::Region interfaceFirst = rasterise();
+  const GlyphAtlas::Region interfaceFirst = FullGlyph(atlas);
   EXPECT_TRUE(drawnByOverlay(interfaceFirst)) << "a page draws its new glyph";
   EXPECT_TRUE(drawnByRenderer(interfaceFirst)) << "a world label drawing the same glyph a frame later";
 }
