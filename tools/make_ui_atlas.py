@@ -124,9 +124,6 @@ def sprites():
         (lambda x, y: max(circle(x, y, 40, 34, 20), -circle(x, y, 40, 34, 12)) if y < 40 else 1, WHITE),
         (lambda x, y: rounded_box(x, y, 40, 54, 26, 20, 6), WHITE),
         (lambda x, y: circle(x, y, 40, 52, 5), (90, 90, 90, 255))], [0, 0, 0, 0])
-    s["bolt"] = ((80, 80), [
-        (lambda x, y: polygon(x, y, [(46, 4), (16, 46), (38, 46), (30, 76), (64, 30), (42, 30)]), (255, 214, 40, 255))],
-        [0, 0, 0, 0])
     s["clock"] = ((80, 80), [
         (lambda x, y: circle(x, y, 40, 40, 37), WHITE),
         (lambda x, y: circle(x, y, 40, 40, 30), (60, 60, 60, 255)),
@@ -138,7 +135,7 @@ def sprites():
     hand = lambda grow: (lambda x, y: min(rounded_box(x, y, 48, 64, 9 + grow, 26 + grow, 8 + grow),
                                           rounded_box(x, y, 50, 30, 24 + grow, 20 + grow, 12 + grow)))
     s["hand"] = ((96, 96), [(hand(3), (90, 50, 25, 255)), (hand(0), (255, 226, 190, 255))], [0, 0, 0, 0])
-    for name, layers in icons().items():
+    for name, layers in list(icons().items()) + list(boost_icons().items()):
         s[name] = ((96, 96), layers, [0, 0, 0, 0])
     return s
 
@@ -289,6 +286,27 @@ def icons():
         "NumberOfTrucks": truck(-4, 6) + plus_badge(),
         "CapacityOfTrucks": truck(-4, 8, cargo=True),
         "TruckSpeed": truck(4, 6) + speed_lines(0),
+    }
+
+
+# ---- the three speed boosts: who runs faster, under the boost's lightning --------------------
+# The main page's boost column and the boost page show them side by side, so each has its own
+# subject and colour under one shared badge: the farmer (blue shirt, straw hat), the forklift
+# (yellow) and the truck (white and red). They are told apart from the row icons by the bolt
+# where those have speed lines.
+
+def boost_plate():
+    # A cream disc in a cocoa ring, so the yellow forklift and the straw hat stand out on the
+    # golden boost button.
+    return [(lambda x, y: circle(x, y, 48, 50, 45), CHOC),
+            (lambda x, y: circle(x, y, 48, 50, 41), (255, 244, 222, 255))]
+
+
+def boost_icons():
+    return {
+        "WorkerSpeedAdd": boost_plate() + farmer(4, 4) + bolt_badge(),
+        "ForkliftSpeedAdd": boost_plate() + forklift(-2, 2) + bolt_badge(),
+        "TruckSpeedAdd": boost_plate() + truck(-4, 2) + bolt_badge(),
     }
 
 

@@ -147,9 +147,9 @@ def main_page():
                 [image("Main/circle", [0.98, 0.78, 0.3, 1]), button(), effect(), {"type": "BtnAnim"}],
                 [node("FreeCoinIcon", stretch(18, 18, 18, 18), [image("Main/coin", raycast=False)])], active=False)
     column = node("BtnBox", rect([1, 1], [1, 1], [1, 1], [-30, FREE_COIN_TOP + 20], [160, 700 - COLUMN_MARGIN]), [], [
-        boost("WorkerSpeed", COLUMN_MARGIN, "Main/bolt", "ui_boost_x2", False),
-        boost("ForkliftSpeed", COLUMN_MARGIN - 175, "Main/bolt", "ui_boost_x2", False),
-        boost("TruckSpeed", COLUMN_MARGIN - 350, "Main/bolt", "ui_boost_x2", False),
+        boost("WorkerSpeed", COLUMN_MARGIN, "Main/WorkerSpeedAdd", "ui_boost_x2", False),
+        boost("ForkliftSpeed", COLUMN_MARGIN - 175, "Main/ForkliftSpeedAdd", "ui_boost_x2", False),
+        boost("TruckSpeed", COLUMN_MARGIN - 350, "Main/TruckSpeedAdd", "ui_boost_x2", False),
         boost("Double", COLUMN_MARGIN - 525, "Main/coin", "ui_boost_x2", True),
     ])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
@@ -244,7 +244,7 @@ def speed_plane():
             "closeBtn": "/Frame/CloseBtn", "yesBtn": "/Frame/YesBtn", "plane": "/Frame"}
     return pop_up("SpeedPlane", page, [860, 900], [
         title("ui_speedup_title"), close_cross(),
-        node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160], [220, 220]), [image("Main/bolt", raycast=False)]),
+        node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -160], [220, 220]), [image("Main/WorkerSpeedAdd", raycast=False)]),
         line("DesText", -420, 200, 44, text_id="ui_speedup_workerefficiency", min_size=24),
         labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
     ])

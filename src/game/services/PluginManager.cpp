@@ -244,7 +244,7 @@ void PluginManager::UpdateWorldTime(BoolCallback callback) { worldTime_->UpdateW
 
 int PluginManager::UnixTimeFrom1970() const { return worldTime_->UnixTimeFrom1970(); }
 
-const std::string& PluginManager::TodayDateString() const { return worldTime_->TodayDateString(); }
+std::string PluginManager::TodayDateString() const { return worldTime_->TodayDateString(); }
 
 // ---- device -----------------------------------------------------------------------
 

@@ -68,7 +68,7 @@ class PluginManager : public Component {
   void InitWorldTime();
   void UpdateWorldTime(BoolCallback callback = {});
   int UnixTimeFrom1970() const;
-  const std::string& TodayDateString() const;
+  std::string TodayDateString() const;
   WorldTime& worldTime() { return *worldTime_; }
 
   // ---- device

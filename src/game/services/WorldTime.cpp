@@ -69,7 +69,6 @@ void WorldTime::SetBase(std::int64_t utcSeconds, const char* logPrefix) {
   if (!wall) return;
   _unixTimeFrom1970 = wall->seconds;
   _realtimeSinceStartup = RealTime();
-  todayDateString_ = Format(wall->fields, false);
   Log::Info(logPrefix, Format(wall->fields, true), "  ", _unixTimeFrom1970);
 }
 
@@ -131,7 +130,14 @@ int WorldTime::UnixTimeFrom1970() const {
   return static_cast<int>(now);
 }
 
-const std::string& WorldTime::TodayDateString() const { return todayDateString_; }
+// The clock counts local wall-clock seconds as if they were UTC, so their UTC calendar fields
+// are the player's local date: a game left running past midnight reads the new day.
+std::string WorldTime::TodayDateString() const {
+  const auto now = static_cast<std::time_t>(UnixTimeFrom1970());
+  std::tm fields{};
+  if (!gmtime_r(&now, &fields)) return {};
+  return Format(fields, false);
+}
 int WorldTime::timeErrorCount() const { return _timeErrorCount; }
 bool WorldTime::timeIsOK() const { return _timeIsOK; }
 bool WorldTime::fetching() const { return request_ != nullptr; }

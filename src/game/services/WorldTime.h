@@ -33,7 +33,7 @@ class WorldTime {
   void UpdateWorldTime(std::function<void(bool)> callback = {});
   void Poll();                                           // once a frame, main thread
   int UnixTimeFrom1970() const;
-  const std::string& TodayDateString() const;
+  std::string TodayDateString() const;  // the local date now, "yyyy-mm-dd"
   int timeErrorCount() const;
   bool timeIsOK() const;
   bool fetching() const;
@@ -47,7 +47,6 @@ class WorldTime {
   Settings settings_;
   std::int64_t _unixTimeFrom1970 = 0;
   double _realtimeSinceStartup = 0.0;
-  std::string todayDateString_;
   int _timeErrorCount = 0;
   bool _timeIsOK = false;
   std::unique_ptr<HttpHeadRequest> request_;

@@ -29,11 +29,11 @@ struct Boost {
 
 const Boost* BoostOf(SpeedType type) {
   static const Boost boosts[] = {
-      {LocalizationIds::ui_speedup_workerefficiency, "Main/bolt", "worker_boost", &GameData::DoubleWorkTime,
+      {LocalizationIds::ui_speedup_workerefficiency, "Main/WorkerSpeedAdd", "worker_boost", &GameData::DoubleWorkTime,
        &TimeManager::CloseWorkSpeed},
-      {LocalizationIds::ui_speedup_forkliftspeed, "Main/bolt", "forklift_speed_boost", &GameData::DoubleForkliftTime,
+      {LocalizationIds::ui_speedup_forkliftspeed, "Main/ForkliftSpeedAdd", "forklift_speed_boost", &GameData::DoubleForkliftTime,
        &TimeManager::CloseForkliftSpeed},
-      {LocalizationIds::ui_speedup_truckspeed, "Main/bolt", "van_speed_boost", &GameData::DoubleTruckTime,
+      {LocalizationIds::ui_speedup_truckspeed, "Main/TruckSpeedAdd", "van_speed_boost", &GameData::DoubleTruckTime,
        &TimeManager::CloseTruckSpeed},
   };
   const auto index = static_cast<int>(type);

@@ -62,6 +62,12 @@ const GuideController::Step* GuideController::StepAt(int step) {
   const auto fly = [](S then, std::string_view id, Spot spot, glm::vec3 shift, float offset) {
     return Step{then, id, spot, shift, offset, false};
   };
+  // Every flight centres its area's own tap point 37 units back: the hole step after it lets a
+  // tap through at the screen's centre only, so that centre must land on the building or the
+  // car. The factory's flight (step 6) was first drawn 15 units back, the office's (step 11)
+  // 15 units above its point and the car's (step 17) 13 units below it; in this town each of
+  // those puts the centre beside the target and the player's tap reaches nothing (the tutorial
+  // play test taps the centre after every flight).
   static const std::array<Step, 19> steps{{
       {S::Dialog, "tutorial_des_1", Spot::None, glm::vec3(0.0f), 0.0f, true},
       fly(S::FlyThenDialog, "tutorial_des_2", Spot::Plantation, {10.0f, 0.0f, 10.0f}, 37.0f),

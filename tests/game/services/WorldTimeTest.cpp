@@ -119,6 +119,18 @@ TEST_F(WorldTimeTest, RealTimeSinceTheBaseIsAddedInWholeSeconds) {
   Time::SetTimeScale(1.0f);
 }
 
+// A game left running over midnight reads the new day, not the day it started on.
+TEST_F(WorldTimeTest, TodaysDateTurnsAtLocalMidnight) {
+  // 15:59:50 UTC is 23:59:50 in the zone 8 hours ahead.
+  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 15:59:50 GMT"}));
+  WorldTime clock(Servers(server.url(), server.url()));
+  clock.InitWorldTime();
+  ASSERT_EQ(Fetch(clock), std::vector<bool>{true});
+  EXPECT_EQ(clock.TodayDateString(), "1994-11-06");
+  game.Seconds(11.0f);
+  EXPECT_EQ(clock.TodayDateString(), "1994-11-07");
+}
+
 struct Reply {
   const char* why;
   std::string bytes;

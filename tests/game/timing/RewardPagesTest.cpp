@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TimingGame.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/pages/MainPage.h"
 #include "game/state/GameData.h"
 #include "game/state/GloBalModel.h"
@@ -47,6 +49,35 @@ TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndRestsForItsCooldown) {
   timing.game.Seconds(1.2f);
   EXPECT_TRUE(GameData::isTruckSpeed);
   EXPECT_EQ(timing.game.world().Find("SpeedPlane"), nullptr);  // gone after its closing tween
+}
+
+// The farmers', forklifts' and trucks' boosts sit side by side in the column: each shows its
+// own picture there and on the page it opens, so a player tells them apart at a glance.
+TEST(SpeedPlane, EachBoostShowsItsOwnPictureOnItsButtonAndItsPage) {
+  TimingGame timing;
+  timing.Start();
+  timing.game.Seconds(61.0f);  // every speed offer is out
+  MainPage* main = UIManager::Instance().mainPage.get();
+  const Button* buttons[] = {main->workerSpeedBtn.get(), main->forkliftSpeedBtn.get(), main->truckSpeedBtn.get()};
+  std::vector<const Sprite*> seen;
+  for (const Button* button : buttons) {
+    ASSERT_TRUE(button->gameObject().activeSelf());
+    const UIImage* icon = nullptr;
+    for (Transform* child : button->gameObject().transform().children())
+      if (child->gameObject().name().ends_with("Icon")) icon = child->gameObject().GetComponent<UIImage>();
+    ASSERT_NE(icon, nullptr) << button->gameObject().name();
+    const Sprite* picture = SpriteAtlas::FindSprite(icon->sprite);
+    ASSERT_NE(picture, nullptr) << icon->sprite;
+    timing.TapOn(button->gameObject());
+    SpeedPlane* plane = Top<SpeedPlane>();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->Icon->sprite, icon->sprite) << button->gameObject().name();
+    for (const Sprite* other : seen) EXPECT_NE(other->uvMin, picture->uvMin) << icon->sprite;
+    seen.push_back(picture);
+    timing.game.Frames(15);  // the page takes taps once it has opened
+    timing.TapOn(plane->closeBtn->gameObject());
+    timing.game.Seconds(0.5f);
+  }
 }
 
 TEST(DoublePage, GrantsFillTheClockToItsMaximumAndOneMoreKeepsIt) {
