@@ -536,6 +536,15 @@ START_AIM = (21, 0, 13)
 # screen) from the world's origin: the four boundary markers stand on these lines.
 VIEW_ACROSS = (-30, 100)
 VIEW_UP = (-104, 64)
+# Zoomed all the way out, a 9:16 screen is as wide as the view may go across, which holds the
+# whole works at once: the office at one side, the plantation's far corner at the other (taller
+# screens zoom out further to keep that width). Up the screen the view is then deeper than the
+# boundaries, and the rig keeps it centred between them.
+OVERVIEW_ASPECT = 9 / 16
+MAX_SIZE = round((VIEW_ACROSS[1] - VIEW_ACROSS[0]) / 2 / OVERVIEW_ASPECT * 0.99, 1)
+# The ground at the bottom of the widest view lies this far in front of the camera's plane
+# (negative: behind it), and tall chimneys reach further still.
+NEAR_CLIP = -math.ceil(MAX_SIZE / math.tan(math.radians(CAMERA_PITCH)) + 30)
 
 
 def rig_point(across, up):
@@ -550,14 +559,14 @@ def camera():
     rig = obj("CameraRig", rig_at, rotation=[0, CAMERA_YAW, 0], components=[{
         "type": "CameraController", "cam": "Main Camera",
         "iphon6Size": 26, "iphoneXSize": 29, "ipadSize": 22, "zoomSpeed": 15, "zoomDamp": 0.2,
-        "minSize": 14, "maxSize": 30, "moveDamp": 0.2,
+        "minSize": 14, "maxSize": MAX_SIZE, "moveDamp": 0.2,
         "left": "/Bounds/Left", "right": "/Bounds/Right", "up": "/Bounds/Up", "down": "/Bounds/Down",
         "clickableLayer": ["Clickable"], "clickThreshold": 0.05, "clickMinSec": 0.5}],
-        # The near plane lies behind the camera: tall chimneys at the bottom of a wide view
-        # reach past the camera's own plane.
+        # The near plane lies behind the camera: the ground at the bottom of a wide view and the
+        # tall chimneys there reach past the camera's own plane.
         children=[obj("Main Camera", (0, CAMERA_HEIGHT, 0), rotation=[CAMERA_PITCH, 0, 0],
                       components=[{"type": "Camera", "orthographic": True, "orthographicSize": 26,
-                                   "nearClipPlane": -30, "farClipPlane": 400,
+                                   "nearClipPlane": NEAR_CLIP, "farClipPlane": 400,
                                    "backgroundColour": GRASS}])])
     mid_across, mid_up = sum(VIEW_ACROSS) / 2, sum(VIEW_UP) / 2
     bounds = obj("Bounds", children=[obj("Left", rig_point(VIEW_ACROSS[0], mid_up)),

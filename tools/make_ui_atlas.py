@@ -135,7 +135,7 @@ def sprites():
     hand = lambda grow: (lambda x, y: min(rounded_box(x, y, 48, 64, 9 + grow, 26 + grow, 8 + grow),
                                           rounded_box(x, y, 50, 30, 24 + grow, 20 + grow, 12 + grow)))
     s["hand"] = ((96, 96), [(hand(3), (90, 50, 25, 255)), (hand(0), (255, 226, 190, 255))], [0, 0, 0, 0])
-    for name, layers in list(icons().items()) + list(boost_icons().items()):
+    for name, layers in list(icons().items()) + list(boost_icons().items()) + list(area_icons().items()):
         s[name] = ((96, 96), layers, [0, 0, 0, 0])
     return s
 
@@ -307,6 +307,43 @@ def boost_icons():
         "WorkerSpeedAdd": boost_plate() + farmer(4, 4) + bolt_badge(),
         "ForkliftSpeedAdd": boost_plate() + forklift(-2, 2) + bolt_badge(),
         "TruckSpeedAdd": boost_plate() + truck(-4, 2) + bolt_badge(),
+    }
+
+
+# ---- the main page's area shortcuts: the three buildings a player flies to ------------------
+
+def factory_building():
+    return [(lambda x, y: rounded_box(x, y, 44, 58, 34, 24, 3), (196, 92, 66, 255)),
+            (lambda x, y: polygon(x, y, [(10, 36), (32, 22), (32, 36)]), ROOF_RED),
+            (lambda x, y: polygon(x, y, [(32, 36), (54, 22), (54, 36)]), ROOF_RED),
+            (lambda x, y: polygon(x, y, [(54, 36), (76, 22), (76, 36)]), ROOF_RED),
+            (lambda x, y: rounded_box(x, y, 84, 34, 6, 26, 2), CHOC_LIGHT),
+            (lambda x, y: circle(x, y, 86, 8, 6), (220, 220, 225, 200)),
+            (lambda x, y: rounded_box(x, y, 44, 70, 9, 12, 2), CHOC)] + [
+            (lambda x, y, cx=cx: rounded_box(x, y, cx, 50, 5, 5, 1), (180, 220, 240, 255)) for cx in (20, 68)]
+
+
+def office_building():
+    layers = [(lambda x, y: rounded_box(x, y, 48, 56, 35, 33, 4), CHOC),
+              (lambda x, y: rounded_box(x, y, 48, 56, 32, 30, 3), (250, 232, 200, 255)),
+              (lambda x, y: polygon(x, y, [(10, 28), (48, 8), (86, 28)]), ROOF_RED),
+              (lambda x, y: rounded_box(x, y, 48, 76, 7, 10, 2), CHOC)]
+    for cx in (30, 48, 66):
+        for cy in (40, 58):
+            if cx == 48 and cy == 58:
+                continue
+            layers.append((lambda x, y, cx=cx, cy=cy: rounded_box(x, y, cx, cy, 5, 6, 1), (120, 170, 210, 255)))
+    return layers
+
+
+ROOF_RED = (180, 60, 44, 255)
+
+
+def area_icons():
+    return {
+        "AreaPlantation": tree(-6, -4) + tree(14, 4),
+        "AreaFactory": factory_building(),
+        "AreaOffice": office_building(),
     }
 
 

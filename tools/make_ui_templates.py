@@ -105,6 +105,15 @@ def boost(name, y, icon, label_id, active):
                  badge], active=active)
 
 
+def shortcut(name, x, icon, label_id):
+    # An area's shortcut: the camera flies to its building, as the tutorial's flights do.
+    return node(name + "Btn", rect([0, 0], [0, 0], [0, 0], [x, 0], [SHORTCUT_SIZE, SHORTCUT_SIZE]),
+                [image("Main/button", SHORTCUT_CREAM, True, "Sliced"), button(), effect()],
+                [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 14], [84, 84]), [image(icon, raycast=False)]),
+                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-14, 38]),
+                      [text("", 28, COCOA, min_size=16), localized(label_id)])])
+
+
 def income_line():
     # Under the coin counter's figure: what sales earn a second. The line takes taps like the
     # counter does; its bar is shown from the first sale on (the line's component switches it).
@@ -122,6 +131,9 @@ INCOME_WIDTH = 280  # to the counter's right edge
 FREE_COIN_TOP = -160
 FREE_COIN_SIZE = 110
 COLUMN_MARGIN = -50  # the first boost's top under the column's top
+SHORTCUT_SIZE = 140
+SHORTCUT_GAP = 16
+SHORTCUT_CREAM = [0.97, 0.93, 0.84, 1]
 
 
 def main_page():
@@ -152,9 +164,17 @@ def main_page():
         boost("TruckSpeed", COLUMN_MARGIN - 350, "Main/TruckSpeedAdd", "ui_boost_x2", False),
         boost("Double", COLUMN_MARGIN - 525, "Main/coin", "ui_boost_x2", True),
     ])
+    # The three areas' shortcuts, in a row at the bottom left, in the order the goods travel.
+    areas = [("Plantation", "Main/AreaPlantation", "Plantation"), ("Factory", "Main/AreaFactory", "Production"),
+             ("Office", "Main/AreaOffice", "Office")]
+    for name, _, _ in areas:
+        page[name[0].lower() + name[1:] + "Btn"] = "/AreaBox/%sBtn" % name
+    step = SHORTCUT_SIZE + SHORTCUT_GAP
+    shortcuts = node("AreaBox", rect([0, 0], [0, 0], [0, 0], [30, 30], [3 * step - SHORTCUT_GAP, SHORTCUT_SIZE]), [],
+                     [shortcut(name, i * step, icon, label_id) for i, (name, icon, label_id) in enumerate(areas)])
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
-    return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, label])
+    return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, shortcuts, label])
 
 
 def empty_page(panel_type, title_id):

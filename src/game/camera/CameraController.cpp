@@ -22,6 +22,8 @@ CACAO_REGISTER_COMPONENT(CameraController)
 
 namespace {
 constexpr const char* kBackgroundMusic = "Audio/bgm";
+// The screen shape (height over width) the scene's farthest zoom is set for: 9:16.
+constexpr float kOverviewAspect = 16.0f / 9.0f;
 }  // namespace
 
 CameraController::CameraController() : m_ground(glm::vec3(0, 1, 0), glm::vec3(0)) {}
@@ -50,6 +52,9 @@ void CameraController::Awake() {
   } else {
     view->orthographicSize = static_cast<float>(iphon6Size);
   }
+  // The farthest zoom is set for a 9:16 screen, which then shows the whole works across; a
+  // taller, narrower one zooms out further to show the same width.
+  if (a > kOverviewAspect) maxSize *= a / kOverviewAspect;
 }
 
 void CameraController::Start() {
@@ -188,8 +193,11 @@ void CameraController::Coast() {
 void CameraController::Wheel() {
   // The wheel is the desktop's pinch: each step away from the player zooms in a little,
   // with the same inertia as a released pinch.
+  // A step zooms by a share of the view, so it feels the same near the ground and far out.
   const float steps = Input::Current().mouseScrollDelta();
-  if (steps != 0.0f) m_deltaDis -= steps * wheelZoomStep;
+  const Camera* view = cam.get();
+  const float scale = view && iphon6Size > 0 ? view->orthographicSize / static_cast<float>(iphon6Size) : 1.0f;
+  if (steps != 0.0f) m_deltaDis -= steps * wheelZoomStep * std::max(1.0f, scale);
 }
 
 void CameraController::SyncPickCamera() {
@@ -214,7 +222,14 @@ void CameraController::BoundaryCheck(bool moving) {
   };
   const float vl = seen(left).x;
   const float vr = seen(right).x;
-  if (vl > 0.0f) {
+  // Zoomed far out the view may be wider or deeper than the boundaries: both markers then show
+  // and the view settles midway between them rather than pushing against either.
+  // The settling is quick but smooth: about 95 % of the way in a second.
+  const auto centre = [&](float low, float high) { return 3.0f * ((low + high) * 0.5f - 0.5f); };
+  if (vl > 0.0f && vr < 1.0f) {
+    if (moving) local.x += dt * 200.0f * centre(vl, vr);
+    m_deltaPos.x = 0.0f;
+  } else if (vl > 0.0f) {
     if (moving) local.x += dt * 200.0f * std::max(0.02f, std::abs(vl));
     m_deltaPos.x = 0.0f;
   } else if (vr < 1.0f) {
@@ -224,7 +239,10 @@ void CameraController::BoundaryCheck(bool moving) {
   const float vu = seen(up).y;
   const float vd = seen(down).y;
   const float r = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width()));
-  if (vd > 0.0f) {
+  if (vd > 0.0f && vu < 1.0f) {
+    if (moving) local.z += dt * 200.0f * r * centre(vd, vu);
+    m_deltaPos.z = 0.0f;
+  } else if (vd > 0.0f) {
     if (moving) local.z += dt * 200.0f * std::max(0.02f, r * std::abs(vd));
     m_deltaPos.z = 0.0f;
   } else if (vu < 1.0f) {

@@ -43,7 +43,7 @@ class CameraController : public MonoSingleton<CameraController> {
   float zoomSpeed = 15.0f;
   float zoomDamp = 0.2f;
   float minSize = 15.0f;
-  float maxSize = 20.0f;
+  float maxSize = 20.0f;  // the farthest zoom on a 9:16 screen; a taller one zooms out further
   float moveDamp = 0.2f;
   Ref<GameObject> left, right, up, down;
   std::vector<std::string> clickableLayer;  // layer names; their colliders can be tapped

@@ -1,5 +1,6 @@
 #include "game/pages/MainPage.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
+#include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ButtonWiring.h"
 #include "game/core/GuideHook.h"
@@ -35,6 +37,10 @@ constexpr const char* kBackgroundMusic = "Audio/bgm";
 // The boost column's place from the free-coin button's: below it while it shows.
 constexpr float kColumnBelowOffer = -80.0f;
 constexpr float kColumnWithoutOffer = 20.0f;
+// An area shortcut's flight: the view a tap on the building gives.
+constexpr float kAreaViewSize = 25.0f;
+constexpr float kAreaViewDistance = 37.0f;
+constexpr float kAreaFlightSeconds = 0.6f;
 
 void ShowIf(const Ref<GameObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -64,6 +70,7 @@ void MainPage::Fields(JsonFields& f) {
   f("truckSpeedBox", truckSpeedBox)("workerSpeedBox", workerSpeedBox)("forkliftSpeedBox", forkliftSpeedBox)("doubleBox", doubleBox);
   f("truckSpeedText", truckSpeedText)("workerSpeedText", workerSpeedText)("forkliftSpeedText", forkliftSpeedText);
   f("doubleText", doubleText)("canvasBox", canvasBox);
+  f("plantationBtn", plantationBtn)("factoryBtn", factoryBtn)("officeBtn", officeBtn);
 }
 
 void MainPage::OnEnter() {
@@ -124,6 +131,9 @@ void MainPage::ConnectButtons(bool connect) {
   WireButton(workerSpeedBtn, this, &MainPage::OnWorkedSpeedClicked, connect);
   WireButton(forkliftSpeedBtn, this, &MainPage::OnForkliftSpeedClicked, connect);
   WireButton(doubleBtn, this, &MainPage::OnDoubleClicked, connect);
+  WireButton(plantationBtn, this, &MainPage::OnPlantationClicked, connect);
+  WireButton(factoryBtn, this, &MainPage::OnFactoryClicked, connect);
+  WireButton(officeBtn, this, &MainPage::OnOfficeClicked, connect);
 }
 
 void MainPage::UpdateText(const MessageData*) {
@@ -174,6 +184,19 @@ void MainPage::freeCoinClicked() { FreeCoinPlane::Open(); }
 void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
 void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }
 void MainPage::OnTruckSpeedClicked() { OpenSpeedPlane(SpeedType::truck); }
+
+void MainPage::OnPlantationClicked() { FlyToArea(AreaSpot::Plantation); }
+void MainPage::OnFactoryClicked() { FlyToArea(AreaSpot::Factory); }
+void MainPage::OnOfficeClicked() { FlyToArea(AreaSpot::Office); }
+
+void MainPage::FlyToArea(AreaSpot area) {
+  CameraController* camera = CameraController::Instance();
+  if (!camera || camera->LockMoveAndScale()) return;
+  const std::optional<glm::vec3> at = AreaSpots::PositionOf(area);
+  if (!at) return;
+  // The size and distance of a tap on the building, a little slower, for the longer way.
+  camera->Focus(*at, kAreaViewSize, kAreaViewDistance, nullptr, kAreaFlightSeconds);
+}
 
 void MainPage::OpenSpeedPlane(SpeedType type) {
   GameObject* panel = UIManager::Instance().PushPanel(UIType::SpeedPlane);

@@ -11,13 +11,14 @@
 #include "engine/ui/UIFields.h"
 #include "game/core/MessageData.h"
 #include "game/core/UIBase.h"
+#include "game/plantation/AreaSpots.h"
 #include "game/state/Enums.h"
 
 namespace cacao {
 
 // The heads-up display at the bottom of the panel stack: the coin and diamond balances,
-// the settings and free-coin buttons and the column of boost offers with their countdown
-// badges. Hidden while a pop-up page is open. The balances are redrawn on every "ADDDiam".
+// the settings and free-coin buttons, the column of boost offers with their countdown
+// badges and the three area shortcuts. Hidden while a pop-up page is open. The balances are redrawn on every "ADDDiam".
 class MainPage : public UIBase {
   CACAO_COMPONENT(MainPage)
 
@@ -38,6 +39,8 @@ class MainPage : public UIBase {
   Ref<GameObject> truckSpeedBox, workerSpeedBox, forkliftSpeedBox, doubleBox;
   Ref<Text> truckSpeedText, workerSpeedText, forkliftSpeedText, doubleText;
   Ref<Canvas> canvasBox;
+  // The area shortcuts at the bottom: each flies the camera to its building.
+  Ref<Button> plantationBtn, factoryBtn, officeBtn;
 
   void Fields(JsonFields& f) override;
 
@@ -63,6 +66,9 @@ class MainPage : public UIBase {
   void OnForkliftSpeedClicked();
   void OnTruckSpeedClicked();
   void OnDoubleClicked();
+  void OnPlantationClicked();
+  void OnFactoryClicked();
+  void OnOfficeClicked();
 
  protected:
   void Update() override;
@@ -76,6 +82,9 @@ class MainPage : public UIBase {
   void ConnectButtons(bool connect);
   // Pushes the speed page and sets it up for the boost.
   void OpenSpeedPlane(SpeedType type);
+  // Flies the camera to the area's tap point, as a tap on the building does (the page is
+  // not opened: the player taps the building for that). Not while the tutorial steers.
+  void FlyToArea(AreaSpot area);
   void StartOrEndTutorial();
   // The display step's free-coin part: the button and the boost column's place.
   void ShowFreeCoinOffer();

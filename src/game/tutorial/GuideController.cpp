@@ -11,10 +11,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/GuideHook.h"
 #include "game/localization/LocalizationControl.h"
-#include "game/plantation/FreeCoinCarScript.h"
-#include "game/plantation/OfficeScript.h"
-#include "game/plantation/TreeParents.h"
-#include "game/production/FactoryScript.h"
+#include "game/plantation/AreaSpots.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/GuideMask.h"
 
@@ -22,33 +19,13 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(GuideController)
 
-namespace {
-
-// The places the camera flies to during the tutorial.
-enum class Spot : std::uint8_t { None, Plantation, Factory, Office, Car };
-
-glm::vec3 PositionOf(Spot spot) {
-  const auto of = [](const Ref<GameObject>& target) { return target ? target->transform().position() : glm::vec3(0.0f); };
-  switch (spot) {
-    case Spot::Plantation: return TreeParents::Instance ? of(TreeParents::Instance->target) : glm::vec3(0.0f);
-    case Spot::Factory: return FactoryScript::Instance ? of(FactoryScript::Instance->target) : glm::vec3(0.0f);
-    case Spot::Office: return OfficeScript::Instance ? of(OfficeScript::Instance->target) : glm::vec3(0.0f);
-    case Spot::Car:
-      return FreeCoinCarScript::Instance ? FreeCoinCarScript::Instance->transform().position() : glm::vec3(0.0f);
-    case Spot::None: break;
-  }
-  return glm::vec3(0.0f);
-}
-
-}  // namespace
-
 // What a step shows when the guide reaches it. Steps a page moves on by itself (the
 // highlighted buy and close buttons stay as they are) show nothing.
 struct GuideController::Step {
   enum class Show : std::uint8_t { Nothing, Dialog, FlyThenDialog, Hole, FlyThenHole, Finish };
   Show show = Show::Nothing;
   std::string_view textId;
-  Spot spot = Spot::None;
+  AreaSpot spot = AreaSpot::None;
   glm::vec3 shift{0.0f};      // from the spot to the point the camera centres
   float cameraOffset = 0.0f;  // the camera's distance from that point
   bool lockCamera = false;    // no pan or zoom from here until the last step
@@ -56,10 +33,10 @@ struct GuideController::Step {
 
 const GuideController::Step* GuideController::StepAt(int step) {
   using S = Step::Show;
-  const auto nothing = [] { return Step{S::Nothing, {}, Spot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto dialog = [](std::string_view id) { return Step{S::Dialog, id, Spot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto hole = [] { return Step{S::Hole, {}, Spot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto fly = [](S then, std::string_view id, Spot spot, glm::vec3 shift, float offset) {
+  const auto nothing = [] { return Step{S::Nothing, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  const auto dialog = [](std::string_view id) { return Step{S::Dialog, id, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  const auto hole = [] { return Step{S::Hole, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  const auto fly = [](S then, std::string_view id, AreaSpot spot, glm::vec3 shift, float offset) {
     return Step{then, id, spot, shift, offset, false};
   };
   // Every flight centres its area's own tap point 37 units back: the hole step after it lets a
@@ -69,25 +46,25 @@ const GuideController::Step* GuideController::StepAt(int step) {
   // those puts the centre beside the target and the player's tap reaches nothing (the tutorial
   // play test taps the centre after every flight).
   static const std::array<Step, 19> steps{{
-      {S::Dialog, "tutorial_des_1", Spot::None, glm::vec3(0.0f), 0.0f, true},
-      fly(S::FlyThenDialog, "tutorial_des_2", Spot::Plantation, {10.0f, 0.0f, 10.0f}, 37.0f),
+      {S::Dialog, "tutorial_des_1", AreaSpot::None, glm::vec3(0.0f), 0.0f, true},
+      fly(S::FlyThenDialog, "tutorial_des_2", AreaSpot::Plantation, {10.0f, 0.0f, 10.0f}, 37.0f),
       hole(),
       nothing(),
       nothing(),
       dialog("tutorial_des_3"),
-      fly(S::FlyThenDialog, "tutorial_des_4", Spot::Factory, glm::vec3(0.0f), 37.0f),
+      fly(S::FlyThenDialog, "tutorial_des_4", AreaSpot::Factory, glm::vec3(0.0f), 37.0f),
       hole(),
       nothing(),
       nothing(),
       dialog("tutorial_des_5"),
-      fly(S::FlyThenDialog, "tutorial_des_6", Spot::Office, glm::vec3(0.0f), 37.0f),
+      fly(S::FlyThenDialog, "tutorial_des_6", AreaSpot::Office, glm::vec3(0.0f), 37.0f),
       hole(),
       nothing(),
       nothing(),
       dialog("tutorial_des_7"),
       dialog("tutorial_des_8"),
-      fly(S::FlyThenHole, {}, Spot::Car, glm::vec3(0.0f), 37.0f),
-      {S::Finish, {}, Spot::None, glm::vec3(0.0f), 0.0f, false},
+      fly(S::FlyThenHole, {}, AreaSpot::Car, glm::vec3(0.0f), 37.0f),
+      {S::Finish, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false},
   }};
   if (step < 0 || step >= static_cast<int>(steps.size())) return nullptr;
   return &steps[static_cast<std::size_t>(step)];
@@ -153,7 +130,7 @@ void GuideController::Fly(const Step& step) {
   const Ref<GuideController> self(this);
   const bool dialog = step.show == Step::Show::FlyThenDialog;
   const std::string_view textId = step.textId;
-  camera->Focus(PositionOf(step.spot) + step.shift, kFocusSize, step.cameraOffset,
+  camera->Focus(AreaSpots::PositionOf(step.spot).value_or(glm::vec3(0.0f)) + step.shift, kFocusSize, step.cameraOffset,
                 [self, dialog, textId] {
                   if (!self) return;
                   if (dialog) self->DialogStep(textId);
@@ -190,7 +167,7 @@ void GuideController::Finish() {
 
 void GuideController::Back() {
   if (CameraController* camera = CameraController::Instance()) {
-    camera->Focus(PositionOf(Spot::Factory), kFocusSize, 37.0f, nullptr, 0.3f);
+    camera->Focus(AreaSpots::PositionOf(AreaSpot::Factory).value_or(glm::vec3(0.0f)), kFocusSize, 37.0f, nullptr, 0.3f);
   }
   ClearGuide();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/UiPointer.h"
@@ -216,12 +218,15 @@ TEST_F(CameraControllerTest, FocusFliesTheRigBehindThePointAndRemembersTheSize) 
   EXPECT_NEAR(v.y, 0.5f, 0.01f);
 }
 
-TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
+// The starting size follows the screen's shape; the farthest zoom is the scene's on a 9:16
+// screen, 7 less on a tablet and wider on a taller phone, so that it still spans the works.
+TEST(CameraControllerScreens, StartingSizeAndFarthestZoomFollowTheScreenShape) {
   struct Case {
     int width, height;
     float size;
-    float maxDrop;
-  } cases[] = {{1080, 1920, 26, 0}, {1080, 2340, 29, 0}, {1536, 2048, 22, 7}};
+    float farthest;  // times the 9:16 screen's, or less 7 (negative)
+  } cases[] = {{1080, 1920, 26, 1.0f}, {1080, 2340, 29, (2340.0f / 1080.0f) / (16.0f / 9.0f)}, {1536, 2048, 22, -7}};
+  float sixteenNinths = 0.0f;
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
     test::TestGame game;
@@ -230,8 +235,47 @@ TEST(CameraControllerScreens, StartingSizeFollowsTheScreenShape) {
     CameraController* controller = CameraController::Instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->cam->orthographicSize, c.size) << c.width << "x" << c.height;
-    EXPECT_EQ(controller->maxSize, 30 - c.maxDrop);
+    if (sixteenNinths == 0.0f) sixteenNinths = controller->maxSize;
+    const float expected = c.farthest > 0 ? sixteenNinths * c.farthest : sixteenNinths + c.farthest;
+    EXPECT_NEAR(controller->maxSize, expected, 1e-3f) << c.width << "x" << c.height;
   }
+  Screen::SetSize(540, 960);
+}
+
+// Zoomed all the way out on a phone, the player sees the whole works at once: every tree,
+// the factory, the office and the toll gate, and the view stays still there.
+TEST(CameraControllerScreens, ZoomedAllTheWayOutTheWholeWorksIsInView) {
+  for (glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::SetSize(screen.x, screen.y);
+    UiPointer::SetHitTest([](glm::vec2) { return false; });
+    test::TestGame game;
+    game.SkipTutorial();
+    ASSERT_TRUE(game.LoadScene(kGameScene));
+    CameraController* controller = CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const glm::vec2 middle = glm::vec2(screen) * 0.5f;
+    for (int i = 0; i < 40; ++i) {
+      ScriptedInput script;
+      script.Wheel(middle, -5);
+      while (!script.finished()) game.Frames(1);
+    }
+    game.Seconds(4);
+    Camera& view = *controller->cam;
+    EXPECT_NEAR(view.orthographicSize, controller->maxSize, 1e-3f);
+    std::vector<std::string> places = {"/Factory/Target", "/Office/Target", "Toll", "/Plantation/Target"};
+    for (int i = 0; i < 60; ++i) places.push_back("/Plantation/Trees/TreePoint_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    const glm::vec3 settled = view.transform().position();
+    for (const std::string& place : places) {
+      const GameObject* object = game.world().Find(place);
+      ASSERT_NE(object, nullptr) << place;
+      const glm::vec3 v = view.WorldToViewportPoint(object->transform().position());
+      EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f)
+          << place << " at " << v.x << "," << v.y << " on " << screen.x << "x" << screen.y;
+    }
+    game.Seconds(1);
+    EXPECT_LT(glm::length(view.transform().position() - settled), 0.05f) << "the view settles";
+  }
+  UiPointer::SetHitTest({});
   Screen::SetSize(540, 960);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PagesTestScene.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "game/camera/CameraController.h"
 #include "game/state/GameData.h"
@@ -40,6 +41,8 @@ TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
       {&page->setBtn->gameObject(), "SettingPage"},      {&page->workerSpeedBtn->gameObject(), "SpeedPlane"},
       {&page->forkliftSpeedBtn->gameObject(), "SpeedPlane"}, {&page->truckSpeedBtn->gameObject(), "SpeedPlane"},
       {&page->doubleBtn->gameObject(), "DoublePlane"},
+      {&page->plantationBtn->gameObject(), nullptr},     {&page->factoryBtn->gameObject(), nullptr},
+      {&page->officeBtn->gameObject(), nullptr},
   };
   for (const Control& control : controls) {
     FingerTap(scene, *control.object);
@@ -57,6 +60,39 @@ TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
     EXPECT_EQ(worldTaps, 0) << control.object->name();
   }
   GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = false;
+}
+
+// Each area shortcut flies the camera until its building's tap point is in the middle of the
+// view, where a tap reaches the building; while the tutorial steers the camera they do not.
+TEST(MainPageTaps, AreaShortcutsFlyTheCameraToTheirBuildings) {
+  PagesTestScene scene;
+  MainPage* page = scene.mainPage();
+  CameraController* camera = CameraController::Instance();
+  ASSERT_NE(camera, nullptr);
+  struct Shortcut {
+    const Button* button;
+    const char* target;
+  };
+  const Shortcut shortcuts[] = {{page->officeBtn.get(), "/Office/Target"},
+                                {page->plantationBtn.get(), "/Plantation/Target"},
+                                {page->factoryBtn.get(), "/Factory/Target"}};
+  const auto viewOf = [&](const char* path) {
+    return camera->cam->WorldToViewportPoint(scene.game.world().Find(path)->transform().position());
+  };
+  for (const Shortcut& shortcut : shortcuts) {
+    ASSERT_NE(shortcut.button, nullptr);
+    FingerTap(scene, shortcut.button->gameObject());
+    scene.game.Seconds(1.0f);
+    const glm::vec3 v = viewOf(shortcut.target);
+    EXPECT_NEAR(v.x, 0.5f, 0.01f) << shortcut.target;
+    EXPECT_NEAR(v.y, 0.5f, 0.01f) << shortcut.target;
+    EXPECT_NEAR(camera->cam->orthographicSize, 25.0f, 0.01f);
+  }
+  camera->SetLockMoveAndScale(true);
+  FingerTap(scene, page->officeBtn->gameObject());
+  scene.game.Seconds(1.0f);
+  EXPECT_NEAR(viewOf("/Factory/Target").x, 0.5f, 0.01f) << "a locked camera stays";
+  camera->SetLockMoveAndScale(false);
 }
 
 TEST(MainPageTaps, TheBackKeyOnTheMainPageAloneDoesNothing) {
