@@ -169,6 +169,7 @@ def main_page():
              ("Office", "Main/AreaOffice", "Office")]
     for name, _, _ in areas:
         page[name[0].lower() + name[1:] + "Btn"] = "/AreaBox/%sBtn" % name
+    page["areaBox"] = "/AreaBox"
     step = SHORTCUT_SIZE + SHORTCUT_GAP
     shortcuts = node("AreaBox", rect([0, 0], [0, 0], [0, 0], [30, 30], [3 * step - SHORTCUT_GAP, SHORTCUT_SIZE]), [],
                      [shortcut(name, i * step, icon, label_id) for i, (name, icon, label_id) in enumerate(areas)])

@@ -70,7 +70,7 @@ void MainPage::Fields(JsonFields& f) {
   f("truckSpeedBox", truckSpeedBox)("workerSpeedBox", workerSpeedBox)("forkliftSpeedBox", forkliftSpeedBox)("doubleBox", doubleBox);
   f("truckSpeedText", truckSpeedText)("workerSpeedText", workerSpeedText)("forkliftSpeedText", forkliftSpeedText);
   f("doubleText", doubleText)("canvasBox", canvasBox);
-  f("plantationBtn", plantationBtn)("factoryBtn", factoryBtn)("officeBtn", officeBtn);
+  f("areaBox", areaBox)("plantationBtn", plantationBtn)("factoryBtn", factoryBtn)("officeBtn", officeBtn);
 }
 
 void MainPage::OnEnter() {
@@ -225,6 +225,7 @@ void MainPage::Update() {
   ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
   ShowTimeLeft(doubleText, doubleLeft);
   ShowFreeCoinOffer();
+  ShowIf(areaBox, GuideData::GuideCount() == GuideData::kOver);
 }
 
 // The free-coin button while the car waits with its offer; the boost column steps down

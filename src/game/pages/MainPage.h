@@ -39,7 +39,9 @@ class MainPage : public UIBase {
   Ref<GameObject> truckSpeedBox, workerSpeedBox, forkliftSpeedBox, doubleBox;
   Ref<Text> truckSpeedText, workerSpeedText, forkliftSpeedText, doubleText;
   Ref<Canvas> canvasBox;
-  // The area shortcuts at the bottom: each flies the camera to its building.
+  // The area shortcuts at the bottom: each flies the camera to its building. Their row shows
+  // once the tutorial is over (it flies the camera itself until then).
+  Ref<GameObject> areaBox;
   Ref<Button> plantationBtn, factoryBtn, officeBtn;
 
   void Fields(JsonFields& f) override;

@@ -7,7 +7,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
+#include "game/core/UIManager.h"
 #include "game/localization/LocalizationControl.h"
+#include "game/pages/MainPage.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/production/FactoryScript.h"
 #include "game/state/GameData.h"
@@ -82,6 +84,9 @@ class TutorialPlay : public ::testing::Test {
 TEST_F(TutorialPlay, AFreshSaveIsGuidedThroughTheThreeAreasAndTheCarByTapsAlone) {
   play.Start();
   EXPECT_TRUE(TutorialGame::Camera().LockMoveAndScale());
+  // The tutorial flies the camera itself: the area shortcuts wait until it is over.
+  const auto shortcutsShown = [] { return UIManager::Instance().mainPage->areaBox->activeInHierarchy(); };
+  EXPECT_FALSE(shortcutsShown());
   ReadDialog(0, "tutorial_des_1");
   FlyAndTapArea(2, "tutorial_des_2", "Plantation", "Plantation");
   BuyAndClose(2, "EfficiencyOfWorkers");
@@ -110,6 +115,8 @@ TEST_F(TutorialPlay, AFreshSaveIsGuidedThroughTheThreeAreasAndTheCarByTapsAlone)
   play.TapOn(Offer()->yesBtn->gameObject());
 
   EXPECT_EQ(TutorialGame::Step(), GuideData::kOver);
+  play.game.Frames(1);
+  EXPECT_TRUE(shortcutsShown());
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins + offer);
   EXPECT_FALSE(TutorialGame::Camera().LockMoveAndScale());
   for (const char* sheet : {"EfficiencyOfWorkers", "GoodsCapacity1", "ChocolateUnitPrice"}) {
