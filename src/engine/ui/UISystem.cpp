@@ -135,11 +135,11 @@ void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
     const UIMask* mask = go.GetComponent<UIMask>();
     const bool masking = mask && mask->enabled();
     if (masking) MaskQuad(t, context, UIStencil::Push);
-    const Selectable* control = go.GetComponent<Selectable>();
-    const bool outermostControl = control && control->enabled() && insideControl_ == 0;
+    Graphic* g = go.GetComponent<Graphic>();
+    const bool outermostControl = insideControl_ == 0 && IsControl(static_cast<const RectTransform&>(t), g, context);
     const std::size_t first = context.list->quads.size();
     if (outermostControl) ++insideControl_;
-    if (Graphic* g = go.GetComponent<Graphic>(); g && g->enabled()) {
+    if (g && g->enabled()) {
       if (auto* text = dynamic_cast<Text*>(g)) text->SetPixelsPerUnit(context.pixelsPerUnit);
       g->Fill(context);
     }
@@ -151,6 +151,17 @@ void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
     if (masking) MaskQuad(t, context, UIStencil::Pop);
   }
   context.alpha = outerAlpha;
+}
+
+// What a player taps: a button, toggle or slider, or an element that takes taps itself (a
+// balance display). A backdrop that stops taps over most of the screen (a pop-up's dimmer,
+// the tutorial's veil) is no control: the elements on it are.
+bool UISystem::IsControl(const RectTransform& t, const Graphic* g, const UIDrawContext& context) const {
+  const Selectable* selectable = t.gameObject().GetComponent<Selectable>();
+  const bool takesTaps = (selectable && selectable->enabled()) || (g && g->enabled() && g->raycastTarget);
+  if (!takesTaps) return false;
+  const glm::vec2 size = t.rect().size * context.pixelsPerUnit;
+  return size.x * size.y <= 0.5f * screen_.x * screen_.y;
 }
 
 // The box around what a control drew from `first` on: the masks' invisible rectangles and

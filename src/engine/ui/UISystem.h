@@ -46,8 +46,10 @@ class UISystem {
   void Draw(UIDrawList& list);
 
   // The screen rectangles (pixels, origin at the lower left) of the controls that the last
-  // Draw drew: each button, toggle or slider with everything it holds (its icon, its label,
-  // a badge beside it). The world's labels keep clear of them, whatever a page holds.
+  // Draw drew: each button, toggle, slider or other element that takes taps, with
+  // everything it holds (its icon, its label, a badge beside it); a backdrop that stops taps
+  // over most of the screen is not one. The world's labels keep clear of them, whatever a
+  // page holds.
   const std::vector<Rect>& controlBounds() const { return controlBounds_; }
   // The surface those rectangles belong to.
   glm::vec2 controlBoundsScreen() const { return screen_; }
@@ -74,6 +76,7 @@ class UISystem {
   void SortCanvases();
   void LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4& parentMatrix);
   void DrawTree(Transform& t, struct UIDrawContext& context);
+  bool IsControl(const RectTransform& t, const Graphic* g, const struct UIDrawContext& context) const;
   void AddControlBounds(const UIDrawList& list, std::size_t first);
   static void MaskQuad(Transform& t, struct UIDrawContext& context, UIStencil op);
   void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);

@@ -36,7 +36,7 @@ class WorldLabelLayout {
   // How far a label may move from its point, in its own heights (up and down) and widths
   // (sideways), before it rather goes unseen: further, a player no longer sees whose it is.
   static constexpr float kMaxShiftHeights = 3.0f;
-  static constexpr float kMaxShiftWidths = 1.0f;
+  static constexpr float kMaxShiftWidths = 1.5f;
 
   // Keeps clear of the controls the interface drew last (UISystem::controlBounds).
   void Build(const RenderFrame& frame, UIDrawList& out);
