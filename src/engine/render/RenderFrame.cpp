@@ -6,10 +6,16 @@
 namespace cacao {
 
 bool FrameCamera::ToViewport(glm::vec3 world, glm::vec2& pixel) const {
+  float depth = 0.0f;
+  return ToViewport(world, pixel, depth);
+}
+
+bool FrameCamera::ToViewport(glm::vec3 world, glm::vec2& pixel, float& depth) const {
   const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
   if (clip.w <= 0.0f || clip.z < -clip.w || clip.z > clip.w) return false;
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
   pixel = (ndc + 1.0f) * 0.5f * glm::vec2(viewport.z, viewport.w);
+  depth = clip.z / clip.w;
   return true;
 }
 

@@ -30,8 +30,10 @@ struct FrameCamera {
   float ambient = 0.55f;
 
   // Where a world point lands in the viewport's pixels, from its lower-left corner; false
-  // when it lies behind the camera or beyond the near and far planes.
+  // when it lies behind the camera or beyond the near and far planes. `depth` (-1 at the
+  // near plane, 1 at the far one) tells which of two points stands in front.
   bool ToViewport(glm::vec3 world, glm::vec2& pixel) const;
+  bool ToViewport(glm::vec3 world, glm::vec2& pixel, float& depth) const;
 };
 
 // One instanced run: `count` placements starting at `first` in RenderFrame::instances.
@@ -50,12 +52,15 @@ struct InstanceData {
 // interface's font, centred on the projection of `position`, `height` pixels to the em. A
 // `backing` that is not transparent puts a board of that colour behind the text;
 // `keepOnScreen` moves a label whose board reaches past the screen's edge back inside it.
-// The text is a range of RenderFrame::chars.
+// With `richText` the text's "<size=N>" runs are N × `tagScale` pixels to the em, laid on
+// the same line and board as the rest. The text is a range of RenderFrame::chars.
 struct WorldText {
   glm::vec3 position{0.0f};
   glm::vec4 colour{1.0f};
   glm::vec4 backing{0.0f};
   float height = 24.0f;
+  float tagScale = 1.0f;
+  bool richText = false;
   bool keepOnScreen = false;
   std::uint32_t first = 0;
   std::uint32_t length = 0;

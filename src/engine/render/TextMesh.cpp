@@ -1,7 +1,5 @@
 #include "engine/render/TextMesh.h"
 
-#include <charconv>
-
 #include "engine/render/RenderFrame.h"
 #include "engine/scene/Transform.h"
 #include "engine/serialize/JsonFields.h"
@@ -22,45 +20,30 @@ void TextMesh::SetText(std::string_view text) {
   Parse();
 }
 
-// Only the one size tag the game writes is understood; anything else stays as typed.
+// The player reads the text without its size tag; the tag itself is laid out on screen.
 void TextMesh::Parse() {
   plain_ = text_;
-  splitAt_ = std::string::npos;
-  runScale_ = 1.0f;
   if (!richText) return;
   const std::size_t open = text_.find("<size=");
   if (open == std::string::npos) return;
   const std::size_t close = text_.find('>', open);
   const std::size_t end = text_.find("</size>", open);
   if (close == std::string::npos || end == std::string::npos || end < close) return;
-  int size = fontSize;
-  std::from_chars(text_.data() + open + 6, text_.data() + close, size);
   plain_ = text_.substr(0, open) + text_.substr(close + 1, end - close - 1) + text_.substr(end + 7);
-  splitAt_ = open;
-  runScale_ = fontSize > 0 ? static_cast<float>(size) / static_cast<float>(fontSize) : 1.0f;
 }
 
+// One label, the sized run included: the amount and its multiplier share a line and a
+// board, so they can never be drawn over each other.
 void TextMesh::Draw(RenderFrame& frame, const Camera&) {
-  if (plain_.empty()) return;
+  if (plain_.empty() || fontSize <= 0) return;
   const glm::vec3 scale = transform().lossyScale();
   const float height = static_cast<float>(fontSize) * scale.y * pixelsPerUnit;
   if (height <= 0.0f) return;
-  const glm::vec3 at = transform().position();
-  const std::string_view all(plain_);
-  if (splitAt_ == std::string::npos || splitAt_ >= all.size()) {
-    Add(frame, all, at, height);
-    return;
-  }
-  // The sized run follows the main text; glyphs are about 0.6 of their height wide.
-  Add(frame, all.substr(0, splitAt_), at, height);
-  const float advance = 0.6f * static_cast<float>(fontSize) * scale.x * static_cast<float>(splitAt_) * 0.5f;
-  Add(frame, all.substr(splitAt_), at + transform().right() * advance, height * runScale_);
-}
-
-void TextMesh::Add(RenderFrame& frame, std::string_view run, glm::vec3 at, float height) const {
-  WorldText& label = frame.AddWorldText(run, at, height, colour);
+  WorldText& label = frame.AddWorldText(text_, transform().position(), height, colour);
   label.backing = backing;
   label.keepOnScreen = keepOnScreen;
+  label.richText = richText;
+  label.tagScale = height / static_cast<float>(fontSize);
 }
 
 }  // namespace cacao

@@ -12,7 +12,7 @@ namespace cacao {
 
 // A label standing in the world (heap plates, the coin text over a truck at the toll).
 // Rich text may carry "<size=N>...</size>": the tagged run is drawn N / fontSize as tall as
-// the rest, right after it. The on-screen height is `fontSize` × the object's scale ×
+// the rest, on the same line and board. The on-screen height is `fontSize` × the object's scale ×
 // `pixelsPerUnit`, so a label that is scaled up grows on screen. A plate sets a `backing`
 // (a board behind the text) and `keepOnScreen`, so it reads whole even at the screen's edge.
 class TextMesh : public Drawable {
@@ -35,11 +35,8 @@ class TextMesh : public Drawable {
 
  private:
   void Parse();
-  void Add(RenderFrame& frame, std::string_view run, glm::vec3 at, float height) const;
   std::string text_;
   std::string plain_;
-  std::size_t splitAt_ = std::string::npos;  // where the sized run starts in plain_
-  float runScale_ = 1.0f;
 };
 
 }  // namespace cacao

@@ -54,14 +54,14 @@ void TextLayout::Build(std::string_view text, const TextStyle& requested, const 
   lineHeightPerEm_ = face.lineHeightPerEm();
   ascentPerEm_ = face.ascentPerEm();
   TextStyle style = requested;
-  float tagScale = 1.0f;  // size tags keep their share of the text's size
+  float tagScale = style.sizeTagUnit;  // size tags keep their share of the text's size
   if (style.minFontSize > 0.0f && style.minFontSize < style.fontSize) {
     const float fitted = FitFontSize(text, style, rect);
     fontSizeUsed_ = fitted;
     items_.clear();
     lines_.clear();
     brokeInsideWord_ = false;
-    tagScale = fitted / style.fontSize;
+    tagScale *= fitted / style.fontSize;
     style.fontSize = fitted;
   }
   generation_ = fonts.atlas().generation();
@@ -79,7 +79,7 @@ void TextLayout::Build(std::string_view text, const TextStyle& requested, const 
 }
 
 float TextLayout::FitFontSize(std::string_view text, const TextStyle& style, const Rect& rect) {
-  CollectItems(text, style, 1.0f, false);
+  CollectItems(text, style, style.sizeTagUnit, false);
   measured_.assign(items_.begin(), items_.end());
   const float largest = std::floor(style.fontSize);
   for (float size = largest; size > style.minFontSize; size -= 1.0f) {

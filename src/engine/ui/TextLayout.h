@@ -23,6 +23,7 @@ struct TextStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;       // break lines at the rectangle's width
   bool richText = true;   // read <size=N>...</size>
+  float sizeTagUnit = 1.0f;  // a size tag's N is N × this many canvas units to the em
   float lineSpacing = 1.0f;
   float pixelsPerUnit = 1.0f;  // screen pixels per canvas unit: the glyphs' raster size
   // Best fit: above 0 (and below fontSize), the text shrinks from fontSize down to this

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawContext.h"
 #include "engine/ui/UIMask.h"
@@ -112,6 +113,8 @@ void UISystem::LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4&
 
 void UISystem::Draw(UIDrawList& list) {
   list.Clear();
+  controlBounds_.clear();
+  insideControl_ = 0;
   Layout();
   for (Canvas* c : roots_) {
     UIDrawContext context;
@@ -132,14 +135,50 @@ void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
     const UIMask* mask = go.GetComponent<UIMask>();
     const bool masking = mask && mask->enabled();
     if (masking) MaskQuad(t, context, UIStencil::Push);
-    if (Graphic* g = go.GetComponent<Graphic>(); g && g->enabled()) {
+    Graphic* g = go.GetComponent<Graphic>();
+    const bool outermostControl = insideControl_ == 0 && IsControl(static_cast<const RectTransform&>(t), g, context);
+    const std::size_t first = context.list->quads.size();
+    if (outermostControl) ++insideControl_;
+    if (g && g->enabled()) {
       if (auto* text = dynamic_cast<Text*>(g)) text->SetPixelsPerUnit(context.pixelsPerUnit);
       g->Fill(context);
     }
     for (Transform* child : t.children()) DrawTree(*child, context);
+    if (outermostControl) {
+      --insideControl_;
+      AddControlBounds(*context.list, first);
+    }
     if (masking) MaskQuad(t, context, UIStencil::Pop);
   }
   context.alpha = outerAlpha;
+}
+
+// What a player taps: a button, toggle or slider, or an element that takes taps itself (a
+// balance display). A backdrop that stops taps over most of the screen (a pop-up's dimmer,
+// the tutorial's veil) is no control: the elements on it are.
+bool UISystem::IsControl(const RectTransform& t, const Graphic* g, const UIDrawContext& context) const {
+  const Selectable* selectable = t.gameObject().GetComponent<Selectable>();
+  const bool takesTaps = (selectable && selectable->enabled()) || (g && g->enabled() && g->raycastTarget);
+  if (!takesTaps) return false;
+  const glm::vec2 size = t.rect().size * context.pixelsPerUnit;
+  return size.x * size.y <= 0.5f * screen_.x * screen_.y;
+}
+
+// The box around what a control drew from `first` on: the masks' invisible rectangles and
+// parts faded out do not count.
+void UISystem::AddControlBounds(const UIDrawList& list, std::size_t first) {
+  glm::vec2 lo(0.0f), hi(0.0f);
+  bool any = false;
+  for (std::size_t i = first; i < list.quads.size(); ++i) {
+    const UIQuad& q = list.quads[i];
+    if (q.stencil == UIStencil::Push || q.stencil == UIStencil::Pop || q.color.a <= 0.0f) continue;
+    for (const glm::vec2& c : q.corners) {
+      lo = any ? glm::min(lo, c) : c;
+      hi = any ? glm::max(hi, c) : c;
+      any = true;
+    }
+  }
+  if (any) controlBounds_.push_back({lo, hi - lo});
 }
 
 // The mask's rectangle, invisible, entering (Push) or leaving (Pop) the stencil; the quads

@@ -45,6 +45,15 @@ class UISystem {
   // Lays out, then adds every visible element back to front (the list is cleared first).
   void Draw(UIDrawList& list);
 
+  // The screen rectangles (pixels, origin at the lower left) of the controls that the last
+  // Draw drew: each button, toggle, slider or other element that takes taps, with
+  // everything it holds (its icon, its label, a badge beside it); a backdrop that stops taps
+  // over most of the screen is not one. The world's labels keep clear of them, whatever a
+  // page holds.
+  const std::vector<Rect>& controlBounds() const { return controlBounds_; }
+  // The surface those rectangles belong to.
+  glm::vec2 controlBoundsScreen() const { return screen_; }
+
   // The front-most tap target under a screen point (laid out first), or absent.
   GameObject* Raycast(const glm::vec2& screenPoint);
   bool IsPointerOverUI(const glm::vec2& screenPoint) { return Raycast(screenPoint) != nullptr; }
@@ -67,6 +76,8 @@ class UISystem {
   void SortCanvases();
   void LayoutTree(Transform& t, const Rect& parentRect, const glm::mat4& parentMatrix);
   void DrawTree(Transform& t, struct UIDrawContext& context);
+  bool IsControl(const RectTransform& t, const Graphic* g, const struct UIDrawContext& context) const;
+  void AddControlBounds(const UIDrawList& list, std::size_t first);
   static void MaskQuad(Transform& t, struct UIDrawContext& context, UIStencil op);
   void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);
   const Canvas* RootCanvasOf(const Transform& t) const;
@@ -74,6 +85,8 @@ class UISystem {
   glm::vec2 screen_{0.0f};  // the surface as of the last layout
   std::vector<Ref<Canvas>> canvases_;  // enabled canvases, in the order they were enabled
   std::vector<Canvas*> roots_;         // root canvases in drawing order (reused)
+  std::vector<Rect> controlBounds_;    // as of the last Draw (reused)
+  int insideControl_ = 0;              // a control's own parts are part of its rectangle
   GameObject* hit_ = nullptr;          // the raycast in progress
   Ref<GameObject> pressed_;            // where the finger went down (its down handler)
   Ref<GameObject> pressedClick_;       // the click handler under the finger at the press
