@@ -127,8 +127,10 @@ class BusyWorld : public ::testing::Test {
     ASSERT_FALSE(boards.empty()) << when;
     for (std::size_t i = 0; i < boards.size(); ++i) {
       const Board& a = boards[i];
-      EXPECT_TRUE(glm::all(glm::greaterThanEqual(a.glyphs.min, a.box.min)) &&
-                  glm::all(glm::lessThanEqual(a.glyphs.max, a.box.max)))
+      // Boards stand on whole pixels; the figures may lie a rounding's width past them.
+      const glm::vec2 slack(0.5f);
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(a.glyphs.min + slack, a.box.min)) &&
+                  glm::all(glm::lessThanEqual(a.glyphs.max - slack, a.box.max)))
           << when << ": label " << i << "'s figures leave its board";
       for (std::size_t j = i + 1; j < boards.size(); ++j) {
         EXPECT_FALSE(Meet(a.box, boards[j].box)) << when << ": labels " << i << " and " << j << " meet";
