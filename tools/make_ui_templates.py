@@ -200,7 +200,7 @@ def pop_up(panel_type, page, frame_size, children):
 
 
 def title(text_id):
-    return node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-160, 90]),
+    return node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, TITLE_TOP], [-160, 90]),
                 [text("", 56, COCOA, min_size=32), localized(text_id)])
 
 
@@ -252,7 +252,7 @@ def free_coin_plane():
                [image("Main/button", GOLD, True, "Sliced"), button(), effect()], [
                    node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [70, 0], [80, 80]),
                         [image("Main/video", raycast=False)]),
-                   node("YesText", stretch(left=110), [text("", 44, COCOA, min_size=22), localized("ui_freecoin_take")])])
+                   node("YesText", label_box(110), [text("", 44, COCOA, min_size=22), localized("ui_freecoin_take")])])
     return pop_up("FreeCoinPlane", page, [860, 900], [
         title("ui_page_freecoin"), close_cross(),
         line("DesText", -160, 160, 44, text_id="ui_freecoin_des", min_size=24),
@@ -295,9 +295,18 @@ def tip():
                 [node("Text", stretch(left=30, right=30), [text("", 44, min_size=24), localized()])])
 
 
+# A label keeps this far inside its button: the button's rounded border is no place for ink.
+LABEL_PAD_X = 16
+LABEL_PAD_Y = 8
+
+
+def label_box(left_room=LABEL_PAD_X):
+    return stretch(left_room, LABEL_PAD_Y, LABEL_PAD_X, LABEL_PAD_Y)
+
+
 def labelled_button(name, r, text_id, color, active=True):
     return node(name, r, [image("Main/button", color, True, "Sliced"), button(), effect()],
-                [node(name + "Label", stretch(), [text("", 40, COCOA, min_size=22), localized(text_id)])],
+                [node(name + "Label", label_box(), [text("", 40, COCOA, min_size=22), localized(text_id)])],
                 active=active)
 
 
@@ -380,6 +389,8 @@ def guide_layer():
 # ---- the upgrade pages -----------------------------------------------------------------------
 ROW_WIDTH = 960
 ROW_HEIGHT = 200  # the list spaces rows 210 apart
+CARD_PAD = 14  # no text nearer the card's edge than this
+VALUE_LEFT = 700
 GREY = [0.72, 0.70, 0.66, 1]
 GREEN = [0.38, 0.74, 0.42, 1]
 BAR_BACK = [0.82, 0.74, 0.62, 1]
@@ -419,14 +430,14 @@ def upgrade_item():
     right = 720
     buy = row_button("UpgradeBtn", right, 100, GOLD, [
         node("CoinIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 2], [52, 52]), [image("Main/coin", raycast=False)]),
-        code_text("CostText", stretch(left=68, right=12), 38, alignment="MiddleCenter"),
+        code_text("CostText", label_box(68), 38, alignment="MiddleCenter"),
         count_badge("CountBadge", "CountText")])
     dis = row_button("DisBtn", right, 100, GREY, [
-        code_text("DisCostText", stretch(left=12, right=12), 34, FADED_COCOA, "MiddleCenter"),
+        code_text("DisCostText", label_box(), 34, FADED_COCOA, "MiddleCenter"),
         count_badge("DisCountBadge", "DisCountText")], active=False)
     free = row_button("FreeBtn", right, 100, GREEN, [
         node("VideoIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [38, 0], [52, 52]), [image("Main/video", raycast=False)]),
-        node("FreeLabel", stretch(left=68, right=12), [text("", 36, WHITE, min_size=18), localized("ui_free")])],
+        node("FreeLabel", label_box(68), [text("", 36, WHITE, min_size=18), localized("ui_free")])],
         active=False)
     lock = node("LockImg", stretch(), [image("Main/panel", [0.16, 0.09, 0.05, 0.35], False, "Sliced")], [
         node("LockIcon", left(right + 75, 96, 80, 80), [image("Main/lock", raycast=False)])], active=False)
@@ -444,13 +455,15 @@ def upgrade_item():
                 [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), item], [
                     node("IconBack", left(18, 25, 150, 150), [image("Main/circle", [0.95, 0.88, 0.76, 1], False)]),
                     node("Icon", left(25, 32, 136, 136), [image("Main/TreeRecovery", raycast=False)]),
-                    code_text("NameText", left(190, 10, 510, 52), 40),
+                    code_text("NameText", left(190, 10, 500, 52), 40),
                     code_text("DesText", left(190, 62, 510, 44), 26, FADED_COCOA),
                     progress,
                     code_text("ProgressValueText", left(530, 106, 170, 42), 28),
                     code_text("WorthText", left(190, 148, 520, 48), 24, WORTH, min_size=12),
-                    code_text("CurValue", left(right, 12, 140, 44), 34, alignment="MiddleRight"),
-                    code_text("NextValue", left(right + 150, 12, 90, 44), 28, [0.25, 0.6, 0.25, 1]),
+                    # The value and what the next level adds, over the button, inside the card's border.
+                    code_text("CurValue", left(VALUE_LEFT, 12, 130, 44), 34, alignment="MiddleRight"),
+                    code_text("NextValue", left(VALUE_LEFT + 138, 12, ROW_WIDTH - CARD_PAD - VALUE_LEFT - 138, 44), 28,
+                              [0.25, 0.6, 0.25, 1]),
                     buy, dis, free, lock])
 
 
@@ -462,7 +475,7 @@ def buy_amount_switch():
     # "Buy  x1 | x10 | Max": one choice for every area, the chosen one in gold.
     buttons = [node("BuyAmount_%d" % value, rect([0, 0.5], [0, 0.5], [0, 0.5], [i * 190, 0], [174, 84]),
                     [image("Main/button", [0.85, 0.8, 0.72, 1], True, "Sliced"), button(), effect()],
-                    [node("BuyAmount_%dLabel" % value, stretch(8, 0, 8, 0), [text("", 36, COCOA, min_size=18), localized(text_id)])])
+                    [node("BuyAmount_%dLabel" % value, label_box(), [text("", 36, COCOA, min_size=18), localized(text_id)])])
                for i, (value, text_id) in enumerate(BUY_AMOUNTS)]
     row = node("BuyAmountRow", rect([1, 0], [1, 0], [1, 0.5], [-40, BUY_AMOUNT_Y], [554, 84]),
                [{"type": "ChoiceRow", "values": [value for value, _ in BUY_AMOUNTS]}], buttons)
@@ -472,10 +485,10 @@ def buy_amount_switch():
 
 
 def upgrade_page():
-    header_y = -160
+    header_y = -180  # the stage, the bar and the advance: under the title's 90, clear of the rows at -240
     frame = node("Frame", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -20], [1010, 1720]),
                  [image("Main/panel", CREAM, True, "Sliced")], [
-                     node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 90]),
+                     node("Title", rect([0, 1], [1, 1], [0.5, 1], [0, TITLE_TOP], [-200, 90]),
                           [text("", 56, COCOA, min_size=32), localized()]),
                      node("CloseBtn", rect([1, 1], [1, 1], [0.5, 0.5], [-30, -30], [100, 100]),
                           [image("Main/close"), button(), effect()]),
@@ -491,7 +504,7 @@ def upgrade_page():
                                      "ui_advance", GOLD, active=False),
                      node("DisAdvancedBtn", rect([1, 1], [1, 1], [1, 0.5], [-30, header_y], [280, 96]),
                           [image("Main/button", GREY, True, "Sliced")],
-                          [node("DisAdvancedBtnLabel", stretch(),
+                          [node("DisAdvancedBtnLabel", label_box(),
                                 [text("", 36, FADED_COCOA, min_size=18), localized("ui_advance")])]),
                      node("ItemBox", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -240], [ROW_WIDTH, 0])),
                      *buy_amount_switch(),
@@ -505,12 +518,13 @@ def upgrade_page():
 
 
 # ---- the settings page ---------------------------------------------------------------------
-SETTINGS_ROW_TOP = -160
+SETTINGS_ROW_TOP = -175
 SETTINGS_ROW_STEP = 115
 SWITCH_HALF_WIDTH = 60  # the sound switch's knob sits this far left or right of its centre
 LANGUAGES = [(10, "English"), (40, "简体中文"), (41, "繁體中文"), (22, "日本語"),
              (23, "한국어"), (15, "Deutsch"), (14, "Français"), (30, "Русский")]
 TEXT_SIZES = [100, 125, 150]
+TITLE_TOP = -30  # a pop-up's title: 90 high from here, clear of the first row under it
 SAVE_LINE_HEIGHT = 250  # the folder's two lines, then the last backup and its button
 
 
@@ -558,7 +572,7 @@ def volume_slider(name, y):
 def choice_button(name, x, y, width, label):
     return node(name, rect([0, 1], [0, 1], [0, 0.5], [x, y], [width - 16, 80]),
                 [image("Main/button", [0.85, 0.8, 0.72, 1], True, "Sliced"), button(), effect()],
-                [node(name + "Label", stretch(8, 0, 8, 0), [text(label, 34, COCOA, min_size=16)])])
+                [node(name + "Label", label_box(), [text(label, 34, COCOA, min_size=16)])])
 
 
 def choice_row(name, y, choices, left_x, width, per_row=4):
@@ -571,8 +585,13 @@ def choice_row(name, y, choices, left_x, width, per_row=4):
 def settings_page():
     y = [SETTINGS_ROW_TOP - i * SETTINGS_ROW_STEP for i in range(10)]
     language_y = y[3] - 110
-    text_y, motion_y, numbers_y = language_y - 210, language_y - 325, language_y - 440
-    save_y = language_y - 485 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
+    # The text size's label has the row to itself and grows with the size it sets; its
+    # choices stand under it, as the languages do.
+    text_y = language_y - 210
+    text_choices_y = text_y - 100
+    motion_y = text_choices_y - 115
+    numbers_y = motion_y - 115
+    save_y = numbers_y - 45 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
     # The debug section (a developer's run only) keeps the frame's margin above it and below:
     # without it the page ends where it began, the same margin under the save line.
     debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 55 - 55
@@ -604,8 +623,8 @@ def settings_page():
                      row_label("EffectsLabel", y[2], "ui_settings_effects", 280), *volume_slider("Effects", y[2]),
                      row_label("LanguageLabel", y[3], "ui_settings_language"),
                      choice_row("LanguageRow", language_y, LANGUAGES, 50, 220),
-                     row_label("TextSizeLabel", text_y, "ui_settings_text_size", 340),
-                     choice_row("TextSizeRow", text_y, [(s, "%d %%" % s) for s in TEXT_SIZES], 400, 180),
+                     row_label("TextSizeLabel", text_y, "ui_settings_text_size", 880),
+                     choice_row("TextSizeRow", text_choices_y, [(s, "%d %%" % s) for s in TEXT_SIZES], 50, 220),
                      row_label("MotionLabel", motion_y, "ui_settings_motion", 700),
                      check_box("MotionToggle", motion_y, "/Frame/MotionToggle"),
                      row_label("NumbersLabel", numbers_y, "ui_settings_numbers", 340),

@@ -47,8 +47,9 @@ void Text::EnsureLayout() {
   style.richText = richText;
   style.lineSpacing = lineSpacing;
   style.pixelsPerUnit = pixelsPerUnit_;
-  style.minFontSize = resizeTextForBestFit ? static_cast<float>(std::max(1, resizeTextMinSize)) : 0.0f;
-  if (scale > 1.0f && !resizeTextForBestFit) style.minFontSize = static_cast<float>(fontSize);
+  // Every text shrinks to fit its rectangle rather than run over it: down to its best-fit
+  // minimum, or to half its own size when it has none (a balance that grew a digit).
+  style.minFontSize = static_cast<float>(resizeTextForBestFit ? std::max(1, resizeTextMinSize) : std::max(1, fontSize / 2));
   const RectTransform* rt = rectTransform();
   const Rect rect = rt ? rt->rect() : Rect{};
   const bool same = hasLayout_ && text == laidText_ && SameStyle(style, laidStyle_) && rect.size == laidSize_ &&

@@ -31,8 +31,9 @@ class Text : public Graphic {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   bool richText = true;
   float lineSpacing = 1.0f;
-  // Best fit: a text that does not fit its rectangle at fontSize shrinks, down to
-  // resizeTextMinSize, until it does (fontSize is the largest size it takes).
+  // Every text that does not fit its rectangle at fontSize shrinks until it does: with best
+  // fit down to resizeTextMinSize, without it down to half its size (fontSize is the largest
+  // size it takes).
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
 
@@ -40,8 +41,8 @@ class Text : public Graphic {
   void Fill(UIDrawContext& context) override;
 
   // The player's text size over every interface text (1 = as laid out). A text grown by it
-  // that no longer fits its rectangle shrinks back, at most to its own size (or to its
-  // best-fit minimum), so layouts made for the normal size still hold.
+  // that no longer fits its rectangle shrinks back as any text does, so layouts made for
+  // the normal size still hold.
   static void SetSizeScale(float scale);
   static float sizeScale();
 

@@ -59,6 +59,17 @@ std::string StepText(float from, float to) {
   const int digits = 6 - (static_cast<int>(std::floor(std::log10(larger))) - static_cast<int>(std::floor(std::log10(std::fabs(step)))));
   return FloatText::Plain(step, std::clamp(digits, 1, 6));
 }
+// A percentage row reads its value and what the next level adds both in percent: "1.25%"
+// beside "0%", never a fraction beside a percentage.
+float Shown(float value, bool isPercentage) { return isPercentage ? value * 100.0f : value; }
+std::string ValueText(float value, bool isPercentage) {
+  return isPercentage ? FloatText::General(Shown(value, true)) + "%" : FloatText::General(value);
+}
+std::string StepText(float from, float to, bool isPercentage) {
+  std::string step = StepText(Shown(from, isPercentage), Shown(to, isPercentage));
+  if (isPercentage) step += "%";
+  return step;
+}
 std::string_view Localized(std::string_view id) { return LocalizationControl::Instance().GetString(id); }
 }  // namespace
 
@@ -171,13 +182,13 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     SetText(nextValue, "");
     SetText(disCostText, Localized(LocalizationIds::ui_maxlevel));
   } else {
-    SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value));
+    SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value, _isPercentage));
     SetText(disCostText, NumUtil::NumToString(valueVO.Cost));
   }
 
   SetText(nameText, Localized(valueVO.Name));
   SetText(desText, Localized(valueVO.Des));
-  SetText(curValue, _isPercentage ? FloatText::General(valueVO.Value * 100.0f) + "%" : FloatText::General(valueVO.Value));
+  SetText(curValue, ValueText(valueVO.Value, _isPercentage));
   SetText(costText, NumUtil::NumToString(valueVO.Cost));
 
   Result result{level, 0};
@@ -240,8 +251,8 @@ void UpgradeItem::ChooseGroup(bool levelMoved) {
   }
   // What the group adds, beside the value it starts from.
   const ValueVO* last = group_.levels > 1 ? ValueModel::Instance().GetValueByLevel(_sheetName, level + group_.levels) : nullptr;
-  if (last) SetText(nextValue, StepText(valueVO.Value, last->Value));
-  else if (nextValueVO) SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value));
+  if (last) SetText(nextValue, StepText(valueVO.Value, last->Value, _isPercentage));
+  else if (nextValueVO) SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value, _isPercentage));
   payback_ = LevelWorth::Payback(_sheetName, level, group_.cost, group_.levels);
 }
 

@@ -83,7 +83,7 @@ TEST_F(TextBox, PreferredWidthAddsUpAndWrappingBreaksAtSpaces) {
 }
 
 TEST_F(TextBox, ChineseBreaksBetweenAnyTwoCharacters) {
-  Text* t = Make("钻石不足钻石不足钻石不足", {200, 100});
+  Text* t = Make("钻石不足钻石不足钻石不足", {200, 400});
   EXPECT_GE(t->layout().lineCount(), 3);
   EXPECT_EQ(t->layout().glyphs().size(), 12u);
 }
@@ -101,9 +101,14 @@ TEST_F(TextBox, TheSizeTagChangesTheSizeAndIsNotShown) {
 }
 
 TEST_F(TextBox, BestFitShrinksUntilTheTextFitsAndNoFurtherThanItsMinimum) {
-  // Wraps at spaces into three lines at 40: too tall for a 60-unit box, so it shrinks.
+  // Wraps at spaces into three lines at 40: too tall for a 60-unit box, so it shrinks; a
+  // text without best fit shrinks too, but no further than half its size.
   Text* t = Make("Doppelte Einnahmen sofort", {300, 60});
-  EXPECT_FALSE(t->fitsRect());
+  EXPECT_TRUE(t->fitsRect());
+  EXPECT_LT(t->layout().fontSizeUsed(), 40.0f);
+  Text* halved = Make("Doppelte Einnahmen sofort", {300, 20});
+  EXPECT_FALSE(halved->fitsRect());
+  EXPECT_EQ(halved->layout().fontSizeUsed(), 20.0f);
   t->resizeTextForBestFit = true;
   t->resizeTextMinSize = 12;
   EXPECT_TRUE(t->fitsRect());
@@ -112,7 +117,7 @@ TEST_F(TextBox, BestFitShrinksUntilTheTextFitsAndNoFurtherThanItsMinimum) {
   EXPECT_LE(t->layout().preferredHeight(), 60.0f);
   EXPECT_LE(MaxX(t), 152.0f);
   t->fontSize = static_cast<int>(fitted) + 1;  // one size larger would not have fitted
-  t->resizeTextForBestFit = false;
+  t->resizeTextMinSize = t->fontSize;
   EXPECT_FALSE(t->fitsRect());
 
   // A short text keeps its size; a word wider than the box at the minimum is cut and said so.

@@ -98,7 +98,7 @@ TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   UpgradeItem* speed = scene.Row("WorkerSpeed");
   ASSERT_NE(speed, nullptr);
   EXPECT_EQ(speed->curValue->text, "7.5%");     // a percentage row: 0.075 shown as a percent
-  EXPECT_EQ(speed->nextValue->text, "0.0125");  // the step stays a plain number, without the float's noise
+  EXPECT_EQ(speed->nextValue->text, "1.25%");  // the step in the value's own unit, without the float's noise
   EXPECT_EQ(speed->progressValueText->text, "7/11");
   EXPECT_EQ(speed->nameText->text, "Farmer Speed");
   EXPECT_EQ(speed->costText->text, "1.78K");
