@@ -109,8 +109,9 @@ def shortcut(name, x, icon, label_id):
     # An area's shortcut: the camera flies to its building, as the tutorial's flights do.
     return node(name + "Btn", rect([0, 0], [0, 0], [0, 0], [x, 0], [SHORTCUT_SIZE, SHORTCUT_SIZE]),
                 [image("Main/button", SHORTCUT_CREAM, True, "Sliced"), button(), effect()],
-                [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 14], [84, 84]), [image(icon, raycast=False)]),
-                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [-14, 38]),
+                # The icon stands above the label's whole box, so a label grown to 150 % stays clear of it.
+                [node(name + "Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 24], [72, 72]), [image(icon, raycast=False)]),
+                 node(name + "Label", rect([0, 0], [1, 0], [0.5, 0], [0, 8], [-16, 40]),
                       [text("", 28, COCOA, min_size=16), localized(label_id)])])
 
 
