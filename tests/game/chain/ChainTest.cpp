@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
@@ -113,6 +114,66 @@ TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
   // The world starts over, the save goes on: the goods still add up from the kept heaps.
   game.Seconds(20.0f);
   ExpectGoodsAddUp(game, heaps[0] + heaps[1] + heaps[2]);
+}
+
+// A long, busy plantation: every frame, no tree has two farmers walking to it or picking it,
+// and an empty tree is full again only after its whole recovery time.
+TEST_F(ChainTest, EveryTreeHasOneFarmerAndRipensOnlyAfterItsRecovery) {
+  test::TestGame game(13);
+  GameData::SetLevelValue("NumberOfWorkers", 8);
+  GameData::SetLevelValue("NumberOfFroklifts", 3);
+  StartGame(game);
+  ASSERT_EQ(All<FarmerScript>(game).size(), 9u);
+  ASSERT_EQ(GameValue::NumberOfFroklifts, 3);
+  const std::vector<FarmerScript*> farmers = All<FarmerScript>(game);
+  const std::vector<TreeScript*> trees = All<TreeScript>(game);
+  std::vector<double> emptySince(trees.size(), -1.0);
+  // The ripening runs in fixed steps: a step of slack either side of the frame it shows in.
+  const double slack = 2.0 * Time::fixedDeltaTime();
+  int sharedFrames = 0, earlyRefills = 0, refills = 0;
+  std::string firstShare, firstEarly;
+  constexpr int kFrames = 60 * 60 * 20;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game.Frames(1);
+    const double now = Time::timeAsDouble();
+    bool shared = false;
+    for (std::size_t a = 0; a < farmers.size(); ++a) {
+      // Walking to its tree or picking it: the tree is this farmer's.
+      auto atTree = [](const FarmerScript& f) {
+        return f.targetTree && (f.state == FarmerState::pick || f.state == FarmerState::submit);
+      };
+      if (!atTree(*farmers[a])) continue;
+      for (std::size_t b = a + 1; b < farmers.size(); ++b) {
+        if (atTree(*farmers[b]) && farmers[b]->targetTree.get() == farmers[a]->targetTree.get()) {
+          shared = true;
+          if (firstShare.empty()) {
+            firstShare = "farmers " + std::to_string(farmers[a]->_id) + " and " + std::to_string(farmers[b]->_id) +
+                         " share a tree at " + std::to_string(now) + " s";
+          }
+        }
+      }
+    }
+    sharedFrames += shared ? 1 : 0;
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+      const bool empty = trees[t]->treeState == TreeState::empty;
+      if (empty && emptySince[t] < 0.0) emptySince[t] = now;
+      if (!empty && emptySince[t] >= 0.0) {
+        ++refills;
+        if (now - emptySince[t] < GameValue::TreeRecovery - slack) {
+          ++earlyRefills;
+          if (firstEarly.empty()) {
+            firstEarly = "tree " + std::to_string(t) + " full again after " + std::to_string(now - emptySince[t]) + " s";
+          }
+        }
+        emptySince[t] = -1.0;
+      }
+    }
+  }
+  EXPECT_EQ(sharedFrames, 0) << firstShare;
+  EXPECT_EQ(earlyRefills, 0) << firstEarly;
+  // The plantation was busy: trees went round their cycle many times.
+  EXPECT_GT(refills, 50);
+  EXPECT_GT(PlantationReport::handOvers, 100);
 }
 
 // The top forklifts bring far more cocoa than the factory line's fixed pace turns into
