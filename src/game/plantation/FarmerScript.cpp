@@ -129,7 +129,13 @@ void FarmerScript::FindTarget() {
 }
 
 TreeScript* FarmerScript::FindTree() {
-  if (targetTree && targetTree->treeState != TreeState::empty) return targetTree.get();
+  // Back from a hand-over: the same tree while it has cocoa and is still this farmer's. The
+  // claim holds until the tree ripens; a tree that ripened while the load was away was let go,
+  // so it is claimed again, unless another farmer has claimed it meanwhile.
+  if (TreeScript* own = targetTree.get(); own && own->treeState != TreeState::empty) {
+    if (own->ripenings == claimRipenings_) return own;
+    if (!own->isCut) return Claim(*own);
+  }
   TreeParents* plantation = TreeParents::Instance.get();
   if (!plantation) return nullptr;
   const auto& trees = plantation->treePointArr;
@@ -138,12 +144,15 @@ TreeScript* FarmerScript::FindTree() {
   const std::size_t end = firstField() ? half : trees.size();
   for (std::size_t i = begin; i < end; ++i) {
     TreeScript* tree = trees[i].get();
-    if (tree && !tree->isCut) {
-      tree->isCut = true;
-      return tree;
-    }
+    if (tree && !tree->isCut) return Claim(*tree);
   }
   return nullptr;
+}
+
+TreeScript* FarmerScript::Claim(TreeScript& tree) {
+  tree.isCut = true;
+  claimRipenings_ = tree.ripenings;
+  return &tree;
 }
 
 SubmitPointScript* FarmerScript::FindSubmit() {
@@ -172,7 +181,9 @@ SubmitPointScript* FarmerScript::FindSubmit() {
     });
   }
   if (!hit) return nullptr;
-  if (targetTree) targetTree->ChangeTreeState();
+  // The load comes off the tree: an empty tree has none to give, and stepping it would make it
+  // full again without its recovery time.
+  if (targetTree && targetTree->treeState != TreeState::empty) targetTree->ChangeTreeState();
   isHaveCocoa = true;
   hit->isWait = true;
   hit->waitFarmerList.push_back(Ref<FarmerScript>(this));

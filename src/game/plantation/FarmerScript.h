@@ -60,6 +60,7 @@ class FarmerScript : public Component {
  private:
   void FindTarget();
   TreeScript* FindTree();
+  TreeScript* Claim(TreeScript& tree);
   SubmitPointScript* FindSubmit();
   void SetMoveTarget(GameObject& t);
   void StartPick();
@@ -70,6 +71,8 @@ class FarmerScript : public Component {
   void Walk();
   void MakePickBadge();
   void HidePickBadge();
+
+  int claimRipenings_ = 0;  // the tree's ripenings when this farmer claimed it
 };
 
 }  // namespace cacao

@@ -58,6 +58,7 @@ void TreeScript::FixedUpdate() {
   if (recoveryTime >= GameValue::TreeRecovery) {
     recoveryTime = 0.0f;
     isCut = false;
+    ++ripenings;
     ChangeTreeState();
   }
 }

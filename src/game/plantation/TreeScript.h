@@ -21,6 +21,9 @@ class TreeScript : public Component {
   float recoveryTime = 0.0f;
   bool isCut = false;
   TreeState treeState = TreeState::complete;
+  // How often the tree has ripened since the scene started. Ripening is the one thing that
+  // lets a claim go, so a farmer back at its tree tells by it whether its claim still holds.
+  int ripenings = 0;
   // The green this tree's crown wears, whichever model shows; no two neighbours look alike.
   glm::vec4 leafColour{0.30f, 0.60f, 0.24f, 1.0f};
 

@@ -77,12 +77,17 @@ const MethodTable* FactoryScript::Methods() const {
 void FactoryScript::Awake() { MonoSingleton::Awake(); }
 
 void FactoryScript::Start() {
-  bornChocolateCount_ = 0;
+  // What was in the line at the last save goes on from the carrier: the items on their way
+  // are not kept, the goods they carried are.
+  bornChocolateCount_ = GameData::GetLineUnits();
+  unitsAtDock_ = 0;
   unitsOnTheWay_ = 0;
   bornChocolateTime_ = 0.0f;
   chocolateCount_ = 0;
+  chocolatesCarried_ = 0;
   chocolateTime_ = 0.0f;
   boxCount_ = {};
+  packsOnTheWay_ = boxesOnTheWay_ = boxesLanding_ = 0;
   CurLine_ = 1;
   for (int n = 1; n <= 3; ++n) SetBoxHeapCapacity(n, GameData::GetHeapCapacity(n));
   if (GameObject* liquid = LiquidHeight.get()) liquid->transform().SetLocalPosition(liquidPos + glm::vec3(0, -1, 0));
@@ -229,6 +234,10 @@ void FactoryScript::DrawPlate(int n) {
 std::vector<CacheDifference> FactoryScript::HeapDifferences() const {
   std::vector<CacheDifference> differences;
   for (int n = 1; n <= 3; ++n) AddHeapDifferences(n, differences);
+  const int saved = GameData::GetLineUnits();
+  if (unitsInLine() != saved) {
+    differences.push_back({"factory line units", std::to_string(unitsInLine()), std::to_string(saved)});
+  }
   return differences;
 }
 
@@ -267,7 +276,9 @@ void FactoryScript::AddBoxHeapCount(int n) {
   SetBoxHeapCount(n, BoxHeapCount(n) + 1);
   const float amount = std::min(BoxHeapCapacity(n) + GameValue::CapacityOfForklift / 6.0f, GoodsCapacity(n));
   boxHeapCapacity_[n - 1] = std::max(amount, 0.0f);
-  GameData::SetHeapCapacity(n, boxHeapCapacity_[n - 1]);
+  // The box leaves the line as it lands (a call without a box on its way adds to the heap only).
+  if (boxesLanding_ > 0) --boxesLanding_;
+  GameData::SetHeapCapacityAndLineUnits(n, boxHeapCapacity_[n - 1], unitsInLine());
   DrawPlate(n);
   ++ProductionReport::boxesLanded;
   const MessageData data(boxHeapCapacity_[n - 1]);
@@ -313,24 +324,34 @@ void FactoryScript::Move(GameObject& item, const std::vector<glm::vec3>& path, f
   });
 }
 
+void FactoryScript::AcceptUnloading() {
+  unitsAtDock_ += FactoryLinePace::kUnitsPerUnloading;
+  SaveLine();
+}
+
 void FactoryScript::BornCocoa() {
-  if (Cocoa.empty()) return;
-  const int variant = Random::Range(0, static_cast<int>(Cocoa.size()));
-  GameObject* cocoa = TakeCopy(Cocoa[variant]);
-  if (!cocoa) return;
+  const bool ownUnits = unitsAtDock_ < kFruitPerCocoa;
+  if (!ownUnits) unitsAtDock_ -= kFruitPerCocoa;
+  unitsOnTheWay_ += kFruitPerCocoa;
+  GameObject* cocoa = nullptr;
+  if (!Cocoa.empty()) cocoa = TakeCopy(Cocoa[Random::Range(0, static_cast<int>(Cocoa.size()))]);
+  if (!cocoa) {
+    LoseUnits(kFruitPerCocoa);
+    return;
+  }
+  if (ownUnits) SaveLine();
   const float x = Random::Range(-0.6f, 0.6f);
   const float z = Random::Range(-0.6f, 0.6f);
   cocoa->transform().SetLocalPosition({x, 0.0f, z});
   cocoa->transform().SetLocalEulerAngles({90.0f, 0.0f, RandomTurn()});
   Move(*cocoa, cocoaPath, 0.0f, kCocoa, 0);
-  unitsOnTheWay_ += kFruitPerCocoa;
 }
 
 void FactoryScript::StartFruit() {
   for (int i = 0; i < kFruitPerCocoa; ++i) {
     GameObject* fruit = cocoaFruitPath.empty() ? nullptr : TakeCopy(cocoaFruit);
     if (!fruit) {
-      EndUnitsOnTheWay(kFruitPerCocoa - i);
+      LoseUnits(kFruitPerCocoa - i);
       return;
     }
     fruit->transform().SetPosition(cocoaFruitPath.front() + glm::vec3(Random::Range(-0.5f, 0.5f), 0.0f, 0.0f));
@@ -342,7 +363,7 @@ void FactoryScript::StartFruit() {
 void FactoryScript::StartRoastFruit() {
   GameObject* fruit = roastFruitPath.empty() ? nullptr : TakeCopy(roastFruit);
   if (!fruit) {
-    EndUnitsOnTheWay(1);
+    LoseUnits(1);
     return;
   }
   fruit->transform().SetPosition(roastFruitPath.front());
@@ -367,10 +388,13 @@ void FactoryScript::Arrive(GameObject* item, int stage, int line) {
       break;
     case kPack:
       ReturnItem(item);
+      --packsOnTheWay_;
       ++boxCount_[line - 1];
       break;
     case kBox:
       --itemsInFlight_;
+      --boxesOnTheWay_;
+      ++boxesLanding_;
       if (TarnPoolManager* pool = Pool()) pool->BackToPool(item, kBoxReturnDelay[line - 1]);
       if (Animator* hamal = Hamal(line)) hamal->SetTrigger("Move");
       Invoke(kAddBox[line - 1], kHamalDelay);
@@ -385,9 +409,25 @@ void FactoryScript::BornChocolate() {
   ++bornChocolateCount_;
 }
 
-// Units born, or never to be born (a path or a template missing): either way the dock must
-// not wait for them.
+// Units born: the dock no longer waits for them.
 void FactoryScript::EndUnitsOnTheWay(int units) { unitsOnTheWay_ = std::max(0, unitsOnTheWay_ - units); }
+
+// Units never to be born (a path or a template missing): they leave the line, and the save.
+void FactoryScript::LoseUnits(int units) {
+  EndUnitsOnTheWay(units);
+  SaveLine();
+}
+
+int FactoryScript::unitsInLine() const {
+  int chocolates = chocolatesCarried_ + chocolateCount_ + packsOnTheWay_;
+  for (int packs : boxCount_) chocolates += packs;
+  chocolates += (boxesOnTheWay_ + boxesLanding_) * kPacksPerBox;
+  return unitsAtDock_ + unitsOnTheWay_ + bornChocolateCount_ + chocolates * kUnitsPerChocolate;
+}
+
+// The line's units change only where goods come in or leave (an unloading, a box landing, an
+// item that cannot be made); moving on between its steps keeps the sum.
+void FactoryScript::SaveLine() { GameData::SetLineUnits(unitsInLine()); }
 
 // ---- the fixed step ------------------------------------------------------------------------
 
@@ -440,6 +480,7 @@ void FactoryScript::StepChocolateCarrier(float dt) {
     piece->transform().SetLocalPosition({static_cast<float>(k) - 0.5f, 0.0f, 0.0f});
   }
   ++itemsInFlight_;
+  chocolatesCarried_ += carried;
   Ref<FactoryScript> self(this);
   Tweens::PathMove(holder->transform(), chocolatePath, kItemSpeed, PathType::Linear)
       .SpeedBased()
@@ -455,6 +496,7 @@ void FactoryScript::ChocolateArrived(GameObject* holder, int carried) {
     pool->BackToPoolFromParent(holder);
     pool->GameObjectBackToPool(holder);
   }
+  chocolatesCarried_ -= carried;
   chocolateCount_ += carried;
 }
 
@@ -468,8 +510,11 @@ void FactoryScript::StepPacks(float dt) {
   --chocolateCount_;
   const int line = std::clamp(CurLine_, 1, 3);
   if (GameObject* pack = TakeCopy(chocolatePack)) {
+    ++packsOnTheWay_;
     pack->transform().SetPosition(PackPath(line).empty() ? glm::vec3(0.0f) : PackPath(line).front());
     Move(*pack, PackPath(line), 0.0f, kPack, line);
+  } else {
+    SaveLine();
   }
   CurLine_ += 1;
   if (CurLine_ > lines) CurLine_ = 1;
@@ -481,7 +526,11 @@ void FactoryScript::StepBoxes() {
     if (boxCount_[n - 1] < kPacksPerBox) continue;
     boxCount_[n - 1] -= kPacksPerBox;
     GameObject* box = TakeCopy(chocolateBox);
-    if (!box) continue;
+    if (!box) {
+      SaveLine();
+      continue;
+    }
+    ++boxesOnTheWay_;
     box->transform().SetPosition(BoxPath(n).empty() ? glm::vec3(0.0f) : BoxPath(n).front());
     Move(*box, BoxPath(n), 0.0f, kBox, n);
   }

@@ -21,8 +21,9 @@ class TarnPoolManager;
 // The chocolate factory: every unloading at the dock starts 60 cocoa, which travel the
 // factory's paths as fruit, roasted fruit, chocolate and packs and end as six boxes on the
 // heaps of the lines in use, worth CapacityOfForklift goods in all. The goods on each heap
-// are saved on every change, so heaps survive a restart. Items come from and go back to the
-// pool; nothing is made per item once the pools are warm.
+// are saved on every change, and so is what the line holds between the dock and the heaps (in
+// chocolate units), so neither is lost at a restart: the line's units go on from the carrier.
+// Items come from and go back to the pool; nothing is made per item once the pools are warm.
 class FactoryScript : public MonoSingleton<FactoryScript> {
   CACAO_COMPONENT(FactoryScript)
  public:
@@ -55,7 +56,11 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   void Fields(JsonFields& f) override;
   const MethodTable* Methods() const override;
 
-  // Starts one cocoa (the dock calls it 60 times per unloading).
+  // The dock takes a forklift's load in: one unloading's units belong to the line from now
+  // on and are saved with it, before the dock starts their cocoa.
+  void AcceptUnloading();
+  // Starts one cocoa (the dock calls it 60 times per unloading), out of the units the dock
+  // took in; a cocoa started without an unloading brings its own.
   void BornCocoa();
   void BornChocolate();
   void ADDBoxHeapCount_1() { AddBoxHeapCount(1); }
@@ -81,10 +86,15 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
 
   // Read access for the report, tests and the benchmark.
   int bornChocolateCount() const { return bornChocolateCount_; }
-  // Chocolate units between the dock and the carrier: those still on their way as cocoa,
-  // fruit or roasted fruit and those waiting for a holder.
-  int unitsWaiting() const { return unitsOnTheWay_ + bornChocolateCount_; }
+  // Chocolate units between the dock and the carrier: those taken in at the dock, those still
+  // on their way as cocoa, fruit or roasted fruit and those waiting for a holder.
+  int unitsWaiting() const { return unitsAtDock_ + unitsOnTheWay_ + bornChocolateCount_; }
+  // Everything in the line from the dock to the heaps, in chocolate units: what the save
+  // keeps of the line, so that no goods vanish at a restart.
+  int unitsInLine() const;
   int chocolateCount() const { return chocolateCount_; }
+  // Chocolates on their way to the packers on the carrier's holders and those waiting there.
+  int chocolatesWaiting() const { return chocolatesCarried_ + chocolateCount_; }
   int CurLine() const { return CurLine_; }
   int boxCount(int n) const { return boxCount_[n - 1]; }
   int itemsInFlight() const { return itemsInFlight_; }
@@ -94,7 +104,7 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   static float GoodsCapacity(int n);
   // What the heaps show against what they should: each heap's goods against the save, its
   // shown models against its model count (none when empty, at least one when it holds
-  // goods) and its plate against its goods and capacity.
+  // goods) and its plate against its goods and capacity; and the line's units against the save.
   std::vector<CacheDifference> HeapDifferences() const;
 
  protected:
@@ -119,6 +129,8 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   void StartFruit();
   void StartRoastFruit();
   void EndUnitsOnTheWay(int units);
+  void LoseUnits(int units);
+  void SaveLine();
   void ChocolateArrived(GameObject* holder, int carried);
   void AddBoxHeapCount(int n);
   void DrawPlate(int n);
@@ -134,12 +146,17 @@ class FactoryScript : public MonoSingleton<FactoryScript> {
   std::array<float, 3> boxHeapCapacity_{};
   std::array<int, 3> boxHeapCount_{};
   int bornChocolateCount_ = 0;
+  int unitsAtDock_ = 0;    // taken in at the dock, their cocoa not started yet
   int unitsOnTheWay_ = 0;  // one per fruit of a cocoa started, until its unit is born
   float bornChocolateTime_ = 0.0f;
   int chocolateCount_ = 0;
+  int chocolatesCarried_ = 0;  // on holders between the carrier and the packers
   float chocolateTime_ = 0.0f;
   int CurLine_ = 1;
   std::array<int, 3> boxCount_{};
+  int packsOnTheWay_ = 0;
+  int boxesOnTheWay_ = 0;
+  int boxesLanding_ = 0;  // arrived at a heap, landing after the porter's move
   int itemsInFlight_ = 0;
   std::vector<int> reactions_;
   TapTarget tap_;

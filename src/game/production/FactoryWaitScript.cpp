@@ -38,10 +38,13 @@ void FactoryWaitScript::Start() {
 }
 
 // The factory line has a fixed pace: more forklifts than it can take would pile cocoa up
-// inside without end, so they queue at the dock instead.
+// inside without end, so they queue at the dock instead. Two steps can fall behind: the
+// carrier (the chocolate's way sets its pace) and, with one line, the packers (a pack takes as
+// long as a holder, which brings two). Neither may have a whole unloading waiting before it.
 bool FactoryWaitScript::FactoryHasRoom() {
   const FactoryScript* factory = FactoryScript::Instance.get();
-  return !factory || factory->unitsWaiting() < FactoryLinePace::kUnitsPerUnloading;
+  return !factory || (factory->unitsWaiting() < FactoryLinePace::kUnitsPerUnloading &&
+                      factory->chocolatesWaiting() < FactoryLinePace::kPacksPerUnloading);
 }
 
 // The lanes take turns only while both have forklifts at the dock: a turn held by a lane with
@@ -75,6 +78,8 @@ void FactoryWaitScript::Down() {
   }
   CancelInvoke();
   if (Animator* worker = anim.get()) worker->Play("down");
+  // The load is the factory's from here: a restart during the unloading keeps its goods.
+  if (FactoryScript* factory = FactoryScript::Instance.get()) factory->AcceptUnloading();
   StartCoroutine(Unloading());
 }
 

@@ -65,9 +65,11 @@ class ChainModel {
   static ChainThroughput Compute(const ChainInputs& inputs, const ChainConstants& constants);
 
   // Goods per second the factory line turns out with `lineCount` lines while cocoa keeps
-  // coming: its fixed pace, or the dock's, which lets an unloading in only once the last
-  // one's first chocolates are carried off (FactoryLinePace::firstUnitSeconds, measured by the
-  // factory on its paths); whatever the forklifts bring beyond it waits at the dock.
+  // coming: its fixed pace (with one line the packers'), or the dock's, which lets an
+  // unloading in only once the last one's first chocolates are carried off
+  // (FactoryLinePace::firstUnitSeconds, measured by the factory on its paths) and fewer than
+  // an unloading's chocolates wait for the packers; whatever the forklifts bring beyond it
+  // waits at the dock.
   static float FactoryLineRate(float capacityOfForklift, std::int32_t lineCount);
   // The same with the first unit `firstUnitSeconds` after an unloading's start (0: the line's
   // own pace, as when cocoa is put on the line past the dock).

@@ -13,7 +13,8 @@ struct FactoryLinePace {
   static constexpr int kBoxesPerUnloading = 6;     // one unloading: 24 packs, 6 boxes, CapacityOfForklift goods
   static constexpr int kPacksPerUnloading = kPacksPerBox * kBoxesPerUnloading;
   // One unloading's chocolate units (60 cocoa, 8 each): the factory holds at most about this
-  // many waiting for the carrier before the dock lets the next forklift unload.
+  // many waiting for the carrier, and at most an unloading's packs' worth of chocolates
+  // waiting for the packers, before the dock lets the next forklift unload.
   static constexpr int kUnitsPerUnloading = kPacksPerUnloading * kUnitsPerChocolate;
   // The dock's worker starts the cocoa this long after an unloading begins.
   static constexpr float kDockDelay = 0.7f;

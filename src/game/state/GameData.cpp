@@ -1,5 +1,6 @@
 #include "game/state/GameData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -91,6 +92,19 @@ float GameData::GetHeapCapacity(int index) { return ReadAmount(HeapKey(index), 0
 
 void GameData::SetHeapCapacity(int index, float value) {
   Store().SetFloat(HeapKey(index), value);
+  SaveNow();
+}
+
+int GameData::GetLineUnits() { return std::max(Store().GetInt(StoreKeys::FactoryLineUnits, 0), 0); }
+
+void GameData::SetLineUnits(int units) {
+  Store().SetInt(StoreKeys::FactoryLineUnits, units);
+  SaveNow();
+}
+
+void GameData::SetHeapCapacityAndLineUnits(int index, float value, int units) {
+  Store().SetFloat(HeapKey(index), value);
+  Store().SetInt(StoreKeys::FactoryLineUnits, units);
   SaveNow();
 }
 

@@ -26,6 +26,13 @@ class GameData {
   // Goods lying on heap 1, 2 or 3; a broken stored amount reads as 0 (logged).
   static float GetHeapCapacity(int index);
   static void SetHeapCapacity(int index, float value);
+  // Chocolate units in the factory line, from the dock to the heaps (one unloading is 480);
+  // a negative stored count reads as 0.
+  static int GetLineUnits();
+  static void SetLineUnits(int units);
+  // A box lands: the heap's goods and the line's units in one save, so that a restart between
+  // the two can neither lose the box nor land it twice.
+  static void SetHeapCapacityAndLineUnits(int index, float value, int units);
   // The level of a value sheet or the stage of an area.
   static int GetLevelValue(std::string_view name);
   static void SetLevelValue(std::string_view name, int value);

@@ -40,6 +40,7 @@ std::uint64_t StateHash::Compute() {
   StateHash h;
   h.Mix(GameData::GameCoin());
   for (int heap = 1; heap <= 3; ++heap) h.Mix(GameData::GetHeapCapacity(heap));
+  h.Mix(static_cast<std::uint64_t>(GameData::GetLineUnits()));
   for (const char* sheet : kSheets) h.Mix(GameData::GetLevelValue(sheet));
   for (const Entry& e : Sources()) e.source(h);
   return h.value();

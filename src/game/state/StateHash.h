@@ -7,9 +7,9 @@
 
 namespace cacao {
 
-// One number for the state of a running game: the coins, the heaps' goods and every level
-// from the save, and whatever the world folders add (where each mover stands and what it
-// is doing). Two runs from the same save with the same seed end with the same number, so
+// One number for the state of a running game: the coins, the heaps' goods, the factory line's
+// units and every level from the save, and whatever the world folders add (where each mover
+// stands and what it is doing). Two runs from the same save with the same seed end with the same number, so
 // a changed number after a change of code means the game plays differently.
 class StateHash {
  public:

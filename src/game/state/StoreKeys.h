@@ -11,6 +11,7 @@ struct StoreKeys {
   static constexpr const char* GameDiam = "GameDiam";                    // int, 0
   static constexpr const char* GameGuide = "GameGuide";                  // float, 0
   static constexpr const char* HeapCapacity = "HeapCapacity";            // + "1".."3": float, 0
+  static constexpr const char* FactoryLineUnits = "FactoryLineUnits";    // int chocolate units in the line, 0
   static constexpr const char* LevelSuffix = "_Level";                   // sheet/area + it: int, 0
   static constexpr const char* FreeUpGrade = "FreeUpGrade";              // + area: string, ""
   static constexpr const char* DoubleEarningsTime = "DoubleEarningsTime";  // float, 0

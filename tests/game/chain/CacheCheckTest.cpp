@@ -55,6 +55,8 @@ TEST_F(CacheCheckInGame, APlayedGameKeepsEveryCacheAndAStaleOneIsLoggedWithBothF
       {"a level stored without refreshing its value", [] { GameData::SetLevelValue("ChocolateUnitPrice", 4); },
        ": ChocolateUnitPrice is cached as "},
       {"a heap's goods changed in the save alone", [] { GameData::SetHeapCapacity(1, 3.0f); }, ": heap 1 goods is cached as "},
+      {"the factory line's units changed in the save alone",
+       [] { GameData::SetLineUnits(FactoryScript::Instance->unitsInLine() + 7); }, ": factory line units is cached as "},
       // The second line is not in use at the first stage: its heap shows nothing.
       {"a box shown on an empty heap behind the factory's back",
        [] { FactoryScript::Instance->boxHeap_2->transform().GetChild(0)->gameObject().SetActive(true); },
@@ -70,7 +72,7 @@ TEST_F(CacheCheckInGame, APlayedGameKeepsEveryCacheAndAStaleOneIsLoggedWithBothF
     ASSERT_NE(line, logged.end()) << fault.what;
     EXPECT_NE(line->find(" but the save and the tables give "), std::string::npos) << *line;
   }
-  EXPECT_EQ(CacheCheck::Run().size(), 3u) << "each fault stays until the game reloads its values";
+  EXPECT_EQ(CacheCheck::Run().size(), 4u) << "each fault stays until the game reloads its values";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
@@ -30,6 +31,23 @@ namespace {
 
 class ChainTest : public test::ChainScene {
  protected:
+  // Every sheet at its top level and every area at its last stage, but the first, small
+  // forklift loads: the top farmers fill them at once, so the forklifts, not the farmers, meet
+  // the line whatever the balance of the top levels.
+  static void SetTopLevelsWithSmallLoads(test::TestGame& game) {
+    for (const char* sheet : TableCheck::kSheets) {
+      int top = 0;
+      if (const auto rows = ValueModel::ReadSheet(sheet)) {
+        for (const ValueVO& row : *rows) top = std::max(top, row.Level);
+      }
+      game.engine().store().SetInt(std::string(sheet) + "_Level", top);
+    }
+    game.engine().store().SetInt("CapacityOfForklift_Level", 1);
+    for (const char* area : TableCheck::kAreas) {
+      game.engine().store().SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
+    }
+  }
+
   // Goods on the heaps, in the trucks and sold must add up to what the factory put down.
   static void ExpectGoodsAddUp(test::TestGame& game, float startOnHeaps) {
     FactoryScript& factory = *FactoryScript::Instance;
@@ -115,21 +133,71 @@ TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
   ExpectGoodsAddUp(game, heaps[0] + heaps[1] + heaps[2]);
 }
 
+// A long, busy plantation: every frame, no tree has two farmers walking to it or picking it,
+// and an empty tree is full again only after its whole recovery time.
+TEST_F(ChainTest, EveryTreeHasOneFarmerAndRipensOnlyAfterItsRecovery) {
+  test::TestGame game(13);
+  GameData::SetLevelValue("NumberOfWorkers", 8);
+  GameData::SetLevelValue("NumberOfFroklifts", 3);
+  StartGame(game);
+  ASSERT_EQ(All<FarmerScript>(game).size(), 9u);
+  ASSERT_EQ(GameValue::NumberOfFroklifts, 3);
+  const std::vector<FarmerScript*> farmers = All<FarmerScript>(game);
+  const std::vector<TreeScript*> trees = All<TreeScript>(game);
+  std::vector<double> emptySince(trees.size(), -1.0);
+  // The ripening runs in fixed steps: a step of slack either side of the frame it shows in.
+  const double slack = 2.0 * Time::fixedDeltaTime();
+  int sharedFrames = 0, earlyRefills = 0, refills = 0;
+  std::string firstShare, firstEarly;
+  constexpr int kFrames = 60 * 60 * 20;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game.Frames(1);
+    const double now = Time::timeAsDouble();
+    bool shared = false;
+    for (std::size_t a = 0; a < farmers.size(); ++a) {
+      // Walking to its tree or picking it: the tree is this farmer's.
+      auto atTree = [](const FarmerScript& f) {
+        return f.targetTree && (f.state == FarmerState::pick || f.state == FarmerState::submit);
+      };
+      if (!atTree(*farmers[a])) continue;
+      for (std::size_t b = a + 1; b < farmers.size(); ++b) {
+        if (atTree(*farmers[b]) && farmers[b]->targetTree.get() == farmers[a]->targetTree.get()) {
+          shared = true;
+          if (firstShare.empty()) {
+            firstShare = "farmers " + std::to_string(farmers[a]->_id) + " and " + std::to_string(farmers[b]->_id) +
+                         " share a tree at " + std::to_string(now) + " s";
+          }
+        }
+      }
+    }
+    sharedFrames += shared ? 1 : 0;
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+      const bool empty = trees[t]->treeState == TreeState::empty;
+      if (empty && emptySince[t] < 0.0) emptySince[t] = now;
+      if (!empty && emptySince[t] >= 0.0) {
+        ++refills;
+        if (now - emptySince[t] < GameValue::TreeRecovery - slack) {
+          ++earlyRefills;
+          if (firstEarly.empty()) {
+            firstEarly = "tree " + std::to_string(t) + " full again after " + std::to_string(now - emptySince[t]) + " s";
+          }
+        }
+        emptySince[t] = -1.0;
+      }
+    }
+  }
+  EXPECT_EQ(sharedFrames, 0) << firstShare;
+  EXPECT_EQ(earlyRefills, 0) << firstEarly;
+  // The plantation was busy: trees went round their cycle many times.
+  EXPECT_GT(refills, 50);
+  EXPECT_GT(PlantationReport::handOvers, 100);
+}
+
 // The top forklifts bring far more cocoa than the factory line's fixed pace turns into
 // chocolate: the dock holds them in its queue instead of piling the cocoa up inside.
 TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
   test::TestGame game(11);
-  for (const char* sheet : TableCheck::kSheets) {
-    int top = 0;
-    if (const auto rows = ValueModel::ReadSheet(sheet)) {
-      for (const ValueVO& row : *rows) top = std::max(top, row.Level);
-    }
-    game.engine().store().SetInt(std::string(sheet) + "_Level", top);
-  }
-  // The first, small loads: the top farmers fill them at once, so the forklifts, not the
-  // farmers, meet the line whatever the balance of the top levels.
-  game.engine().store().SetInt("CapacityOfForklift_Level", 1);
-  for (const char* area : TableCheck::kAreas) game.engine().store().SetInt(std::string(area) + "_Level", TableCheck::kLastStage);
+  SetTopLevelsWithSmallLoads(game);
   StartGame(game);
   ASSERT_EQ(All<ForkliftScript>(game).size(), static_cast<std::size_t>(GameValue::NumberOfFroklifts));
   ASSERT_GE(GameValue::NumberOfFroklifts, 4) << "the top tables' forklifts no longer outrun the factory line";
@@ -155,6 +223,77 @@ TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
   // Held forklifts still unload in their turn, and nothing is lost on the way.
   EXPECT_GE(ProductionReport::unloadings, 9);  // about one every 12.5 s at the held dock's pace
   ExpectGoodsAddUp(game, 0.0f);
+}
+
+// With one line the packing is the slowest step (a pack every 0.6 s, twice the carriers'
+// time): the dock holds the forklifts while an unloading's chocolates wait to be packed, so
+// the chocolates waiting stay bounded however long the game runs, and the line still packs
+// at its own pace.
+TEST_F(ChainTest, WithOneLineTheChocolatesWaitingForPackingStayBounded) {
+  test::TestGame game(17);
+  SetTopLevelsWithSmallLoads(game);
+  game.engine().store().SetInt("GoodsCapacity2_Level", 0);
+  game.engine().store().SetInt("GoodsCapacity3_Level", 0);
+  StartGame(game);
+  ASSERT_EQ(GameValue::LineCount, 1);
+  ASSERT_GE(GameValue::NumberOfFroklifts, 4);
+  FactoryScript& factory = *FactoryScript::Instance;
+  int mostChocolates = 0;
+  long unloadingsAtTwoMinutes = 0;
+  constexpr int kMinutes = 12;
+  for (int frame = 0; frame < 60 * 60 * kMinutes; ++frame) {
+    game.Frames(1);
+    mostChocolates = std::max(mostChocolates, factory.chocolatesWaiting());
+    if (frame == 60 * 60 * 2) unloadingsAtTwoMinutes = ProductionReport::unloadings;
+  }
+  // Let in below one unloading's packs, with at most one more unloading's on their way.
+  EXPECT_LT(mostChocolates, 2 * FactoryLinePace::kPacksPerUnloading + FactoryLinePace::kChocolatesPerHolder);
+  EXPECT_GE(mostChocolates, FactoryLinePace::kPacksPerUnloading) << "the packers were never behind: no fault to mend here";
+  // Held for the packers, the dock still lets in what the line packs.
+  const double measured = static_cast<double>(ProductionReport::unloadings - unloadingsAtTwoMinutes) / (60.0 * (kMinutes - 2));
+  const double modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount) /
+                          static_cast<double>(GameValue::CapacityOfForklift);
+  EXPECT_NEAR(measured, modelled, 0.04 * modelled) << "unloadings per second with one line, against the model";
+  ExpectGoodsAddUp(game, 0.0f);
+}
+
+// The goods on their way through the factory hall are kept through a restart: counted in
+// chocolate units, what the dock took in is what landed on the heaps and what the line holds,
+// before the restart, right after it and once the line has run on.
+TEST_F(ChainTest, ARestartMidLineLosesNoGoodsInTheFactory) {
+  constexpr long kUnits = FactoryLinePace::kUnitsPerUnloading;
+  constexpr long kUnitsPerBox = kUnits / FactoryLinePace::kBoxesPerUnloading;
+  test::TestGame game(19);
+  SetTopLevelsWithSmallLoads(game);
+  game.engine().store().SetInt("GoodsCapacity2_Level", 0);
+  game.engine().store().SetInt("GoodsCapacity3_Level", 0);
+  StartGame(game);
+  // Run until the line holds more than an unloading, some of it past the carrier.
+  for (int frame = 0; frame < 60 * 180; ++frame) {
+    game.Frames(1);
+    if (frame > 60 * 60 && FactoryScript::Instance->unitsInLine() > kUnits &&
+        FactoryScript::Instance->chocolatesWaiting() > 0 && FactoryScript::Instance->unitsWaiting() > 0) {
+      break;
+    }
+  }
+  const long held = FactoryScript::Instance->unitsInLine();
+  ASSERT_GT(held, kUnits);
+  EXPECT_EQ(ProductionReport::unloadings * kUnits, ProductionReport::boxesLanded * kUnitsPerBox + held);
+  EXPECT_EQ(GameData::GetLineUnits(), held);
+  ExpectGoodsAddUp(game, 0.0f);
+  float heaps = 0.0f;
+  for (int n = 1; n <= 3; ++n) heaps += FactoryScript::Instance->BoxHeapCapacity(n);
+
+  game.Restart();
+  StartGame(game);
+  EXPECT_EQ(FactoryScript::Instance->unitsInLine(), held);
+  game.Seconds(90.0f);
+  const long nowHeld = FactoryScript::Instance->unitsInLine();
+  EXPECT_EQ(ProductionReport::unloadings * kUnits + held, ProductionReport::boxesLanded * kUnitsPerBox + nowHeld);
+  EXPECT_EQ(GameData::GetLineUnits(), nowHeld);
+  // The kept units went on through the line and landed, ahead of the new unloadings'.
+  EXPECT_GE(ProductionReport::boxesLanded * kUnitsPerBox, held);
+  ExpectGoodsAddUp(game, heaps);
 }
 
 }  // namespace
