@@ -56,7 +56,9 @@ void FreeCoinPlane::OnEnter() {
 void FreeCoinPlane::TutorialHook() {
   if (GuideData::GuideCount() != GuideData::kFreeCoinStep) return;
   if (videoIcon) videoIcon->SetActive(false);
-  if (RectTransform* label = yesText.get()) label->SetOffsetMin({0.0f, 0.0f});
+  // Without the video icon the label takes the whole button, keeping off its border by as
+  // much as on its right and top, as every button's label does.
+  if (RectTransform* label = yesText.get()) label->SetOffsetMin(-label->offsetMax());
   GuideData::SetGuideCount(GuideData::kFreeCoinStep + 1);
   if (RectTransform* button = yesBtn ? yesBtn->gameObject().rectTransform<RectTransform>() : nullptr) {
     GuideHook::GuideClick(*button, glm::vec3(0.0f));

@@ -203,7 +203,9 @@ TEST_F(FreeCoinPlaneTest, AtTheTutorialsCarStepTheCoinsComeWithoutAVideo) {
   TimingGame timing(false, "\"ads\": \"local\"");
   OpenOffer(timing, 17);
   EXPECT_FALSE(page->videoIcon->activeSelf());
-  EXPECT_EQ(page->yesText->offsetMin(), glm::vec2(0.0f));  // the label fills the button
+  // The label fills the button, as far from its left and bottom border as from the others.
+  EXPECT_EQ(page->yesText->offsetMin(), -page->yesText->offsetMax());
+  EXPECT_GT(page->yesText->offsetMin().x, 0.0f);
   EXPECT_EQ(timing.game.engine().store().GetInt("GuideCount", 0), 18);
   const float coins = GameData::GameCoin();
   const float offer = page->value;
