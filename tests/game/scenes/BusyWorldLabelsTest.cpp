@@ -37,7 +37,7 @@ bool Meet(const Box& a, const Box& b) {
 }
 
 // A save with three lines, full heaps, six trucks and double earnings running, played in
-// the game scene at a phone's size, the view zoomed out as far as it goes: the plates of
+// the game scene at a phone's size, the view zoomed well out (nine wheel steps): the plates of
 // the three heaps crowd together and the trucks sell past the toll.
 class BusyWorld : public ::testing::Test {
  protected:
