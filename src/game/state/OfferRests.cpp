@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, static_cast<std::size_t>(OfferRests::Offer::Count)> kKeys = {
     "OfferRest_WorkerSpeed",           "OfferRest_ForkliftSpeed",         "OfferRest_TruckSpeed",
     "OfferRest_DoubleEarnings",        "OfferRest_FreeUpgradePlantation", "OfferRest_FreeUpgradeProduction",
-    "OfferRest_FreeUpgradeOffice"};
+    "OfferRest_FreeUpgradeOffice",     "OfferRest_FreeCoinCar"};
 
 const char* Key(OfferRests::Offer offer) { return kKeys[static_cast<std::size_t>(offer)]; }
 
@@ -35,6 +35,8 @@ void OfferRests::Load() {
     left_[i] = stored;
   }
 }
+
+bool OfferRests::Kept(Offer offer) { return GameData::Store().HasKey(Key(offer)); }
 
 float OfferRests::Left(Offer offer) { return static_cast<float>(left_[static_cast<std::size_t>(offer)]); }
 

@@ -6,16 +6,19 @@ namespace cacao {
 
 // How long each reward offer still rests before it comes back, in seconds of play (game time:
 // a pause or an advertisement stops it). A speed boost or double earnings rest after their page
-// closes; an area's rows rest after one of them held the free-upgrade mark. The rests are kept
+// closes; an area's rows rest after one of them held the free-upgrade mark; the free-coin car
+// rests from the moment it has driven off until its next drive in. The rests are kept
 // in the save (written with the clock's 3-second save), so leaving the game and coming back
 // brings no offer back sooner than playing on would.
 class OfferRests {
  public:
   enum class Offer { WorkerSpeed, ForkliftSpeed, TruckSpeed, DoubleEarnings, FreeUpgradePlantation,
-                     FreeUpgradeProduction, FreeUpgradeOffice, Count };
+                     FreeUpgradeProduction, FreeUpgradeOffice, FreeCoinCar, Count };
 
   // The rests as the save holds them (a game scene starts); a damaged value reads as none.
   static void Load();
+  // Whether the save holds a rest for `offer` at all (a save from before it was kept has none).
+  static bool Kept(Offer offer);
   // Seconds `offer` still rests (0: it may come).
   static float Left(Offer offer);
   // `offer` rests `seconds` from now (stored with the next save).

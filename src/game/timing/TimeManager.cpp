@@ -76,7 +76,6 @@ void TimeManager::FixedUpdate() {
 
 void TimeManager::InitTimer() {
   saveTimer = 0.0f;
-  SetEventTimer(0.0);
   isEvent = true;
   // The first boosts come one after another from a quarter minute on, double earnings in the
   // fifth minute (offered at once, ten doubled minutes made the first stages half as long); an
@@ -87,6 +86,13 @@ void TimeManager::InitTimer() {
   CloseTruckSpeed(std::max(35.0f, OfferRests::Left(Offer::TruckSpeed)));
   CloseForkliftSpeed(std::max(25.0f, OfferRests::Left(Offer::ForkliftSpeed)));
   CloseWorkSpeed(std::max(15.0f, OfferRests::Left(Offer::WorkerSpeed)));
+  // The car's wait goes on from where the last game left it: a player of short sessions meets
+  // it too, and a restart never brings it sooner. A save without the wait (a new one, or one
+  // from before it was kept) waits the whole time; one whose car had come and not been taken
+  // meets it again at once.
+  const float carWait = GloBalModel::Config(GlobalNum::ADCoins_CDTime);
+  if (!OfferRests::Kept(Offer::FreeCoinCar)) OfferRests::Rest(Offer::FreeCoinCar, carWait);
+  SetEventTimer(std::max(0.0, static_cast<double>(carWait) - OfferRests::Left(Offer::FreeCoinCar)));
   isBegin = true;
   const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
   if (!GuideGate::TutorialOver() || stored == 0) return;
@@ -145,6 +151,7 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
 void TimeManager::StartEventTimer() {
   SetEventTimer(0.0);
   isEvent = true;
+  OfferRests::Rest(OfferRests::Offer::FreeCoinCar, GloBalModel::Config(GlobalNum::ADCoins_CDTime));
 }
 
 // An offer closed again rests from this closing (an earlier closing's rest is replaced).
@@ -171,7 +178,7 @@ void TimeManager::OfferRested(OfferRests::Offer offer) {
     case OfferRests::Offer::ForkliftSpeed: ShowForkliftSpeed(); break;
     case OfferRests::Offer::TruckSpeed: ShowTruckSpeed(); break;
     case OfferRests::Offer::DoubleEarnings: ShowDoubleSpeed(); break;
-    default: break;  // an area's free level is offered by its rows, not shown here
+    default: break;  // an area's free level is offered by its rows, the car sent by the event timer
   }
 }
 

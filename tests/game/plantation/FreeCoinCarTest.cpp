@@ -164,5 +164,27 @@ TEST_F(FreeCoinCarTest, EndToEndTheCarComesATapOpensTheOfferYesPaysAndTheNextCar
   EXPECT_TRUE(Car()->isFree) << "the next car comes";
 }
 
+// The car's wait is play time kept in the save: a game closed halfway through it meets the car
+// after the other half, and a car that came and was not taken comes again at once.
+TEST_F(FreeCoinCarTest, TheCarsWaitGoesOnAcrossARestart) {
+  Start(-1);
+  const auto restart = [this] {
+    game.Restart();
+    UISystem::Current().SetScreenSize({1080, 1920});
+    ASSERT_TRUE(game.LoadScene(1));
+    game.Frames(1);
+  };
+  game.Seconds(CdTime() * 0.5f);
+  restart();
+  game.Seconds(CdTime() * 0.5f - 1.0f);
+  EXPECT_EQ(Car()->transform().position(), Car()->path.front()) << "still away";
+  game.Seconds(2.0f + DriveInSeconds());
+  ASSERT_TRUE(Car()->isFree) << "the car came after the rest of its wait";
+  restart();
+  EXPECT_FALSE(Car()->isFree);
+  game.Seconds(0.5f + DriveInSeconds());
+  EXPECT_TRUE(Car()->isFree) << "a car not taken comes again at once";
+}
+
 }  // namespace
 }  // namespace cacao
