@@ -45,6 +45,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.logToFile) Log::OpenFile(options_.dataFolder / "cacaoworks.log");
   OpenStore();
   backups_ = std::make_unique<SaveBackups>(*store_, options_.dataFolder / SaveBackups::kFolderName);
+  backups_->SetProgress(options_.saveProgress);
   backupSchedule_ = std::make_unique<BackupSchedule>(*backups_);
   backupSchedule_->AtStart();  // before any scene runs: nothing of this run is in it yet
   world_ = std::make_unique<World>();

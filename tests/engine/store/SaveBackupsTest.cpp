@@ -229,5 +229,30 @@ TEST_F(SaveBackupsTest, AResetIsNotUndoneByTheBackups) {
   EXPECT_FALSE(engine->store().HasKey("GameCoin"));
 }
 
+// A fresh game started over a played one (its save lost) makes copies of its own; they never push
+// out the last copy of the richer game, until the fresh one has been played as far.
+TEST_F(SaveBackupsTest, TheLastCopyOfARicherGameStaysUntilItIsPlayedPast) {
+  auto store = SettingsStore::Open(file_);
+  SaveBackups backups(*store, BackupFolder());
+  backups.SetProgress([](const auto& numbers) {
+    const auto found = numbers.find("Levels");
+    return found == numbers.end() ? 0.0 : found->second;
+  });
+  const auto play = [&](int levels, float coins) {
+    wall_ += 600;
+    store->SetInt("Levels", levels);
+    store->SetFloat("GameCoin", coins);
+    ASSERT_TRUE(store->Save());
+    ASSERT_TRUE(backups.MakeNow(Kind::Play));
+  };
+  for (float coins : {1000.0f, 2000.0f, 3000.0f}) play(40, coins);
+  for (float coins : {300.0f, 301.0f, 302.0f, 303.0f, 304.0f}) play(0, coins);  // the fresh game
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{304, 303, 302, 3000}));
+  play(39, 305.0f);
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{305, 304, 303, 3000})) << "not played past yet";
+  play(40, 306.0f);
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{306, 305, 304})) << "as far as the old game: rotation";
+}
+
 }  // namespace
 }  // namespace cacao
