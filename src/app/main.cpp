@@ -28,6 +28,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/state/SaveProgress.h"
 #include "game/core/AssetCheck.h"
 #include "game/localization/LanguageAtStart.h"
 #include "game/localization/LocalizationCheck.h"
@@ -242,6 +243,7 @@ int Play(const cacao::Options& options) {
   engineOptions.logToFile = true;
   engineOptions.resetSave = options.reset;
   engineOptions.debug = options.debug;
+  engineOptions.saveProgress = cacao::SaveProgress::Of;
   // On the heap: in the browser the page keeps calling the game's frames after Play's stack
   // is gone (the desktop frees it on return as before).
   const auto ownedEngine = std::make_unique<cacao::Engine>(engineOptions);

@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderSync.h"
 #include "engine/store/BackupSchedule.h"
+#include "engine/store/SaveRecovery.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreAside.h"
 #include "engine/time/Scheduler.h"
@@ -44,35 +45,23 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.logToFile) Log::OpenFile(options_.dataFolder / "cacaoworks.log");
   OpenStore();
   backups_ = std::make_unique<SaveBackups>(*store_, options_.dataFolder / SaveBackups::kFolderName);
+  backups_->SetProgress(options_.saveProgress);
   backupSchedule_ = std::make_unique<BackupSchedule>(*backups_);
   backupSchedule_->AtStart();  // before any scene runs: nothing of this run is in it yet
   world_ = std::make_unique<World>();
   scenes_ = std::make_unique<SceneManager>(*world_);
 }
 
-// A save that cannot be read is kept aside, never written over; the game goes on from the
-// newest copy that reads as a whole save, and only when there is none from a fresh one.
+// A save that cannot be read is kept aside, never written over, and a missing one is no reason for
+// a fresh game: either way the game goes on from the newest copy that reads as a whole save.
 void Engine::OpenStore() {
   const std::filesystem::path saveFile = options_.dataFolder / "saves.sqlite";
   if (options_.resetSave) {
     if (auto kept = MoveStoreAside(saveFile)) Log::Info("starting a fresh game; the old save is kept at ", kept->string());
   }
-  store_ = SettingsStore::Open(saveFile);
-  if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
-  if (!store_->movedAside()) return;
-  const std::filesystem::path damaged = *store_->movedAside();
-  store_.reset();  // the fresh save started in its place, about to take the copy
-  std::string error;
-  const auto backup = SaveBackups::NewestGood(options_.dataFolder / SaveBackups::kFolderName);
-  if (backup && SaveBackups::RestoreInto(*backup, saveFile, error)) {
-    restoredFrom_ = backup;
-    Log::Warning("the save could not be read and was kept at ", damaged.string(), "; the game goes on from the backup of ",
-                 SaveBackups::TimeText(backup->made), " (", backup->file.string(), ")");
-  } else {
-    if (backup) Log::Error("the backup ", backup->file.string(), " could not be restored: ", error);
-    Log::Warning("the save could not be read and was kept at ", damaged.string(), "; a fresh game starts");
-  }
-  store_ = SettingsStore::Open(saveFile);
+  SaveRecovery::Opened opened = SaveRecovery::Open(saveFile, options_.dataFolder / SaveBackups::kFolderName, options_.resetSave);
+  store_ = std::move(opened.store);
+  restoredFrom_ = std::move(opened.restoredFrom);
   if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
 }
 

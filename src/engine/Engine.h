@@ -27,6 +27,9 @@ struct EngineOptions {
   // A developer's run (--debug): the platform says so when asked, as a phone's debug build
   // does. A player's run never is one.
   bool debug = false;
+  // How far a save is played, from its numbers: the backups keep the last copy of a richer earlier
+  // save out of the rotation by it (see SaveBackups::SetProgress). Empty: plain rotation.
+  SaveBackups::Progress saveProgress;
 };
 
 // The running game's platform: the world of scene objects, scenes, clocks, delayed calls,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "game/state/SaveProgress.h"
 #include "game/services/LaunchCtr.h"
 #include "support/OfflineSettings.h"
 
@@ -22,6 +23,7 @@ void TestGame::Restart() {
   options.seed = seed_;
   options.headless = true;
   options.debug = debug_;
+  options.saveProgress = SaveProgress::Of;
   engine_ = std::make_unique<Engine>(options);
 }
 

@@ -139,22 +139,35 @@ std::optional<SaveBackups::Backup> SaveBackups::MakeNow(Kind kind) {
     return std::nullopt;
   }
   Log::Info("Save backed up (", KindName(kind), ") to ", backup.file.string());
-  Prune(kind);
+  Prune(backup);
   // A copy is a copy only once it lasts: in the browser that is IndexedDB's, as for a save.
   DataFolderSync::Request();
   return backup;
 }
 
-// Only copies of the same kind make room for each other.
-void SaveBackups::Prune(Kind kind) const {
-  std::vector<Backup> same;
-  for (Backup& backup : List()) {
-    if (backup.kind == kind) same.push_back(std::move(backup));
+// Only copies of the same kind make room for each other. Going back from the copy just made (the
+// save in place), each copy played further than every newer one is the last copy of an earlier,
+// richer save: it stays out of the rotation until the save in place is played as far.
+void SaveBackups::Prune(const Backup& made) const {
+  std::vector<Backup> all = List();
+  std::vector<bool> apart(all.size(), false);
+  if (progress_) {
+    double furthest = progress_(Numbers(made.file));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].file == made.file || !Newer(made, all[i])) continue;
+      const double progress = progress_(Numbers(all[i].file));
+      if (progress > furthest) {
+        apart[i] = true;
+        furthest = progress;
+      }
+    }
   }
-  for (std::size_t i = kKeptPerKind; i < same.size(); ++i) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].kind != made.kind || apart[i] || ++kept <= static_cast<std::size_t>(kKeptPerKind)) continue;
     std::error_code ec;
-    fs::remove(same[i].file, ec);
-    if (ec) Log::Warning("Could not remove the old backup ", same[i].file.string(), ": ", ec.message());
+    fs::remove(all[i].file, ec);
+    if (ec) Log::Warning("Could not remove the old backup ", all[i].file.string(), ": ", ec.message());
   }
 }
 

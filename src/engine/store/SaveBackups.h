@@ -34,7 +34,15 @@ class SaveBackups {
   static constexpr int kKeptPerKind = 3;
   static constexpr const char* kFolderName = "backups";
 
+  // How far a save is played, from its numbers (the game's measure; higher is further).
+  using Progress = std::function<double(const std::map<std::string, double, std::less<>>&)>;
+
   SaveBackups(SettingsStore& store, std::filesystem::path folder);
+  // With a measure, the newest copy of an earlier save that was played further than the save in
+  // place stays apart from its kind's rotation until the save in place has been played as far:
+  // the copies of a fresh game never push out the last one of a richer game. Without one, each
+  // kind simply keeps its last kKeptPerKind.
+  void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
   // Copies what is saved (the game saves every change at once; while saving fails, the copy
   // holds the last save that worked). Nothing (logged) when no copy could be made; the save
@@ -60,10 +68,11 @@ class SaveBackups {
 
  private:
   std::filesystem::path FreeName(std::int64_t& made) const;
-  void Prune(Kind kind) const;
+  void Prune(const Backup& made) const;
 
   SettingsStore& store_;
   std::filesystem::path folder_;
+  Progress progress_;
 };
 
 }  // namespace cacao

@@ -99,6 +99,21 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { dirty_.re
 
 SettingsStore::~SettingsStore() { Disconnect(); }
 
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadable(const fs::path& file, bool& unreadable) {
+  unreadable = false;
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    Log::Error("Cannot create the save folder ", file.parent_path().string(), ": ", ec.message());
+    return nullptr;
+  }
+  std::unique_ptr<SettingsStore> store(new SettingsStore(file));
+  const ConnectResult result = store->Connect();
+  unreadable = result == ConnectResult::Corrupt;
+  if (result != ConnectResult::Ok) return nullptr;
+  return store;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);

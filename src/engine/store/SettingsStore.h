@@ -30,6 +30,9 @@ class SettingsStore {
   // tells where the old file was kept. Returns nothing (logged) when no store can be opened at all, e.g.
   // the folder cannot be created or a corrupt file cannot be moved out of the way.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  // The same, except that a file that is not a readable store is left where it is, untouched: nothing
+  // is returned and `unreadable` is set, so the caller can put a backup in its place first.
+  static std::unique_ptr<SettingsStore> OpenReadable(const std::filesystem::path& file, bool& unreadable);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;

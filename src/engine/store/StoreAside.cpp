@@ -44,13 +44,9 @@ fs::path FreeName(const fs::path& file, std::string_view tag) {
   return candidate;
 }
 
-}  // namespace
-
-std::optional<fs::path> MoveStoreAsideAs(const fs::path& file, std::string_view tag) {
-  if (!Exists(file)) return std::nullopt;
-  const fs::path target = FreeName(file, tag);
-  // The write-ahead log goes first: left behind, it would be replayed into the fresh store that
-  // takes the old file's place and bring the old pages back.
+// The write-ahead log goes first: left behind, it would be replayed into the fresh store that
+// takes the old file's place and bring the old pages back.
+bool MoveCompanions(const fs::path& file, const fs::path& target) {
   for (std::string_view companion : {"-wal", "-shm"}) {
     const fs::path from = WithSuffix(file, companion);
     if (!Exists(from)) continue;
@@ -58,9 +54,41 @@ std::optional<fs::path> MoveStoreAsideAs(const fs::path& file, std::string_view 
     fs::rename(from, WithSuffix(target, companion), ec);
     if (ec) {
       Log::Error("Could not move ", from.string(), " aside: ", ec.message());
-      return std::nullopt;
+      return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> KeepStoreAsideAs(const fs::path& file, std::string_view tag, bool& failed) {
+  failed = false;
+  if (!AnyExists(file)) return std::nullopt;
+  const fs::path target = FreeName(file, tag);
+  if (!MoveCompanions(file, target)) {
+    failed = true;
+    return std::nullopt;
+  }
+  if (!Exists(file)) return std::nullopt;
+  std::error_code ec;
+  fs::create_hard_link(file, target, ec);
+  if (ec) {
+    ec.clear();
+    fs::copy_file(file, target, ec);
+  }
+  if (ec) {
+    Log::Error("Could not keep ", file.string(), " aside as ", target.string(), ": ", ec.message());
+    failed = true;
+    return std::nullopt;
+  }
+  return target;
+}
+
+std::optional<fs::path> MoveStoreAsideAs(const fs::path& file, std::string_view tag) {
+  if (!Exists(file)) return std::nullopt;
+  const fs::path target = FreeName(file, tag);
+  if (!MoveCompanions(file, target)) return std::nullopt;
   std::error_code ec;
   fs::rename(file, target, ec);
   if (ec) {

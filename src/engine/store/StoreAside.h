@@ -10,4 +10,12 @@ namespace cacao {
 // the main file, or nothing when there was no file or it could not be moved (logged).
 std::optional<std::filesystem::path> MoveStoreAsideAs(const std::filesystem::path& file, std::string_view tag);
 
+// The same name, but the main file stays where it is: it gets a second name (a hard link, or a byte copy
+// where the folder has no links), so the save never leaves its place until something is renamed over it.
+// The "-wal" and "-shm" are moved (left behind, they would be replayed into whatever takes the file's
+// place), also when there is no main file. Returns the kept path of the main file, or nothing when there
+// was no main file or it could not be kept (logged).
+std::optional<std::filesystem::path> KeepStoreAsideAs(const std::filesystem::path& file, std::string_view tag,
+                                                      bool& failed);
+
 }  // namespace cacao

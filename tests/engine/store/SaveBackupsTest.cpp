@@ -1,5 +1,7 @@
 #include "engine/store/SaveBackups.h"
 
+#include <sys/time.h>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -172,6 +174,84 @@ TEST_F(SaveBackupsTest, ADamagedSaveGoesOnFromTheNewestGoodBackup) {
   engine = Start();
   EXPECT_FALSE(engine->restoredFromBackup()) << "the restored save reads on its own";
   EXPECT_EQ(engine->store().GetFloat("GameCoin"), 100.0f);
+}
+
+// A save that is gone while its copies are not (a kill between two renames, a folder emptied by
+// hand) goes on from the newest good one, a save a restore kept aside included, and says so.
+TEST_F(SaveBackupsTest, AMissingSaveGoesOnFromTheNewestGoodCopy) {
+  struct Case {
+    const char* name;
+    bool keptByRestore;  // a save set aside by a restore, newer than every backup
+    float expected;
+  };
+  for (const Case& c : {Case{"backups only", false, 100.0f}, Case{"a save kept by a restore", true, 250.0f}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    auto engine = Start();
+    engine->store().SetFloat("GameCoin", 100.0f);
+    ASSERT_TRUE(engine->store().Save());
+    PlaySeconds(*engine, static_cast<int>(BackupSchedule::kPlayPeriod));
+    engine.reset();
+    if (c.keptByRestore) {
+      auto kept = SettingsStore::Open(folder_ / "saves.sqlite.before-restore-20991231-235959");
+      kept->SetFloat("GameCoin", 250.0f);
+      ASSERT_TRUE(kept->Save());
+      kept.reset();
+      const timeval lastWritten[2] = {{wall_ + 3600, 0}, {wall_ + 3600, 0}};
+      ASSERT_EQ(utimes((folder_ / "saves.sqlite.before-restore-20991231-235959").c_str(), lastWritten), 0);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(SaveFile().string() + suffix);
+
+    LogCapture log;
+    wall_ += 60;
+    engine = Start();
+    EXPECT_EQ(engine->store().GetFloat("GameCoin"), c.expected) << "not a fresh game";
+    ASSERT_TRUE(engine->restoredFromBackup()) << "the same tip as for a damaged save";
+    EXPECT_TRUE(log.Contains("there was no save in the data folder; the game goes on from the backup of"));
+    engine.reset();
+    engine = Start();
+    EXPECT_FALSE(engine->restoredFromBackup());
+    EXPECT_EQ(engine->store().GetFloat("GameCoin"), c.expected);
+  }
+}
+
+// A fresh game asked for stays fresh although copies of the old one are there.
+TEST_F(SaveBackupsTest, AResetIsNotUndoneByTheBackups) {
+  auto engine = Start();
+  engine->store().SetFloat("GameCoin", 100.0f);
+  ASSERT_TRUE(engine->store().Save());
+  engine.reset();
+  EngineOptions options;
+  options.dataFolder = folder_;
+  options.resetSave = true;
+  engine = std::make_unique<Engine>(options);
+  EXPECT_FALSE(engine->restoredFromBackup());
+  EXPECT_FALSE(engine->store().HasKey("GameCoin"));
+}
+
+// A fresh game started over a played one (its save lost) makes copies of its own; they never push
+// out the last copy of the richer game, until the fresh one has been played as far.
+TEST_F(SaveBackupsTest, TheLastCopyOfARicherGameStaysUntilItIsPlayedPast) {
+  auto store = SettingsStore::Open(file_);
+  SaveBackups backups(*store, BackupFolder());
+  backups.SetProgress([](const auto& numbers) {
+    const auto found = numbers.find("Levels");
+    return found == numbers.end() ? 0.0 : found->second;
+  });
+  const auto play = [&](int levels, float coins) {
+    wall_ += 600;
+    store->SetInt("Levels", levels);
+    store->SetFloat("GameCoin", coins);
+    ASSERT_TRUE(store->Save());
+    ASSERT_TRUE(backups.MakeNow(Kind::Play));
+  };
+  for (float coins : {1000.0f, 2000.0f, 3000.0f}) play(40, coins);
+  for (float coins : {300.0f, 301.0f, 302.0f, 303.0f, 304.0f}) play(0, coins);  // the fresh game
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{304, 303, 302, 3000}));
+  play(39, 305.0f);
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{305, 304, 303, 3000})) << "not played past yet";
+  play(40, 306.0f);
+  EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{306, 305, 304})) << "as far as the old game: rotation";
 }
 
 }  // namespace
