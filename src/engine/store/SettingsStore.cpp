@@ -99,15 +99,21 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { dirty_.re
 
 SettingsStore::~SettingsStore() { Disconnect(); }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenReadable(const fs::path& file, bool& unreadable) {
-  unreadable = false;
+// A store for the file, its folder made first; none when the folder cannot be made.
+std::unique_ptr<SettingsStore> SettingsStore::InFolder(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) {
     Log::Error("Cannot create the save folder ", file.parent_path().string(), ": ", ec.message());
     return nullptr;
   }
-  std::unique_ptr<SettingsStore> store(new SettingsStore(file));
+  return std::unique_ptr<SettingsStore>(new SettingsStore(file));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadable(const fs::path& file, bool& unreadable) {
+  unreadable = false;
+  std::unique_ptr<SettingsStore> store = InFolder(file);
+  if (!store) return nullptr;
   const ConnectResult result = store->Connect();
   unreadable = result == ConnectResult::Corrupt;
   if (result != ConnectResult::Ok) return nullptr;
@@ -115,13 +121,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadable(const fs::path& file,
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  if (ec) {
-    Log::Error("Cannot create the save folder ", file.parent_path().string(), ": ", ec.message());
-    return nullptr;
-  }
-  std::unique_ptr<SettingsStore> store(new SettingsStore(file));
+  std::unique_ptr<SettingsStore> store = InFolder(file);
+  if (!store) return nullptr;
   ConnectResult result = store->Connect();
   if (result == ConnectResult::Corrupt) {
     store->Disconnect();

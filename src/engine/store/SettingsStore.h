@@ -72,6 +72,7 @@ class SettingsStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  static std::unique_ptr<SettingsStore> InFolder(const std::filesystem::path& file);
   struct Entry {
     ValueType type = ValueType::Int;
     bool present = false;  // false: deleted in memory, the database row goes at the next save
