@@ -384,6 +384,7 @@ bool SettingsStore::Save() {
     rowsWrittenByLastSave_ = 0;
     return true;
   }
+  if (db_) WriteAgainIfGone();
   const sqlite3_int64 changesBefore = db_ ? sqlite3_total_changes64(db_) : 0;
   if (!db_ || !TryWriteChanges()) {
     ReportFailedSave();
@@ -393,6 +394,24 @@ bool SettingsStore::Save() {
   FinishSave();
   DataFolderSync::Request();
   return true;
+}
+
+// A data folder deleted under the running game leaves the open database writing into a file
+// no folder holds any more: every save would seem to succeed and the next start find nothing.
+// The save notices, makes the folder again and writes the whole store into a new file.
+void SettingsStore::WriteAgainIfGone() {
+  std::error_code ec;
+  if (fs::exists(file_, ec) || ec) return;
+  Log::Warning("Save store ", file_.string(),
+               " is gone from the disk (was its folder deleted?): the folder is made again and the whole save written anew");
+  Disconnect();
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  if (ec || Connect() != ConnectResult::Ok) return;  // the save that follows fails and says so
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.dirty) continue;
+    entry->second.dirty = true;
+    dirty_.push_back(entry);
+  }
 }
 
 int SettingsStore::CopyTo(sqlite3* to) const { return db_ ? OnlineCopy(db_, to) : SQLITE_MISUSE; }

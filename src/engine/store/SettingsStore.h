@@ -73,6 +73,7 @@ class SettingsStore {
 
  private:
   static std::unique_ptr<SettingsStore> InFolder(const std::filesystem::path& file);
+  void WriteAgainIfGone();
   struct Entry {
     ValueType type = ValueType::Int;
     bool present = false;  // false: deleted in memory, the database row goes at the next save

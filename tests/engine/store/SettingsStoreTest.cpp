@@ -69,6 +69,29 @@ TEST_F(SettingsStoreTest, UnsavedChangesAreLostAndSavedOnesKept) {
   EXPECT_FALSE(store->HasKey("FreeUpGradeOffice"));
 }
 
+// The data folder deleted while the game runs: the next save notices, makes the folder again
+// and writes everything the game holds, not only what changed since the last save.
+TEST_F(SettingsStoreTest, AFolderDeletedUnderTheGameIsMadeAgainAndTheWholeSaveWritten) {
+  {
+    auto store = SettingsStore::Open(file_);
+    store->SetInt("GameDiam", 3);
+    store->SetFloat("GameCoin", 1234.5f);
+    ASSERT_TRUE(store->Save());
+    std::filesystem::remove_all(file_.parent_path());
+    LogCapture log;
+    store->SetString("FreeUpGradeOffice", "OfficeWorker");
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(std::filesystem::exists(file_));
+    EXPECT_TRUE(log.Contains("is gone from the disk"));
+    store->SetInt("GameDiam", 4);  // and it goes on saving there
+    EXPECT_TRUE(store->Save());
+  }
+  auto store = SettingsStore::Open(file_);
+  EXPECT_EQ(store->GetInt("GameDiam"), 4);
+  EXPECT_EQ(store->GetFloat("GameCoin"), 1234.5f);
+  EXPECT_EQ(store->GetString("FreeUpGradeOffice"), "OfficeWorker");
+}
+
 TEST_F(SettingsStoreTest, OtherTypesAndMissingKeysReadAsTheDefault) {
   auto store = SettingsStore::Open(file_);
   store->SetString("GameCoin", "300");
