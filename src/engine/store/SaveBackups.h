@@ -34,6 +34,7 @@ class SaveBackups {
   static constexpr int kKeptPerKind = 3;
   static constexpr const char* kFolderName = "backups";
 
+  // Removes the unfinished copies ("<name>.part") a killed game left in the folder.
   SaveBackups(SettingsStore& store, std::filesystem::path folder);
 
   // Copies what is saved (the game saves every change at once; while saving fails, the copy
@@ -50,6 +51,9 @@ class SaveBackups {
   // The newest copy that opens as a whole save this game can read.
   static std::optional<Backup> NewestGood(const std::filesystem::path& folder);
   static bool IsGood(const std::filesystem::path& file);
+  // Why `file` is no save the game could go on with (SaveCheck on a scratch copy of it); empty
+  // when it is good.
+  static std::string WhyNotGood(const std::filesystem::path& file);
   // Writes the copy over `saveFile`, which no store may hold open; false with the reason.
   static bool RestoreInto(const Backup& backup, const std::filesystem::path& saveFile, std::string& error);
   // The copy's whole numbers and amounts by key (what a listing shows of it).
@@ -61,6 +65,7 @@ class SaveBackups {
  private:
   std::filesystem::path FreeName(std::int64_t& made) const;
   void Prune(Kind kind) const;
+  void RemoveUnfinishedCopies() const;
 
   SettingsStore& store_;
   std::filesystem::path folder_;
