@@ -1,10 +1,15 @@
 #include "app/BackupCommands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "engine/store/SaveBackups.h"
+#include "engine/store/SaveCheck.h"
 #include "engine/store/StoreAside.h"
 #include "game/state/NumUtil.h"
 #include "game/state/StoreKeys.h"
@@ -41,6 +46,25 @@ fs::path Locate(const fs::path& dataFolder, const fs::path& file) {
   return BackupFolder(dataFolder) / file;
 }
 
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+void RemoveWithCompanions(const fs::path& file) {
+  std::error_code ec;
+  for (const char* companion : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(file, companion), ec);
+}
+
+// The renames reach the disk before the command says it is done.
+void SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 int BackupCommands::List(const fs::path& dataFolder, std::ostream& out) {
@@ -66,33 +90,44 @@ int BackupCommands::Restore(const fs::path& dataFolder, const fs::path& file, st
     err << "cacaoworks: there is no backup " << copy.string() << " (see --backups); nothing was changed\n";
     return 1;
   }
-  if (!SaveBackups::IsGood(copy)) {
-    err << "cacaoworks: " << copy.string() << " is not a whole save this game can read; nothing was changed\n";
+  if (const std::string problem = SaveBackups::WhyNotGood(copy); !problem.empty()) {
+    err << "cacaoworks: " << copy.string() << " is not a whole save this game can read (" << problem
+        << "); nothing was changed\n";
     return 1;
   }
-  // The copy is written next to the save first, so a failure leaves the save as it was.
+  // The copy is written next to the save under a temporary name first, so a failure (or a kill)
+  // leaves the save as it was.
   const fs::path save = dataFolder / "saves.sqlite";
-  fs::path incoming = save;
-  incoming += ".restoring";
-  fs::remove(incoming, ec);
+  const fs::path incoming = WithSuffix(save, ".restoring");
+  RemoveWithCompanions(incoming);
   std::string error;
-  if (!SaveBackups::RestoreInto(SaveBackups::Backup{copy}, incoming, error)) {
-    fs::remove(incoming, ec);
+  if (!SaveBackups::RestoreInto(SaveBackups::Backup{copy}, incoming, error) || !(error = SaveCheck::ProblemOfScratchFile(incoming)).empty()) {
+    RemoveWithCompanions(incoming);
     err << "cacaoworks: the backup could not be restored: " << error << "; nothing was changed\n";
     return 1;
   }
+  // The save is never missing: the old one is folded into its file, kept under a second name, and
+  // the restored copy takes the save's name in one rename.
   const bool hadSave = fs::exists(save, ec);
-  const auto kept = MoveStoreAsideAs(save, "before-restore");
-  if (hadSave && !kept) {
-    fs::remove(incoming, ec);
-    err << "cacaoworks: the current save could not be moved aside; nothing was restored\n";
-    return 1;
+  std::optional<fs::path> kept;
+  if (hadSave) {
+    FoldStoreCompanions(save);
+    kept = KeepStoreAlsoAs(save, "before-restore");
+    if (!kept) {
+      RemoveWithCompanions(incoming);
+      err << "cacaoworks: the current save could not be kept aside; nothing was restored\n";
+      return 1;
+    }
+    // Its log and journal are kept with it; beside the restored save they would be replayed into it.
+    for (const char* companion : {"-wal", "-journal", "-shm"}) fs::remove(WithSuffix(save, companion), ec);
   }
   fs::rename(incoming, save, ec);
   if (ec) {
-    err << "cacaoworks: the backup could not take the save's place: " << ec.message() << "\n";
+    RemoveWithCompanions(incoming);
+    err << "cacaoworks: the backup could not take the save's place: " << ec.message() << "; nothing was changed\n";
     return 1;
   }
+  SyncFolder(dataFolder);
   if (kept) out << "the save before the restore is kept at " << kept->string() << "\n";
   out << "restored " << copy.string() << " as the save in " << dataFolder.string() << "\n";
   return 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderSync.h"
 #include "engine/store/OnlineCopy.h"
+#include "engine/store/SaveCheck.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/SystemClock.h"
 
@@ -103,7 +104,26 @@ bool Newer(const SaveBackups::Backup& a, const SaveBackups::Backup& b) {
 
 }  // namespace
 
-SaveBackups::SaveBackups(SettingsStore& store, fs::path folder) : store_(store), folder_(std::move(folder)) {}
+SaveBackups::SaveBackups(SettingsStore& store, fs::path folder) : store_(store), folder_(std::move(folder)) {
+  RemoveUnfinishedCopies();
+}
+
+// A copy still under its temporary name when the game starts was cut off by a killed game: it is
+// no copy, and nothing else would ever remove it.
+void SaveBackups::RemoveUnfinishedCopies() const {
+  std::error_code ec;
+  std::vector<fs::path> unfinished;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with("saves-") && (name.ends_with(kPartSuffix) || name.ends_with(std::string(kPartSuffix) + "-journal"))) {
+      unfinished.push_back(it->path());
+    }
+  }
+  for (const fs::path& file : unfinished) {
+    std::error_code removed;
+    if (fs::remove(file, removed)) Log::Info("Removed the unfinished backup ", file.string());
+  }
+}
 
 const char* SaveBackups::KindName(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
 
@@ -187,23 +207,16 @@ std::vector<SaveBackups::Backup> SaveBackups::ListIn(const fs::path& folder) {
   return found;
 }
 
-bool SaveBackups::IsGood(const fs::path& file) {
+bool SaveBackups::IsGood(const fs::path& file) { return WhyNotGood(file).empty(); }
+
+// Checked on a copy in memory: the trial write must not touch the file, and a copy opened for
+// reading could not take it.
+std::string SaveBackups::WhyNotGood(const fs::path& file) {
   std::string error;
   Database copy{OpenCopyForReading(file, error)};
-  if (!copy.db) return false;
-  sqlite3_stmt* check = nullptr;
-  bool good = sqlite3_prepare_v2(copy.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW;
-  const auto* verdict = good ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-  good = verdict && std::strcmp(verdict, "ok") == 0;
-  sqlite3_finalize(check);
-  sqlite3_stmt* version = nullptr;
-  if (good && sqlite3_prepare_v2(copy.db, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
-      sqlite3_step(version) == SQLITE_ROW) {
-    good = sqlite3_column_int(version, 0) <= SettingsStore::kSchemaVersion;
-  }
-  sqlite3_finalize(version);
-  return good && Exec(copy.db, "SELECT key, type, value FROM prefs LIMIT 1") == SQLITE_OK;
+  Database scratch{copy.db ? CopyIntoMemory(copy.db, error) : nullptr};
+  if (!scratch.db) return "it cannot be read (" + error + ")";
+  return SaveCheck::Problem(scratch.db);
 }
 
 std::optional<SaveBackups::Backup> SaveBackups::NewestGood(const fs::path& folder) {

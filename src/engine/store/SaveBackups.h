@@ -37,6 +37,7 @@ class SaveBackups {
   // How far a save is played, from its numbers (the game's measure; higher is further).
   using Progress = std::function<double(const std::map<std::string, double, std::less<>>&)>;
 
+  // Removes the unfinished copies ("<name>.part") a killed game left in the folder.
   SaveBackups(SettingsStore& store, std::filesystem::path folder);
   // With a measure, the newest copy of an earlier save that was played further than the save in
   // place stays apart from its kind's rotation until the save in place has been played as far:
@@ -58,6 +59,9 @@ class SaveBackups {
   // The newest copy that opens as a whole save this game can read.
   static std::optional<Backup> NewestGood(const std::filesystem::path& folder);
   static bool IsGood(const std::filesystem::path& file);
+  // Why `file` is no save the game could go on with (SaveCheck on a scratch copy of it); empty
+  // when it is good.
+  static std::string WhyNotGood(const std::filesystem::path& file);
   // Writes the copy over `saveFile`, which no store may hold open; false with the reason.
   static bool RestoreInto(const Backup& backup, const std::filesystem::path& saveFile, std::string& error);
   // The copy's whole numbers and amounts by key (what a listing shows of it).
@@ -69,6 +73,7 @@ class SaveBackups {
  private:
   std::filesystem::path FreeName(std::int64_t& made) const;
   void Prune(const Backup& made) const;
+  void RemoveUnfinishedCopies() const;
 
   SettingsStore& store_;
   std::filesystem::path folder_;

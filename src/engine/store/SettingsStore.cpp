@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -71,6 +72,17 @@ int ReadUserVersion(sqlite3* db, int& version) {
   return code;
 }
 
+// The save version in the database file's own header (a big-endian integer at byte 60), read
+// without SQLite so nothing in or beside the file changes; nothing when the file is no database.
+std::optional<int> HeaderVersion(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[100] = {};
+  if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
+  std::uint32_t version = 0;
+  for (int i = 60; i < 64; ++i) version = (version << 8) | static_cast<unsigned char>(header[i]);
+  return static_cast<int>(version);
+}
+
 // Version 1 to 2: floats from their 32 bits to REAL amounts a person reading the save can
 // understand. Every float is exactly a double; a NaN keeps its bits.
 int MigrateFloatsToReal(sqlite3* db) {
@@ -80,8 +92,9 @@ int MigrateFloatsToReal(sqlite3* db) {
                                 &select, nullptr);
   if (code == SQLITE_OK) code = sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
   while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
+    code = SQLITE_OK;  // a row read is no error: the next step decides
     const float value = BitsFloat(sqlite3_column_int64(select, 1));
-    if (std::isnan(value)) continue;  // stays as its bits
+    if (std::isnan(value)) continue;  // stays as its bits, payload and all
     sqlite3_bind_value(update, 1, sqlite3_column_value(select, 0));
     sqlite3_bind_double(update, 2, static_cast<double>(value));
     code = StepToEnd(update);
@@ -137,7 +150,28 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
   return store;
 }
 
+void SettingsStore::ReportNewerVersion(int version) {
+  newerVersion_ = true;
+  Log::Error("Save store ", file_.string(), " was written by a newer version of the game (save version ", version,
+             ", this game reads up to ", kSchemaVersion, "); it is left untouched");
+}
+
+void SettingsStore::ReportImpossibleVersion(int version) const {
+  Log::Warning("Save store ", file_.string(), " says it is of save version ", version,
+               ", which no version of the game writes");
+}
+
 SettingsStore::ConnectResult SettingsStore::Connect() {
+  // A save of a newer game is refused before anything is opened for writing: the setup below
+  // would switch its journal and add to its tables, and the newer game could no longer trust it.
+  // One of a version no game writes is kept aside as it is, for the same reason.
+  if (const std::optional<int> version = HeaderVersion(file_); version && *version > kSchemaVersion) {
+    ReportNewerVersion(*version);
+    return ConnectResult::Failed;
+  } else if (version && *version < 0) {
+    ReportImpossibleVersion(*version);
+    return ConnectResult::Corrupt;
+  }
   const int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) return Fail("open", code);
   sqlite3_extended_result_codes(db_, 1);
@@ -190,13 +224,15 @@ int SettingsStore::Migrate() {
   int version = 0;
   int code = ReadUserVersion(db_, version);
   if (code != SQLITE_OK) return code;
-  if (version == 0) version = 1;  // the first layout never wrote a version
   if (version > kSchemaVersion) {
-    newerVersion_ = true;
-    Log::Error("Save store ", file_.string(), " was written by a newer version of the game (save version ", version,
-               ", this game reads up to ", kSchemaVersion, "); it is left untouched");
+    ReportNewerVersion(version);
     return SQLITE_OK;
   }
+  if (version < 0) {
+    ReportImpossibleVersion(version);
+    return SQLITE_CORRUPT;
+  }
+  if (version == 0) version = 1;  // the first layout never wrote a version
   using Step = int (*)(sqlite3*);
   // steps[v - 1] upgrades a save of version v to v + 1
   static constexpr Step kSteps[] = {&MigrateFloatsToReal};
@@ -280,10 +316,9 @@ bool SettingsStore::PrepareStatements() {
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
-      {&upsert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
-                 " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-      {&erase_, "DELETE FROM prefs WHERE key = ?1"},
-      {&eraseAll_, "DELETE FROM prefs"},
+      {&upsert_, kUpsertSql},
+      {&erase_, kEraseSql},
+      {&eraseAll_, kEraseAllSql},
   };
   for (const auto& [statement, sql] : statements) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) return false;

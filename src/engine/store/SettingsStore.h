@@ -24,6 +24,13 @@ class SettingsStore {
   // The layout of the save file, kept in the file's header (PRAGMA user_version; 0 in files of
   // the first layout). 1: floats as their 32 bits in an integer. 2: floats as REAL amounts.
   static constexpr int kSchemaVersion = 2;
+  // What a save runs for each key it writes or deletes; a copy is tried with the same statements
+  // before it may become the save.
+  static constexpr const char* kUpsertSql =
+      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+      " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+  static constexpr const char* kEraseSql = "DELETE FROM prefs WHERE key = ?1";
+  static constexpr const char* kEraseAllSql = "DELETE FROM prefs";
 
   // Opens or creates the store file (parent folder created). A corrupt/unreadable database is moved
   // aside next to it with a timestamped name (never deleted), a fresh store is started, and movedAside()
@@ -91,6 +98,8 @@ class SettingsStore {
   int ConfigureAndCheck();
   int LoadRows();
   int Migrate();
+  void ReportNewerVersion(int version);
+  void ReportImpossibleVersion(int version) const;
   static bool ReadValue(sqlite3_stmt* row, Entry& entry);
   const Entry* FindAs(std::string_view key, ValueType type) const;
   bool PrepareStatements();

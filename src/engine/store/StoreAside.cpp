@@ -1,5 +1,7 @@
 #include "engine/store/StoreAside.h"
 
+#include <sqlite3.h>
+
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -96,6 +98,40 @@ std::optional<fs::path> MoveStoreAsideAs(const fs::path& file, std::string_view 
     return std::nullopt;
   }
   return target;
+}
+
+std::optional<fs::path> KeepStoreAlsoAs(const fs::path& file, std::string_view tag) {
+  if (!Exists(file)) return std::nullopt;
+  const fs::path target = FreeName(file, tag);
+  for (std::string_view companion : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path from = WithSuffix(file, companion);
+    if (!Exists(from)) continue;
+    const fs::path to = WithSuffix(target, companion);
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec) {
+      ec.clear();
+      fs::copy_file(from, to, ec);
+    }
+    if (ec) {
+      Log::Error("Could not keep ", from.string(), " as ", to.string(), ": ", ec.message());
+      for (std::string_view made : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(target, made), ec);
+      return std::nullopt;
+    }
+  }
+  return target;
+}
+
+// A store left by a killed game still has its last commits in its write-ahead log (or an
+// unfinished write in its journal); opening it folds them into the file, so the file alone is the
+// whole store. A store that cannot be opened keeps its companions.
+void FoldStoreCompanions(const fs::path& file) {
+  if (!Exists(WithSuffix(file, "-wal")) && !Exists(WithSuffix(file, "-journal"))) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
 }
 
 std::optional<fs::path> MoveStoreAside(const fs::path& file) { return MoveStoreAsideAs(file, "reset"); }

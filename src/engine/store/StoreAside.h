@@ -18,4 +18,13 @@ std::optional<std::filesystem::path> MoveStoreAsideAs(const std::filesystem::pat
 std::optional<std::filesystem::path> KeepStoreAsideAs(const std::filesystem::path& file, std::string_view tag,
                                                       bool& failed);
 
+// The same free name, but `file` and its companions also stay where they are: hard links (copies
+// where the folder takes no links). For a swap in which the file must never be missing: keep the
+// old one aside this way, then rename the new one over it.
+std::optional<std::filesystem::path> KeepStoreAlsoAs(const std::filesystem::path& file, std::string_view tag);
+
+// Folds what a killed game left in the store's write-ahead log or journal into the file itself
+// (the store must not be open); a store that cannot be opened keeps them.
+void FoldStoreCompanions(const std::filesystem::path& file);
+
 }  // namespace cacao

@@ -254,5 +254,22 @@ TEST_F(SaveBackupsTest, TheLastCopyOfARicherGameStaysUntilItIsPlayedPast) {
   EXPECT_EQ(CoinsByKind()[Kind::Play], (std::vector<double>{306, 305, 304})) << "as far as the old game: rotation";
 }
 
+// A copy cut off by a killed game is left under its temporary name; the next start removes it
+// and nothing else in the folder.
+TEST_F(SaveBackupsTest, AStartRemovesTheCopiesAKilledGameLeftUnfinished) {
+  std::filesystem::create_directories(BackupFolder());
+  for (const char* name : {"saves-20260101-000000.sqlite.part", "saves-20260101-000000.sqlite.part-journal",
+                           "notes.part", "saves-20250101-000000.sqlite"}) {
+    WriteBytes(BackupFolder() / name, "cut off");
+  }
+  auto engine = Start();
+  for (const char* gone : {"saves-20260101-000000.sqlite.part", "saves-20260101-000000.sqlite.part-journal"}) {
+    EXPECT_FALSE(std::filesystem::exists(BackupFolder() / gone)) << gone;
+  }
+  for (const char* stays : {"notes.part", "saves-20250101-000000.sqlite"}) {
+    EXPECT_TRUE(std::filesystem::exists(BackupFolder() / stays)) << stays;
+  }
+}
+
 }  // namespace
 }  // namespace cacao

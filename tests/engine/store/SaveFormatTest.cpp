@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "StoreFolder.h"
 #include "support/SmallDisk.h"
@@ -59,6 +61,73 @@ TEST_F(SaveFormatTest, ASaveOfTheFirstFormatIsMigratedInPlace) {
   auto reopened = SettingsStore::Open(file_);
   EXPECT_EQ(reopened->GetFloat("GameCoin"), 625.0f);
   EXPECT_EQ(reopened->GetFloat("HeapCapacity1"), 5.0f);
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A heap that once held a NaN (its bits with a payload) is no reason to lose the game: the
+// migration keeps the NaN as it was and every other amount, however often it runs.
+TEST_F(SaveFormatTest, ANaNInASaveOfTheFirstFormatIsKeptBitForBitAndTheSaveMigrates) {
+  std::filesystem::create_directories(file_.parent_path());
+  std::filesystem::copy_file(std::filesystem::path(CACAO_TEST_FIXTURES) / "saves" / "bits-format.sqlite", file_);
+  constexpr std::uint32_t kNaN = 0x7fc12345u;
+  Execute(file_, "UPDATE prefs SET value = " + std::to_string(BitCast<std::uint32_t>(123456.0f)) +
+                     " WHERE key = 'GameCoin';"
+                     "INSERT OR REPLACE INTO prefs VALUES('EfficiencyOfWorkers_Level', 1, 3), ('HeapCapacity7', 2, " +
+                     std::to_string(kNaN) + ")");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    {
+      auto store = SettingsStore::Open(file_);
+      ASSERT_NE(store, nullptr);
+      EXPECT_FALSE(store->movedAside());
+      EXPECT_EQ(store->GetFloat("GameCoin"), 123456.0f);
+      EXPECT_EQ(store->GetInt("EfficiencyOfWorkers_Level"), 1 + 2);
+      EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat("HeapCapacity7")), kNaN);
+    }
+    EXPECT_EQ(FilesIn(file_.parent_path()), std::vector<std::string>{"prefs.db"}) << "nothing was set aside";
+    Execute(file_, "PRAGMA user_version = 0");  // the second run migrates the migrated file again
+  }
+}
+
+// A save version no game writes (below the first) is refused by name and the file kept aside;
+// one above this game's is a newer game's save and stays exactly as it was, byte for byte, even
+// when it is a one-file database that the store would switch to its write-ahead log.
+TEST_F(SaveFormatTest, SaveVersionsOutsideTheKnownOnesAreRefusedByName) {
+  const struct Case {
+    long long version;
+    const char* says;
+    bool keptAside;
+  } cases[] = {{-5, "save version -5, which no version of the game writes", true},
+               {-2147483648LL, "save version -2147483648", true},
+               {SettingsStore::kSchemaVersion + 1, "newer version of the game", false},
+               {2147483647, "save version 2147483647", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(file_.parent_path());
+    Execute(file_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                   "INSERT INTO prefs VALUES('GameCoin', 2, 900.0);"
+                   "PRAGMA user_version = " + std::to_string(c.version));
+    const std::size_t before = std::hash<std::string>{}(ReadBytes(file_));
+    LogCapture log;
+    auto store = SettingsStore::Open(file_);
+    EXPECT_TRUE(log.Contains(c.says)) << "the player is told why";
+    if (c.keptAside) {
+      ASSERT_NE(store, nullptr);
+      ASSERT_TRUE(store->movedAside());
+      EXPECT_EQ(std::hash<std::string>{}(ReadBytes(*store->movedAside())), before);
+    } else {
+      EXPECT_EQ(store, nullptr);
+      EXPECT_EQ(std::hash<std::string>{}(ReadBytes(file_)), before);
+      EXPECT_EQ(FilesIn(file_.parent_path()), std::vector<std::string>{"prefs.db"}) << "no log or journal beside it";
+    }
+  }
 }
 
 // Every float survives as a REAL, the extremes included.
