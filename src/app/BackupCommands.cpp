@@ -46,12 +46,6 @@ fs::path Locate(const fs::path& dataFolder, const fs::path& file) {
   return BackupFolder(dataFolder) / file;
 }
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-  fs::path result = file;
-  result += suffix;
-  return result;
-}
-
 void RemoveWithCompanions(const fs::path& file) {
   std::error_code ec;
   for (const char* companion : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(file, companion), ec);

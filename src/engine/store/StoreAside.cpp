@@ -24,12 +24,6 @@ std::string Timestamp() {
   return text;
 }
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-  fs::path result = file;
-  result += suffix;
-  return result;
-}
-
 bool Exists(const fs::path& file) {
   std::error_code ec;
   return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
@@ -62,7 +56,22 @@ bool MoveCompanions(const fs::path& file, const fs::path& target) {
   return true;
 }
 
+// A second name for a file: a hard link, or a byte copy where the folder takes no links.
+bool LinkOrCopy(const fs::path& from, const fs::path& to, std::error_code& ec) {
+  fs::create_hard_link(from, to, ec);
+  if (!ec) return true;
+  ec.clear();
+  fs::copy_file(from, to, ec);
+  return !ec;
+}
+
 }  // namespace
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
 
 std::optional<fs::path> KeepStoreAsideAs(const fs::path& file, std::string_view tag, bool& failed) {
   failed = false;
@@ -74,12 +83,7 @@ std::optional<fs::path> KeepStoreAsideAs(const fs::path& file, std::string_view 
   }
   if (!Exists(file)) return std::nullopt;
   std::error_code ec;
-  fs::create_hard_link(file, target, ec);
-  if (ec) {
-    ec.clear();
-    fs::copy_file(file, target, ec);
-  }
-  if (ec) {
+  if (!LinkOrCopy(file, target, ec)) {
     Log::Error("Could not keep ", file.string(), " aside as ", target.string(), ": ", ec.message());
     failed = true;
     return std::nullopt;
@@ -108,12 +112,7 @@ std::optional<fs::path> KeepStoreAlsoAs(const fs::path& file, std::string_view t
     if (!Exists(from)) continue;
     const fs::path to = WithSuffix(target, companion);
     std::error_code ec;
-    fs::create_hard_link(from, to, ec);
-    if (ec) {
-      ec.clear();
-      fs::copy_file(from, to, ec);
-    }
-    if (ec) {
+    if (!LinkOrCopy(from, to, ec)) {
       Log::Error("Could not keep ", from.string(), " as ", to.string(), ": ", ec.message());
       for (std::string_view made : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(target, made), ec);
       return std::nullopt;

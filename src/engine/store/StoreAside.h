@@ -5,6 +5,9 @@
 
 namespace cacao {
 
+// The file's name with `suffix` added ("saves.sqlite" and "-wal": "saves.sqlite-wal").
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
+
 // Renames `file` (and its "-wal" and "-shm" companions) to "<name>.<tag>-YYYYMMDD-HHMMSS" in the same
 // folder, adding "-2", "-3"... when that name is taken. Nothing is ever deleted. Returns the new path of
 // the main file, or nothing when there was no file or it could not be moved (logged).
