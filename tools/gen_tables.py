@@ -306,6 +306,10 @@ def sheet_rows(sheet, sheet_index):
     area_number = AREAS.index(sheet.area) + 1
     level = 1
     last_level = sum(sheet.per_stage)
+    # A level never costs less than the one before: where a stage's minutes of income are fewer
+    # than the last one's (stage 5 after stage 4), its first levels cost what the last one did
+    # until the curve climbs past it.
+    floor = 0.0
     for stage in range(1, STAGES + 1):
         n = sheet.per_stage[stage - 1]
         stage_max = level + n - 1
@@ -321,6 +325,7 @@ def sheet_rows(sheet, sheet_index):
             # never makes prices jump.
             position = (j + 2) / (n + 1) if building else (j + 1) / n
             cost = sheet.cost_base * cost_curve(stage, min(position, 0.999999), SPAN_SCALE.get((sheet.name, stage), 1.0))
+            cost = floor = max(cost, floor)
             rows.append(make_row(sheet, sheet_index, area_number, level, stage, stage_max,
                                  sheet.values[level - 1], cost, level not in (stage_max, last_level)))
             level += 1

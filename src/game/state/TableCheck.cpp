@@ -236,6 +236,12 @@ class Checker {
       if (i > 0 && row.stage > rows[i - 1].stage + 1) {
         Say(file, where + ": member \"Stage\" skips a stage (each stage needs a level)");
       }
+      // A cheaper level after a dearer one is a slip in the tables' making: the player would
+      // buy the sheet's next levels for less the further the game goes.
+      if (i > 0 && row.cost < rows[i - 1].cost) {
+        Say(file, where + ": member \"Cost\" is " + NumberText::ShortestText(row.cost) + ", less than the level before (" +
+                      NumberText::ShortestText(rows[i - 1].cost) + "); a level never costs less than the one before");
+      }
       if (row.stageMax != lastLevelOfStage[row.stage]) {
         Say(file, where + ": member \"StageMaxLevel\" is " + std::to_string(row.stageMax) + ", the stage's last level is " +
                       std::to_string(lastLevelOfStage[row.stage]));

@@ -132,6 +132,7 @@ TEST(TableCheck, RefusesWhatTheGameCannotReadOrWouldMisplay) {
       {"ChocolateUnitPrice.json", "\"Value\": 5,", "\"Value\": 3.4e38,", "(Level 1): member \"Value\" is 3.4e+38, it should be below 1e+30"},
       {"ChocolateUnitPrice.json", "\"Cost\": 138,", "\"Cost\": -2,", "(Level 1): member \"Cost\" is -2, it should be 0 or more"},
       {"TruckSpeed.json", "\"Cost\": 6.96,", "\"Cost\": 3.4e38,", "(Level 1): member \"Cost\" is 3.4e+38, it should be below 1e+30"},
+      {"WorkerSpeed.json", "\"Cost\": 22,", "\"Cost\": 5,", "(Level 2): member \"Cost\" is 5, less than the level before (6.96)"},
       {"NumberOfTrucks.json", "\"Level\": 7,", "\"Level\": 2147483647,", "member \"Level\" should be 2147483648"},
       {"UITypeJson.json", "\"UIList\"", "\"UILost\"", "Doc/UITypeJson.json: member \"UIList\" should list the panels"},
       {"UITypeJson.json", "\"UI/MainPage\"", "\"UI/NoSuchPage\"", "Doc/UITypeJson.json: row 1: panel \"MainPage\" names the template UI/NoSuchPage, which is missing"},
