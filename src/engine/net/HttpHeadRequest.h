@@ -18,7 +18,8 @@ struct HttpReply {
   std::string error;
   std::vector<std::pair<std::string, std::string>> headers;  // name as sent, value trimmed
 
-  // First header whose name is exactly `name` (case as sent); nullptr when there is none.
+  // First header whose name is `name` in any case (header names are case-insensitive, and
+  // HTTP/2 sends them all in lower case: "date"); nullptr when there is none.
   const std::string* Header(std::string_view name) const;
   // The request failed on the way: no status, no headers, the reason.
   void SetNetworkError(std::string reason);

@@ -9,27 +9,19 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/HttpHeadRequest.h"
+#include "engine/time/MomentCheck.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
 
 namespace cacao {
 namespace {
 
-// A moment on the local wall clock: its seconds counted from 1970-01-01 00:00 as if the
-// local date and time were UTC (so saved times read the same as the player's clock), and
-// its calendar fields for the texts.
-struct WallClock {
-  std::int64_t seconds = 0;
-  std::tm fields{};
-};
-
-std::optional<WallClock> LocalWallClock(std::int64_t utcSeconds) {
+// The local calendar fields of a UTC moment, for the texts and the log only.
+std::optional<std::tm> LocalFields(std::int64_t utcSeconds) {
   const auto utc = static_cast<std::time_t>(utcSeconds);
-  WallClock wall;
-  if (!localtime_r(&utc, &wall.fields)) return std::nullopt;
-  std::tm copy = wall.fields;
-  wall.seconds = static_cast<std::int64_t>(timegm(&copy));
-  return wall;
+  std::tm fields{};
+  if (!localtime_r(&utc, &fields)) return std::nullopt;
+  return fields;
 }
 
 std::string Format(const std::tm& t, bool withTime) {
@@ -62,14 +54,14 @@ void WorldTime::InitWorldTime() {
   SetBase(SystemClock::WallSeconds(), "本地时间:");
 }
 
-// Both bases are taken the same way: the wall-clock reading of a UTC moment, paired with the
-// real-time clock of the frame that took it.
+// Both bases are taken the same way: a UTC moment, paired with the real-time clock of the
+// frame that took it. The clock counts in UTC, so a daylight-saving change never moves it;
+// the local time is only in the log and the date text.
 void WorldTime::SetBase(std::int64_t utcSeconds, const char* logPrefix) {
-  const std::optional<WallClock> wall = LocalWallClock(utcSeconds);
-  if (!wall) return;
-  _unixTimeFrom1970 = wall->seconds;
+  const std::optional<std::tm> fields = LocalFields(utcSeconds);
+  _unixTimeFrom1970 = utcSeconds;
   _realtimeSinceStartup = RealTime();
-  Log::Info(logPrefix, Format(wall->fields, true), "  ", _unixTimeFrom1970);
+  Log::Info(logPrefix, fields ? Format(*fields, true) : std::string("?"), "  ", _unixTimeFrom1970);
 }
 
 void WorldTime::UpdateWorldTime(std::function<void(bool)> callback) {
@@ -100,11 +92,13 @@ void WorldTime::Poll() {
     EndFetch(false);
     return;
   }
-  const std::optional<std::int64_t> utc = ParseHttpDate(*date, SystemClock::WallSeconds());
-  const std::optional<WallClock> wall = utc ? LocalWallClock(*utc) : std::nullopt;
-  if (!wall || !FitsTheClock(wall->seconds)) {
+  const std::int64_t device = SystemClock::WallSeconds();
+  const std::optional<std::int64_t> utc = ParseHttpDate(*date, device);
+  // A date before this game was built or more than a day past the machine's clock is not
+  // the time (a server answering 1970 or 2037): it is refused like one that cannot be read.
+  if (!utc || !FitsTheClock(*utc) || !MomentCheck::Plausible(*utc, device)) {
     // Nobody is called back: the local base stays and a later UpdateWorldTime may ask again.
-    Log::Warning("World time: ", server, " sent a Date that cannot be read: \"", *date, "\"");
+    Log::Warning("World time: ", server, " sent a Date that cannot be read or is not the time: \"", *date, "\"");
     request_.reset();
     callbacks_.clear();
     return;
@@ -130,13 +124,16 @@ int WorldTime::UnixTimeFrom1970() const {
   return static_cast<int>(now);
 }
 
-// The clock counts local wall-clock seconds as if they were UTC, so their UTC calendar fields
-// are the player's local date: a game left running past midnight reads the new day.
+// The player's local date now: a game left running past midnight reads the new day.
 std::string WorldTime::TodayDateString() const {
-  const auto now = static_cast<std::time_t>(UnixTimeFrom1970());
-  std::tm fields{};
-  if (!gmtime_r(&now, &fields)) return {};
-  return Format(fields, false);
+  const std::optional<std::tm> fields = LocalFields(UnixTimeFrom1970());
+  return fields ? Format(*fields, false) : std::string();
+}
+
+std::int64_t WorldTime::LocalOffset(std::int64_t utcSeconds) {
+  std::optional<std::tm> fields = LocalFields(utcSeconds);
+  if (!fields) return 0;
+  return static_cast<std::int64_t>(timegm(&*fields)) - utcSeconds;
 }
 int WorldTime::timeErrorCount() const { return _timeErrorCount; }
 bool WorldTime::timeIsOK() const { return _timeIsOK; }

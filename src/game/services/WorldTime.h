@@ -10,11 +10,12 @@ namespace cacao {
 
 class HttpHeadRequest;
 
-// The game's world clock: whole seconds since 1970-01-01 on the local wall clock (the local
-// date and time counted as if it were UTC), which every saved moment and countdown uses.
-// The base is taken from the machine's clock at start and replaced once by the first time
-// server that answers with a readable "Date"; between the two, real time since the base is
-// added. A failed fetch keeps the local base and makes the next fetch ask the other server.
+// The game's world clock: whole seconds since 1970-01-01 UTC, which every saved moment and
+// countdown uses (local time only in texts, so a daylight-saving change never shifts a time
+// away). The base is taken from the machine's clock at start and replaced once by the first
+// time server that answers with a readable "Date" (in any case: HTTP/2 sends "date") that
+// can be the time (not before this game was built, not more than a day past the machine's
+// clock); between the two, real time since the base is added. A failed fetch keeps the local base and makes the next fetch ask the other server.
 // Everything runs on the main thread: UpdateWorldTime starts a HEAD request, Poll() (once a
 // frame) moves it on without waiting, and the callback comes from Poll() when it ends.
 // The owner calls InitWorldTime once when it is made, before anything reads the clock.
@@ -34,6 +35,8 @@ class WorldTime {
   void Poll();                                           // once a frame, main thread
   int UnixTimeFrom1970() const;
   std::string TodayDateString() const;  // the local date now, "yyyy-mm-dd"
+  // Seconds the local time zone is ahead of UTC at a UTC moment (daylight saving included).
+  static std::int64_t LocalOffset(std::int64_t utcSeconds);
   int timeErrorCount() const;
   bool timeIsOK() const;
   bool fetching() const;

@@ -15,7 +15,15 @@ struct StoreKeys {
   static constexpr const char* LevelSuffix = "_Level";                   // sheet/area + it: int, 0
   static constexpr const char* FreeUpGrade = "FreeUpGrade";              // + area: string, ""
   static constexpr const char* DoubleEarningsTime = "DoubleEarningsTime";  // float, 0
-  static constexpr const char* GameOnlineTime = "GameOnlineTime";        // int, 0 (never)
+  static constexpr const char* GameOnlineTime = "GameOnlineTime";        // int UTC seconds, 0 (never)
+  // The latest moment time away has been counted to (never moves back when the clock does):
+  static constexpr const char* OfflineCountedUntil = "OfflineCountedUntil";  // int UTC seconds, 0
+  // 1 once the saved moments are UTC (saves before kept local wall-clock seconds):
+  static constexpr const char* MomentsInUtc = "MomentsInUtc";            // int, absent: local
+  // The offline pay measured but not yet taken (written together, cleared when paid):
+  static constexpr const char* OfflinePendingCoins = "OfflinePendingCoins";      // float coins, absent: none
+  static constexpr const char* OfflinePendingAway = "OfflinePendingAway";        // int seconds away, 0
+  static constexpr const char* OfflinePendingCounted = "OfflinePendingCounted";  // int seconds counted, 0
   static constexpr const char* GuideCount = "GuideCount";                // int, 0; -1 = done
   static constexpr const char* SoundEnable = "SoundEnable";              // int, 1
   static constexpr int SoundEnableDefault = 1;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/services/PluginManager.h"
+#include "game/services/WorldTime.h"
 
 namespace cacao {
 
@@ -54,10 +55,12 @@ std::int64_t GameTimer::From1970Timestamp() { return PluginManager::Instance()->
 std::string GameTimer::GetTodayDateString() { return PluginManager::Instance()->TodayDateString(); }
 
 std::string GameTimer::GetTodayTick() {
-  // Ticks from 0001-01-01 to 1970-01-01, then the local wall clock's seconds.
+  // Ticks from 0001-01-01 to 1970-01-01, then the local wall clock's seconds (the world clock
+  // counts UTC; the zone's offset makes it local).
   constexpr std::int64_t kTicksTo1970 = 621355968000000000LL;
   constexpr std::int64_t kTicksPerSecond = 10000000LL;
-  return std::to_string(kTicksTo1970 + From1970Timestamp() * kTicksPerSecond);
+  const std::int64_t now = From1970Timestamp();
+  return std::to_string(kTicksTo1970 + (now + WorldTime::LocalOffset(now)) * kTicksPerSecond);
 }
 
 }  // namespace cacao

@@ -1,5 +1,6 @@
 #include "game/timing/OfflinePage.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "game/state/RateText.h"
 #include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
+#include "game/timing/OfflinePending.h"
 #include "game/timing/TimeText.h"
 
 namespace cacao {
@@ -43,6 +45,13 @@ void OfflinePage::Fields(JsonFields& f) {
 
 void OfflinePage::InitValue(int value) {
   reward_ = OfflineReward::For(value);
+  // The save holds what is owed (this absence and any earlier one not yet taken): the page
+  // shows and pays that.
+  if (const std::optional<OfflinePending> pending = OfflinePending::Load()) {
+    reward_.coinValue = pending->coins;
+    reward_.awaySeconds = pending->awaySeconds;
+    reward_.countedSeconds = pending->countedSeconds;
+  }
   coinValue = reward_.coinValue;
   if (valueText) valueText->text = NumUtil::NumToString(coinValue);
   if (reward_.countedSeconds < reward_.awaySeconds) {
@@ -106,7 +115,7 @@ void OfflinePage::ConnectButtons(bool connect) {
 
 void OfflinePage::OnCloseClicked() {
   PluginManager::Instance()->CustomEvent("offline_cash_close");
-  Pay(coinValue);
+  Pay(1.0f);
 }
 
 void OfflinePage::OnReceClicked() {
@@ -119,12 +128,12 @@ void OfflinePage::OnReceClicked() {
     if (!self) return;  // the page closed while the video played
     PluginManager::Instance()->Event_AdsPos("offline_earning_double");
     PluginManager::Instance()->CustomEvent("offline_cash_claim");
-    self->Pay(self->coinValue * 2.0f);
+    self->Pay(2.0f);
   });
 }
 
-void OfflinePage::Pay(float coins) {
-  GameData::SetGameCoin(GameData::GameCoin() + coins);
+void OfflinePage::Pay(float multiplier) {
+  OfflinePending::Pay(multiplier);
   if (receBtn) CollectEffect::CollectCoin(receBtn->transform().position(), kFlyingCoins);
   UIManager::Instance().PopPanel();
 }

@@ -14,8 +14,9 @@ class LocalizationText;
 // "Welcome back": the coins the factory earned while the player was away, paid once when
 // closed or twice after a rewarded video. Under the amount it says how much of the time
 // away was counted, whether the clock could be checked, and which link of the chain held
-// the pay back. The page is modal: its backdrop takes every tap until it closes, and it is
-// destroyed on closing, so it cannot pay twice.
+// the pay back. The page is modal: its backdrop takes every tap until it closes. What it
+// pays waits in the save (OfflinePending) until it is taken, so closing the window over it
+// loses nothing, and taking it clears it in the same save, so it is never paid twice.
 class OfflinePage : public UIBase {
   CACAO_COMPONENT(OfflinePage)
 
@@ -51,7 +52,7 @@ class OfflinePage : public UIBase {
  private:
   void ConnectButtons(bool connect);
   void ShowBreakdown();
-  void Pay(float coins);
+  void Pay(float multiplier);
 
   OfflineReward reward_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/MomentCheck.h"
 #include "engine/time/Time.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
@@ -19,6 +20,7 @@
 #include "game/state/StoreKeys.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/OfflinePage.h"
+#include "game/timing/OfflinePending.h"
 
 namespace cacao {
 
@@ -27,8 +29,34 @@ CACAO_REGISTER_COMPONENT(TimeManager)
 namespace {
 constexpr float kSavePeriod = 3.0f;
 
+// Dates the session; the mark of the latest moment counted only ever moves forward, so a
+// clock wound back and then forward again finds the stretch already counted.
 void StoreNow() {
-  GameData::Store().SetInt(StoreKeys::GameOnlineTime, static_cast<int>(GameTimer::From1970Timestamp()));
+  SettingsStore& store = GameData::Store();
+  const int now = static_cast<int>(GameTimer::From1970Timestamp());
+  store.SetInt(StoreKeys::GameOnlineTime, now);
+  if (store.GetInt(StoreKeys::OfflineCountedUntil, 0) < now) store.SetInt(StoreKeys::OfflineCountedUntil, now);
+}
+
+// Saves before kept the moment as local wall-clock seconds counted as if UTC: it becomes the
+// UTC moment it named, once, in one save with the mark that says so.
+void MomentsToUtc() {
+  SettingsStore& store = GameData::Store();
+  if (store.HasKey(StoreKeys::MomentsInUtc)) return;
+  const std::int64_t wall = store.GetInt(StoreKeys::GameOnlineTime, 0);
+  if (wall > 0) {
+    // The offset at the moment itself (daylight saving then, not now). A local time the
+    // autumn change shows twice is read as the earlier one: the time away is never less than
+    // what passed.
+    std::int64_t utc = wall - WorldTime::LocalOffset(wall - 86400);
+    for (const std::int64_t offset : {WorldTime::LocalOffset(wall - 86400), WorldTime::LocalOffset(wall + 86400)}) {
+      const std::int64_t candidate = wall - offset;
+      if (candidate + WorldTime::LocalOffset(candidate) == wall && candidate < utc) utc = candidate;
+    }
+    if (utc > 0 && utc <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::GameOnlineTime, static_cast<int>(utc));
+  }
+  store.SetInt(StoreKeys::MomentsInUtc, 1);
+  GameData::SaveNow();
 }
 
 // One boost's countdown: ratio 2 while time is left (also on the step that takes it below
@@ -93,6 +121,7 @@ void TimeManager::InitTimer() {
   const float carWait = GloBalModel::Config(GlobalNum::ADCoins_CDTime);
   if (!OfferRests::Kept(Offer::FreeCoinCar)) OfferRests::Rest(Offer::FreeCoinCar, carWait);
   SetEventTimer(std::max(0.0, static_cast<double>(carWait) - OfferRests::Left(Offer::FreeCoinCar)));
+  MomentsToUtc();
   isBegin = true;
   const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
   if (!GuideGate::TutorialOver() || stored == 0) return;
@@ -124,28 +153,62 @@ void TimeManager::OnApplicationPause(bool pause) {
 
 void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
   const std::int64_t now = GameTimer::From1970Timestamp();
-  const std::int64_t away = now - playedSince - stored;
-  if (stored < 0 || away < 0) {
-    // A damaged save or a clock set back: nothing is paid, and the next time away counts
-    // from now, so winding the clock back and forth never pays a stretch twice.
-    Log::Warning("Offline: the saved moment ", stored, " cannot be right (now ", now,
-                 "): the clock was set back or the save is damaged; nothing is paid, counting from now");
+  SettingsStore& store = GameData::Store();
+  // Time already counted is not counted again: from the latest moment counted, when the clock
+  // was wound back since. A mark more than a day past now is held to a day past it (a clock
+  // once set far ahead costs at most a day, and winding it back never frees a stretch).
+  std::int64_t mark = store.GetInt(StoreKeys::OfflineCountedUntil, 0);
+  if (mark > now + MomentCheck::kAheadAllowance) {
+    mark = now + MomentCheck::kAheadAllowance;
+    if (mark <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::OfflineCountedUntil, static_cast<int>(mark));
+  }
+  const std::int64_t from = stored > 0 && mark > stored ? mark : stored;
+  const std::int64_t away = now - playedSince - from;
+  const bool owed = OfflinePending::Load().has_value();
+  // A moment before this game was built or more than a day past now (a damaged save, a time
+  // server or a clock that said 1970 or 2037) is not a moment. The world clock is checked
+  // against the machine's when a server answers; here it is the reference.
+  const bool moments = MomentCheck::Plausible(stored, now) && now >= MomentCheck::BuildDay();
+  if (!moments || away < 0) {
+    // Nothing is paid, and the next time away counts from now, so winding the clock back and
+    // forth never pays a stretch twice.
+    Log::Warning("Offline: the saved moment ", stored, " cannot be right (now ", now, ", counted to ", mark,
+                 "): the clock was moved or the save is damaged; nothing is paid, counting from now");
     StoreNow();
     GameData::SaveNow();
+    if (owed) OpenOfflinePage(0);
     return;
   }
-  if (!(GloBalModel::Config(GlobalNum::OfflineReward_MinTime) < static_cast<float>(away))) return;
+  if (!(GloBalModel::Config(GlobalNum::OfflineReward_MinTime) < static_cast<float>(away))) {
+    if (owed) OpenOfflinePage(0);  // an earlier absence's pay not yet taken
+    return;
+  }
   const float maxTime = GloBalModel::Config(GlobalNum::OfflineReward_MaxTime);
   if (static_cast<float>(away) > maxTime) {
     Log::Info("Offline: ", away, " s away since the last save; ", static_cast<std::int64_t>(maxTime), " s are counted");
   }
-  StoreNow();
-  GameData::SaveNow();
-  GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
-  if (!panel) return;
   // Years ahead would not fit the page's count: the cap applies long before.
   const int value = away > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(away);
-  if (OfflinePage* page = panel->GetComponent<OfflinePage>()) page->InitValue(value);
+  // The pay is owed from this moment: it goes into the save with the moment it was measured
+  // to, in one save, before the page opens.
+  OfflinePending::Add(OfflineReward::For(value));
+  StoreNow();
+  GameData::SaveNow();
+  OpenOfflinePage(value);
+}
+
+// One page at a time: a page still open (the player left it for the background) shows the sum.
+void TimeManager::OpenOfflinePage(int away) {
+  OfflinePage* page = nullptr;
+  for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+    if (auto* open = dynamic_cast<OfflinePage*>(panel)) page = open;
+  }
+  if (!page) {
+    GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
+    if (!panel) return;
+    page = panel->GetComponent<OfflinePage>();
+  }
+  if (page) page->InitValue(away);
 }
 
 void TimeManager::StartEventTimer() {

@@ -14,8 +14,9 @@ namespace cacao {
 // player at most 3 s of time away) and sends the free-coin car out on its cycle. At the
 // start and on every return from the background it offers the pay of the time away.
 //
-// Time away is measured once and paid once: the stored moment is rewritten to now before
-// the offline page opens, a moment in the future (a clock set back) pays nothing and
+// Time away is measured once and paid once: its pay goes into the save as owed, together
+// with the stored moment rewritten to now, before the offline page opens; it stays owed (and
+// is offered at every start) until the player takes it. A moment in the future (a clock set back) pays nothing and
 // counts from now, and a clock moved far ahead pays no more than OfflineReward_MaxTime.
 class TimeManager : public MangeSingleton<TimeManager> {
   CACAO_COMPONENT(TimeManager)
@@ -60,6 +61,8 @@ class TimeManager : public MangeSingleton<TimeManager> {
   // already played since the moment was read) and opens the offline page when it is long
   // enough; a stored moment that cannot be right is mended and pays nothing.
   void CheckOffline(std::int64_t stored, std::int64_t playedSince = 0);
+  // Opens the offline page (or refreshes the open one) for what the save holds as owed.
+  void OpenOfflinePage(int away);
   // The free-coin car's drive in.
   void SendFreeCoinCar();
 

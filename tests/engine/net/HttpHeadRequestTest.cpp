@@ -38,10 +38,13 @@ TEST_F(HttpHeadRequestTest, SendsAHeadAndKeepsTheStatusAndHeaders) {
   const HttpReply& reply = Finish(request);
   EXPECT_FALSE(reply.networkError) << reply.error;
   EXPECT_EQ(reply.status, 200);
-  ASSERT_NE(reply.Header("Date"), nullptr);
-  EXPECT_EQ(*reply.Header("Date"), "Sun, 06 Nov 1994 08:49:37 GMT");
-  ASSERT_NE(reply.Header("date"), nullptr);
-  EXPECT_EQ(*reply.Header("date"), "lower");  // the spaces around a value are not part of it
+  // Names have no case: the first header of the name, however either is written.
+  for (const char* name : {"Date", "date", "DATE"}) {
+    ASSERT_NE(reply.Header(name), nullptr) << name;
+    EXPECT_EQ(*reply.Header(name), "Sun, 06 Nov 1994 08:49:37 GMT") << name;
+  }
+  EXPECT_EQ(reply.headers[2].first, "date");  // kept as sent
+  EXPECT_EQ(reply.headers[2].second, "lower");  // the spaces around a value are not part of it
   ASSERT_NE(reply.Header("X-Empty"), nullptr);
   EXPECT_EQ(*reply.Header("X-Empty"), "");
   EXPECT_EQ(reply.Header("Server"), nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
 #include "game/services/WorldTime.h"
 #include "support/LoopbackHttpServer.h"
@@ -20,9 +21,11 @@ namespace {
 using test::HttpReplyHead;
 using test::LoopbackHttpServer;
 
-// 1994-11-06 20:00:00 UTC is already the 7th in a zone 8 hours ahead.
-constexpr const char* kGoodDate = "Date: Sun, 06 Nov 1994 20:00:00 GMT";
-constexpr int kGoodDateLocal = 784152000 + 8 * 3600;
+// 2035-11-06 20:00:00 UTC is already the 7th in a zone 8 hours ahead. The clock counts UTC.
+constexpr const char* kGoodDate = "Date: Tue, 06 Nov 2035 20:00:00 GMT";
+constexpr int kGoodDateUtc = 2077992000;
+// The machine's clock, two hours behind the servers'.
+constexpr std::int64_t kDevice = kGoodDateUtc - 2 * 3600;
 
 class WorldTimeTest : public ::testing::Test {
  protected:
@@ -31,8 +34,10 @@ class WorldTimeTest : public ::testing::Test {
     if (const char* tz = std::getenv("TZ")) oldZone = tz;
     setenv("TZ", "CST-8", 1);  // a zone 8 hours ahead of UTC, without needing the zone files
     tzset();
+    SystemClock::SetWallSource([] { return kDevice; });
   }
   void TearDown() override {
+    SystemClock::SetWallSource({});
     if (oldZone) {
       setenv("TZ", oldZone->c_str(), 1);
     } else {
@@ -72,8 +77,8 @@ TEST_F(WorldTimeTest, TheLocalClockIsTheFirstBase) {
   LogCapture log;
   WorldTime clock(Servers("", ""));
   clock.InitWorldTime();
-  const std::time_t now = std::time(nullptr);
-  EXPECT_NEAR(clock.UnixTimeFrom1970(), static_cast<double>(now + 8 * 3600), 2.0);
+  const auto now = static_cast<std::time_t>(kDevice);
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kDevice);  // UTC, whatever the zone
   std::tm local{};
   localtime_r(&now, &local);
   char today[16];
@@ -90,9 +95,9 @@ TEST_F(WorldTimeTest, AServersDateBecomesTheBaseOnTheLocalClock) {
   clock.InitWorldTime();
   EXPECT_EQ(Fetch(clock), std::vector<bool>{true});
   EXPECT_TRUE(clock.timeIsOK());
-  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal);
-  EXPECT_EQ(clock.TodayDateString(), "1994-11-07");
-  EXPECT_TRUE(log.Contains("网络时间:1994-11-07 04:00:00  " + std::to_string(kGoodDateLocal)));
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc);
+  EXPECT_EQ(clock.TodayDateString(), "2035-11-07");
+  EXPECT_TRUE(log.Contains("网络时间:2035-11-07 04:00:00  " + std::to_string(kGoodDateUtc)));
 
   // Once the time is known, later asks answer at once and ask no server.
   bool answered = false;
@@ -102,7 +107,7 @@ TEST_F(WorldTimeTest, AServersDateBecomesTheBaseOnTheLocalClock) {
   clock.UpdateWorldTime();
   EXPECT_EQ(server.requests(), 1);
   clock.InitWorldTime();  // nor does the local clock take its place again
-  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal);
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc);
 }
 
 TEST_F(WorldTimeTest, RealTimeSinceTheBaseIsAddedInWholeSeconds) {
@@ -111,24 +116,24 @@ TEST_F(WorldTimeTest, RealTimeSinceTheBaseIsAddedInWholeSeconds) {
   clock.InitWorldTime();
   ASSERT_EQ(Fetch(clock), std::vector<bool>{true});
   game.Seconds(10.9f);
-  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal + 10);
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc + 10);
   // Real time runs on while the game is paused.
   Time::SetTimeScale(0.0f);
   game.Seconds(2.0f);
-  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal + 12);
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc + 12);
   Time::SetTimeScale(1.0f);
 }
 
 // A game left running over midnight reads the new day, not the day it started on.
 TEST_F(WorldTimeTest, TodaysDateTurnsAtLocalMidnight) {
   // 15:59:50 UTC is 23:59:50 in the zone 8 hours ahead.
-  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 15:59:50 GMT"}));
+  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Tue, 06 Nov 2035 15:59:50 GMT"}));
   WorldTime clock(Servers(server.url(), server.url()));
   clock.InitWorldTime();
   ASSERT_EQ(Fetch(clock), std::vector<bool>{true});
-  EXPECT_EQ(clock.TodayDateString(), "1994-11-06");
+  EXPECT_EQ(clock.TodayDateString(), "2035-11-06");
   game.Seconds(11.0f);
-  EXPECT_EQ(clock.TodayDateString(), "1994-11-07");
+  EXPECT_EQ(clock.TodayDateString(), "2035-11-07");
 }
 
 struct Reply {
@@ -143,7 +148,12 @@ TEST_F(WorldTimeTest, EachKindOfReplyEndsTheFetchItsOwnWay) {
       {"a good Date", HttpReplyHead(200, {kGoodDate}), {true}, 0},
       {"a Date on a redirect", HttpReplyHead(301, {"Location: /", kGoodDate}), {true}, 0},
       {"no Date", HttpReplyHead(200, {"Server: x"}), {false}, 0},
-      {"a date header in other case", HttpReplyHead(200, {"date: Sun, 06 Nov 1994 20:00:00 GMT"}), {false}, 0},
+      // Header names have no case; HTTP/2 sends them in lower case.
+      {"a date header in lower case", HttpReplyHead(200, {"date: Tue, 06 Nov 2035 20:00:00 GMT"}), {true}, 0},
+      {"a DATE header in upper case", HttpReplyHead(200, {"DATE: Tue, 06 Nov 2035 20:00:00 GMT"}), {true}, 0},
+      // Not the time: before this game was built, or more than a day past the machine's clock.
+      {"a Date in 1970", HttpReplyHead(200, {"Date: Thu, 01 Jan 1970 00:50:00 GMT"}), {}, 0},
+      {"a Date two days past the machine", HttpReplyHead(200, {"Date: Thu, 08 Nov 2035 18:00:00 GMT"}), {}, 0},
       {"a Date that cannot be read", HttpReplyHead(200, {"Date: yesterday"}), {}, 0},
       {"a Date beyond the 32-bit clock", HttpReplyHead(200, {"Date: Tue, 19 Jan 2038 03:14:07 GMT"}), {}, 0},
       {"a server error with a Date", HttpReplyHead(500, {kGoodDate}), {false}, 1},
@@ -162,7 +172,7 @@ TEST_F(WorldTimeTest, EachKindOfReplyEndsTheFetchItsOwnWay) {
     const bool ok = c.answers == std::vector<bool>{true};
     EXPECT_EQ(clock.timeIsOK(), ok) << c.why;
     if (ok) {
-      EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal) << c.why;
+      EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc) << c.why;
     } else {
       EXPECT_NEAR(clock.UnixTimeFrom1970(), localBase, 1.0) << c.why;  // the local base stays
       EXPECT_TRUE(log.Contains("World time: ")) << c.why;
@@ -198,7 +208,7 @@ TEST_F(WorldTimeTest, AServerThatNeverAnswersTimesOutAndTheOtherIsAskedNext) {
   EXPECT_EQ(clock.timeErrorCount(), 1);
   EXPECT_EQ(Fetch(clock), std::vector<bool>{true});
   EXPECT_EQ(good.requests(), 1);
-  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateLocal);
+  EXPECT_EQ(clock.UnixTimeFrom1970(), kGoodDateUtc);
 }
 
 TEST_F(WorldTimeTest, CallersDuringAFetchShareItsAnswer) {

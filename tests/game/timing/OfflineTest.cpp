@@ -16,6 +16,7 @@
 #include "game/state/GloBalModel.h"
 #include "game/pages/MainPage.h"
 #include "game/timing/OfflineReward.h"
+#include "engine/time/MomentCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/PluginManager.h"
 #include "support/LoopbackHttpServer.h"
@@ -152,25 +153,60 @@ TEST(OfflineCheck, AVideoPaysTwice) {
   EXPECT_EQ(timing.offlinePage(), nullptr);
 }
 
-TEST(OfflineCheck, AClockSetBackPaysNothingAndALaterReturnOnlyTheTimeSince) {
+// The pay waits in the save until it is taken: a window closed over the page (or a kill)
+// offers it again at the next start, however soon; taking it clears it in the same save.
+TEST(OfflineCheck, ThePayWaitsInTheSaveUntilItIsTaken) {
+  TimingGame timing;
+  timing.game.engine().store().SetInt("GameOnlineTime", static_cast<int>(timing.wall) - 5000);
+  timing.Start();
+  ASSERT_NE(timing.offlinePage(), nullptr);
+  const float owed = timing.offlinePage()->coinValue;
+  const float coins = GameData::GameCoin();
+  ASSERT_GT(owed, 0.0f);
+  timing.RestartAfter(10);  // the window closed over the page; back ten seconds later
+  OfflinePage* again = timing.offlinePage();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->coinValue, owed);
+  EXPECT_EQ(again->reward().awaySeconds, 5000);
+  // Another absence before it is taken adds its own pay to what is owed.
+  timing.RestartAfter(1000);
+  ASSERT_NE(timing.offlinePage(), nullptr);
+  EXPECT_EQ(timing.offlinePage()->reward().awaySeconds, 5000 + 10 + 1000);
+  const float both = timing.offlinePage()->coinValue;
+  EXPECT_GT(both, owed);
+  EXPECT_EQ(GameData::GameCoin(), coins);
+  timing.TapOn(timing.offlinePage()->closeBtn->gameObject());
+  EXPECT_EQ(GameData::GameCoin(), coins + both);
+  timing.RestartAfter(10);  // taken: never offered again
+  EXPECT_EQ(timing.offlinePage(), nullptr);
+  EXPECT_EQ(GameData::GameCoin(), coins + both);
+}
+
+// Without a time server a clock behind the latest moment counted cannot tell how much time
+// passed: nothing is paid until it is past that moment again, and then only the time since.
+TEST(OfflineCheck, AClockSetBackPaysNothingUntilItPassesTheTimeCounted) {
   TimingGame timing;
   timing.Start();
   timing.game.Seconds(4.0f);
+  const int counted = timing.Stored();
   timing.RestartAfter(-7200);  // the player winds the clock two hours back
   EXPECT_EQ(timing.offlinePage(), nullptr);
-  const int setBack = timing.Stored();
-  EXPECT_EQ(setBack, static_cast<int>(timing.wall));  // counting from now
+  EXPECT_EQ(timing.Stored(), static_cast<int>(timing.wall));  // counting from now
   timing.game.Seconds(1.0f);
-  const int left = timing.Stored();
   timing.RestartAfter(600);
+  EXPECT_EQ(timing.offlinePage(), nullptr);
+  timing.RestartAfter(7200);
   OfflinePage* page = timing.offlinePage();
   ASSERT_NE(page, nullptr);
-  EXPECT_LE(page->reward().awaySeconds, 600);
-  EXPECT_EQ(page->reward().awaySeconds, static_cast<int>(timing.wall) - left);
+  EXPECT_EQ(page->reward().awaySeconds, static_cast<int>(timing.wall) - counted);
 }
 
 TEST(OfflineCheck, ADamagedMomentPaysNothingAndADayAwayCountsTwelveHours) {
-  for (int stored : {-5, std::numeric_limits<int>::max()}) {
+  // Not moments: damage, a 1970 server date's moment, before this game was built, two days
+  // past now (a server or a clock that said 2037).
+  const int now = static_cast<int>(TimingGame().wall);
+  for (int stored : {-5, 3000, static_cast<int>(MomentCheck::BuildDay()) - 3600, now + 2 * 86400,
+                     std::numeric_limits<int>::max()}) {
     TimingGame timing;
     timing.game.engine().store().SetInt("GameOnlineTime", stored);
     timing.Start();
@@ -188,16 +224,17 @@ TEST(OfflineCheck, ADamagedMomentPaysNothingAndADayAwayCountsTwelveHours) {
   EXPECT_NE(page->awayText->text()->text.find("12"), std::string::npos);
 }
 
-// The machine's clock is years off; a time server answers during the launch: the server's
+// The machine's clock is hours off; a time server answers during the launch: the server's
 // time measures the time away, and the page does not doubt the clock.
 TEST(OfflineCheck, AnsweringTimeServerMeasuresTheTimeAway) {
   setenv("NO_PROXY", "*", 1);  // loopback never goes through a proxy
   setenv("TZ", "UTC0", 1);
   tzset();
-  constexpr int kServerNow = 784152000;  // Sun, 06 Nov 1994 20:00:00 GMT
-  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 20:00:00 GMT"}));
+  constexpr int kServerNow = 2077992000;  // Tue, 06 Nov 2035 20:00:00 GMT
+  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Tue, 06 Nov 2035 20:00:00 GMT"}));
   {
     TimingGame timing(true, "\"timeServer0\": \"" + server.url() + "\"");
+    timing.wall = kServerNow - 3 * 3600;
     timing.game.engine().store().SetInt("GameOnlineTime", kServerNow - 1000);
     ASSERT_TRUE(timing.game.Launch());
     for (int frame = 0; frame < 900 && timing.game.engine().scenes().activeSceneIndex() != 1; ++frame) {
@@ -217,6 +254,73 @@ TEST(OfflineCheck, AnsweringTimeServerMeasuresTheTimeAway) {
     EXPECT_GE(page->reward().awaySeconds, 1000);
     EXPECT_LE(page->reward().awaySeconds, 1010);  // the launch's few seconds
     EXPECT_FALSE(page->clockText->gameObject().activeSelf());
+  }
+  unsetenv("TZ");
+  tzset();
+}
+
+// Without a time server the player winds the clock a day back, plays, and winds it forward
+// again: the stretch was counted already, so no cycle pays.
+TEST(OfflineCheck, AClockWoundBackAndForwardPaysNoStretchTwice) {
+  TimingGame timing;
+  timing.Start();
+  timing.game.Seconds(4.0f);
+  const float coins = GameData::GameCoin();
+  int pages = 0;
+  for (int cycle = 0; cycle < 5; ++cycle) {
+    timing.RestartAfter(-86400);
+    timing.game.Seconds(4.0f);
+    timing.RestartAfter(86400 + 10);
+    if (OfflinePage* page = timing.offlinePage()) {
+      ++pages;
+      timing.TapOn(page->closeBtn->gameObject());
+    }
+    timing.game.Seconds(4.0f);
+  }
+  EXPECT_EQ(pages, 0);
+  EXPECT_EQ(GameData::GameCoin() >= coins, true);
+  // A clock once set ten days ahead and back costs at most a day: the time away counts again
+  // from a day past the return.
+  timing.RestartAfter(10 * 86400);
+  ASSERT_NE(timing.offlinePage(), nullptr);  // unverified, but the first time: its 12 h
+  timing.TapOn(timing.offlinePage()->closeBtn->gameObject());
+  timing.game.Seconds(4.0f);
+  timing.RestartAfter(-10 * 86400);
+  EXPECT_EQ(timing.offlinePage(), nullptr);
+  timing.RestartAfter(86400 + 5000);
+  ASSERT_NE(timing.offlinePage(), nullptr);
+  EXPECT_LE(timing.offlinePage()->reward().awaySeconds, 5000);
+  EXPECT_GE(timing.offlinePage()->reward().awaySeconds, 4990);
+}
+
+// Time away across the autumn change (clocks go back an hour at 01:00 UTC) is the time
+// that passed: for a save that kept local wall-clock seconds (mended once) and for one
+// written in UTC.
+TEST(OfflineCheck, TimeAwayAcrossADaylightSavingChangeIsTheTimeThatPassed) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // Central Europe, without the zone files
+  tzset();
+  constexpr int kLeft = 2014245600;  // 2033-10-30 00:40 UTC, 02:40 summer time
+  {
+    TimingGame old;  // a save from before the clock counted UTC: the local wall clock's seconds
+    old.wall = kLeft + 3000;  // 01:30 UTC, 02:30 winter time
+    old.game.engine().store().SetInt("GameOnlineTime", kLeft + 2 * 3600);
+    old.Start();
+    ASSERT_NE(old.offlinePage(), nullptr);
+    EXPECT_EQ(old.offlinePage()->reward().awaySeconds, 3000);
+    old.TapOn(old.offlinePage()->closeBtn->gameObject());
+    old.RestartAfter(0);  // mended once: a second start does not shift the moment again
+    EXPECT_EQ(old.offlinePage(), nullptr);
+  }
+  {
+    TimingGame utc;
+    utc.wall = kLeft - 3;
+    utc.Start();
+    utc.game.Seconds(3.5f);  // dated at 00:40 UTC
+    const int left = utc.Stored();
+    utc.RestartAfter(3000);
+    ASSERT_NE(utc.offlinePage(), nullptr);
+    EXPECT_EQ(utc.offlinePage()->reward().awaySeconds, static_cast<int>(utc.wall) - left);
+    EXPECT_NEAR(utc.offlinePage()->reward().awaySeconds, 3000, 3);
   }
   unsetenv("TZ");
   tzset();

@@ -48,7 +48,7 @@ class TimingGame {
     UISystem::Current().Tap(RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center()));
   }
 
-  std::int64_t wall = 1'700'000'000;  // 2023-11-14
+  std::int64_t wall = 2'000'000'000;  // 2033-05-18: after the build, as a real moment must be
   TestGame game;
 };
 

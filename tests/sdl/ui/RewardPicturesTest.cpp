@@ -14,7 +14,7 @@
 namespace cacao::test {
 namespace {
 
-constexpr std::int64_t kNow = 1'700'000'000;
+constexpr std::int64_t kNow = 2'000'000'000;  // 2033-05-18, after the build
 
 glm::vec2 CentreOf(const GameObject& object) {
   UISystem::Current().Layout();
