@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace cacao {
 
@@ -14,6 +16,17 @@ class SystemClock {
   static std::int64_t WallSeconds();
   // An empty source puts the system clock back.
   static void SetWallSource(Source source);
+
+  // The machine's boot clock: seconds since it started, sleep included, which no setting of
+  // the wall clock moves, named by the boot it counts (a restart of the machine starts it
+  // again). Absent where the system has none (the browser).
+  struct Boot {
+    std::string id;
+    std::int64_t seconds = 0;
+  };
+  using BootSource = std::function<std::optional<Boot>()>;
+  static std::optional<Boot> BootTime();
+  static void SetBootSource(BootSource source);
 };
 
 }  // namespace cacao

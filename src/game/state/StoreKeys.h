@@ -18,6 +18,9 @@ struct StoreKeys {
   static constexpr const char* GameOnlineTime = "GameOnlineTime";        // int UTC seconds, 0 (never)
   // The latest moment time away has been counted to (never moves back when the clock does):
   static constexpr const char* OfflineCountedUntil = "OfflineCountedUntil";  // int UTC seconds, 0
+  // The machine's boot and its boot clock at "GameOnlineTime" (where the system has them):
+  static constexpr const char* OfflineBootId = "OfflineBootId";          // string, "" (none)
+  static constexpr const char* OfflineBootSeconds = "OfflineBootSeconds";  // int seconds, absent: none
   // 1 once the saved moments are UTC (saves before kept local wall-clock seconds):
   static constexpr const char* MomentsInUtc = "MomentsInUtc";            // int, absent: local
   // The offline pay measured but not yet taken (written together, cleared when paid):

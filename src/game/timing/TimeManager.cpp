@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/MomentCheck.h"
+#include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
@@ -36,6 +38,22 @@ void StoreNow() {
   const int now = static_cast<int>(GameTimer::From1970Timestamp());
   store.SetInt(StoreKeys::GameOnlineTime, now);
   if (store.GetInt(StoreKeys::OfflineCountedUntil, 0) < now) store.SetInt(StoreKeys::OfflineCountedUntil, now);
+  // The boot clock beside the moment: how long the game is really closed, whatever the wall
+  // clock is made to say meanwhile.
+  if (const std::optional<SystemClock::Boot> boot = SystemClock::BootTime()) {
+    if (!store.StringEquals(StoreKeys::OfflineBootId, boot->id)) store.SetString(StoreKeys::OfflineBootId, boot->id);
+    if (boot->seconds <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::OfflineBootSeconds, static_cast<int>(boot->seconds));
+  }
+}
+
+// The seconds the machine's boot clock counted since the saved moment, when the machine has not
+// been restarted since (the boot is the saved one); absent otherwise.
+std::optional<std::int64_t> BootSecondsSinceSave(const SettingsStore& store) {
+  const std::optional<SystemClock::Boot> boot = SystemClock::BootTime();
+  if (!boot || boot->id.empty() || !store.StringEquals(StoreKeys::OfflineBootId, boot->id)) return std::nullopt;
+  const int saved = store.GetInt(StoreKeys::OfflineBootSeconds, -1);
+  if (saved < 0 || boot->seconds < saved) return std::nullopt;
+  return boot->seconds - saved;
 }
 
 // Saves before kept the moment as local wall-clock seconds counted as if UTC: it becomes the
@@ -163,7 +181,7 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
     if (mark <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::OfflineCountedUntil, static_cast<int>(mark));
   }
   const std::int64_t from = stored > 0 && mark > stored ? mark : stored;
-  const std::int64_t away = now - playedSince - from;
+  std::int64_t away = now - playedSince - from;
   const bool owed = OfflinePending::Load().has_value();
   // A moment before this game was built or more than a day past now (a damaged save, a time
   // server or a clock that said 1970 or 2037) is not a moment. The world clock is checked
@@ -178,6 +196,18 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
     GameData::SaveNow();
     if (owed) OpenOfflinePage(0);
     return;
+  }
+  // Without a time server's word the wall clock is the player's to move: on the same boot the
+  // machine's boot clock says how long the game was really closed, and no more is paid (a clock
+  // set a day ahead and back again, over and over, pays only the minutes that passed).
+  if (!PluginManager::Instance()->worldTime().timeIsOK()) {
+    if (const std::optional<std::int64_t> closed = BootSecondsSinceSave(store)) {
+      const std::int64_t real = std::max<std::int64_t>(0, *closed - playedSince);
+      if (away > real) {
+        Log::Info("Offline: the clock says ", away, " s away, the machine's boot clock ", real, " s; ", real, " s are counted");
+        away = real;
+      }
+    }
   }
   if (!(GloBalModel::Config(GlobalNum::OfflineReward_MinTime) < static_cast<float>(away))) {
     if (owed) OpenOfflinePage(0);  // an earlier absence's pay not yet taken

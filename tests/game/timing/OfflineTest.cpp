@@ -293,6 +293,43 @@ TEST(OfflineCheck, AClockWoundBackAndForwardPaysNoStretchTwice) {
   EXPECT_GE(timing.offlinePage()->reward().awaySeconds, 4990);
 }
 
+// Without a time server the player sets the clock days ahead and back again, over and over,
+// while the game is closed for a minute each time: the machine's boot clock says a minute
+// passed, and nothing is paid. After a restart of the machine the boot clock cannot tell, and
+// the wall clock counts again.
+TEST(OfflineCheck, AClockSetDaysAheadAndBackPaysOnlyTheTimeThatPassed) {
+  TimingGame timing;
+  timing.Start();
+  timing.game.Seconds(4.0f);
+  const float coins = GameData::GameCoin();
+  int pages = 0;
+  for (int cycle = 0; cycle < 5; ++cycle) {
+    timing.boot += 60;
+    timing.RestartWithClockMoved(3 * 86400);
+    if (OfflinePage* page = timing.offlinePage()) {
+      ++pages;
+      timing.TapOn(page->closeBtn->gameObject());
+    }
+    timing.game.Seconds(4.0f);
+    timing.boot += 60;
+    timing.RestartWithClockMoved(-3 * 86400);
+    timing.game.Seconds(4.0f);
+  }
+  EXPECT_EQ(pages, 0);
+  EXPECT_EQ(GameData::GameCoin(), coins);
+}
+
+TEST(OfflineCheck, AfterARestartOfTheMachineTheWallClockCountsTheTimeAway) {
+  TimingGame timing;
+  timing.Start();
+  timing.game.Seconds(4.0f);
+  timing.bootId = "boot-2";  // its new boot clock says nothing of the time away
+  timing.boot = 30;
+  timing.RestartWithClockMoved(7200);
+  ASSERT_NE(timing.offlinePage(), nullptr);
+  EXPECT_NEAR(timing.offlinePage()->reward().awaySeconds, 7200, 10);
+}
+
 // Time away across the autumn change (clocks go back an hour at 01:00 UTC) is the time
 // that passed: for a save that kept local wall-clock seconds (mended once) and for one
 // written in UTC.
@@ -334,6 +371,7 @@ TEST(Background, TheTimeAwayIsPaidByThePageWhenTheWindowComesBack) {
   const int left = timing.Stored();
   // The wall clock is not what counts while the game was suspended: the real time away is.
   timing.wall -= 100000;
+  timing.boot += 1800;  // the machine's boot clock counts the time suspended
   timing.game.engine().ReturnFromBackground(1800.0);
   OfflinePage* page = timing.offlinePage();
   ASSERT_NE(page, nullptr);

@@ -20,16 +20,26 @@ class TimingGame {
   // `settings`: more members of services.json, as TestGame takes them.
   explicit TimingGame(bool tutorialOver = true, const std::string& settings = "") : game(1, settings) {
     SystemClock::SetWallSource([this] { return wall; });
+    SystemClock::SetBootSource([this] { return SystemClock::Boot{bootId, boot}; });
     UISystem::Current().SetScreenSize({1080, 1920});
     if (tutorialOver) game.engine().store().SetInt("GuideCount", -1);
   }
-  ~TimingGame() { SystemClock::SetWallSource({}); }
+  ~TimingGame() {
+    SystemClock::SetWallSource({});
+    SystemClock::SetBootSource({});
+  }
 
   void Start() { game.LoadScene(1); }
-  // Quit, `seconds` pass on the wall clock, start again.
+  // Quit, `seconds` pass on the wall clock, start again. Going forward, that much real time
+  // passes (the machine's boot clock counts it); going back, the player wound the clock.
   void RestartAfter(std::int64_t seconds) {
+    if (seconds > 0) boot += seconds;
+    RestartWithClockMoved(seconds);
+  }
+  // Quit, the player moves the wall clock by `shift` (no real time passes), start again.
+  void RestartWithClockMoved(std::int64_t shift) {
     game.Restart();
-    wall += seconds;
+    wall += shift;
     UISystem::Current().SetScreenSize({1080, 1920});
     Start();
   }
@@ -49,6 +59,8 @@ class TimingGame {
   }
 
   std::int64_t wall = 2'000'000'000;  // 2033-05-18: after the build, as a real moment must be
+  std::int64_t boot = 1000;           // the machine's boot clock, and the boot it counts
+  std::string bootId = "boot-1";
   TestGame game;
 };
 
