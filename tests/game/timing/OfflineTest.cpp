@@ -295,8 +295,7 @@ TEST(OfflineCheck, AClockWoundBackAndForwardPaysNoStretchTwice) {
 
 // Without a time server the player sets the clock days ahead and back again, over and over,
 // while the game is closed for a minute each time: the machine's boot clock says a minute
-// passed, and nothing is paid. After a restart of the machine the boot clock cannot tell, and
-// the wall clock counts again.
+// passed, and nothing is paid.
 TEST(OfflineCheck, AClockSetDaysAheadAndBackPaysOnlyTheTimeThatPassed) {
   TimingGame timing;
   timing.Start();
@@ -319,6 +318,7 @@ TEST(OfflineCheck, AClockSetDaysAheadAndBackPaysOnlyTheTimeThatPassed) {
   EXPECT_EQ(GameData::GameCoin(), coins);
 }
 
+// After a restart of the machine its boot clock cannot tell, and the wall clock counts again.
 TEST(OfflineCheck, AfterARestartOfTheMachineTheWallClockCountsTheTimeAway) {
   TimingGame timing;
   timing.Start();
