@@ -197,7 +197,8 @@ TEST_F(SaveBackupsTest, AMissingSaveGoesOnFromTheNewestGoodCopy) {
       kept->SetFloat("GameCoin", 250.0f);
       ASSERT_TRUE(kept->Save());
       kept.reset();
-      const timeval lastWritten[2] = {{wall_ + 3600, 0}, {wall_ + 3600, 0}};
+      const auto written = static_cast<time_t>(wall_ + 3600);
+      const timeval lastWritten[2] = {{written, 0}, {written, 0}};
       ASSERT_EQ(utimes((folder_ / "saves.sqlite.before-restore-20991231-235959").c_str(), lastWritten), 0);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(SaveFile().string() + suffix);
