@@ -2,14 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/serialize/JsonText.h"
 
 namespace cacao {
@@ -82,11 +81,13 @@ void ReportBad(const std::string& where, const std::string& key, const std::stri
 }
 
 void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // no file: the defaults, quietly
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json json = ParseJsonText(text.str()).value;
+  const SmallFile read = SmallFile::Read(file, ServiceSettings::kMaxFileBytes);
+  if (read.absent) return;  // no file: the defaults, quietly
+  if (!read.text) {
+    Log::Warning(file.string(), " ", read.problem, "; the defaults are used");
+    return;
+  }
+  nlohmann::json json = ParseJsonText(*read.text).value;
   if (json.is_discarded() || !json.is_object()) {
     Log::Warning(file.string(), ": not a JSON object of settings; the defaults are used and the file is left as it is");
     return;
