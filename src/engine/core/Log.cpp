@@ -72,6 +72,10 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level >= s.stderrLevel) {
       std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
+    // A write that failed (the disk was full) leaves the stream refusing every later line, so
+    // the line saying the save works again would reach stderr only: the file is opened anew
+    // before the next line, and the log goes on once there is room.
+    if (!s.path.empty() && (!s.file.is_open() || !s.file.good())) OpenAt(s);
     if (s.file.is_open()) {
       std::time_t now = std::time(nullptr);
       char stamp[32];
@@ -101,6 +105,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
     State().path = file;
     OpenAt(State());
     failed = !State().file.is_open();
+    if (failed) State().path.clear();  // an unwritable folder: the terminal only, not a retry per line
   }
   if (failed) Warning("cannot write the log file ", file.string(), "; logging to the terminal only");
 }
@@ -108,6 +113,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
 void Log::CloseFile() {
   std::lock_guard lock(State().mutex);
   State().file.close();
+  State().path.clear();
 }
 
 int Log::AddSink(Sink sink) {
