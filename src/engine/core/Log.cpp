@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
+#include <system_error>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -13,6 +15,8 @@ struct LogState {
   std::mutex mutex;
   LogLevel stderrLevel = LogLevel::Info;
   std::ofstream file;
+  std::filesystem::path path;
+  std::uintmax_t size = 0;  // bytes in the open file
   int nextSinkId = 1;
   std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -32,6 +36,32 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
+std::filesystem::path OlderName(const std::filesystem::path& file, int age) {
+  return file.string() + "." + std::to_string(age);
+}
+
+void OpenAt(LogState& s) {
+  s.file.close();
+  s.file.clear();
+  s.file.open(s.path, std::ios::app | std::ios::binary);
+  std::error_code ec;
+  s.size = s.file.is_open() ? std::filesystem::file_size(s.path, ec) : 0;
+  if (ec) s.size = 0;
+}
+
+// The oldest file goes, each other one ages by one, and a new file starts: a game left running
+// for weeks keeps at most Log::kKeptFiles files of Log::kRotateBytes on the player's disk.
+void Rotate(LogState& s) {
+  s.file.close();
+  std::error_code ec;
+  std::filesystem::remove(OlderName(s.path, Log::kKeptFiles - 1), ec);
+  for (int age = Log::kKeptFiles - 2; age >= 1; --age) {
+    std::filesystem::rename(OlderName(s.path, age), OlderName(s.path, age + 1), ec);
+  }
+  std::filesystem::rename(s.path, OlderName(s.path, 1), ec);
+  OpenAt(s);
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -42,12 +72,21 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level >= s.stderrLevel) {
       std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
+    // A write that failed (the disk was full) leaves the stream refusing every later line, so
+    // the line saying the save works again would reach stderr only: the file is opened anew
+    // before the next line, and the log goes on once there is room.
+    if (!s.path.empty() && (!s.file.is_open() || !s.file.good())) OpenAt(s);
     if (s.file.is_open()) {
       std::time_t now = std::time(nullptr);
       char stamp[32];
       std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-      s.file << stamp << " [" << LevelName(level) << "] " << message << '\n';
+      std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
+      line.append(message);
+      line += '\n';
+      if (s.size > 0 && s.size + line.size() > kRotateBytes) Rotate(s);
+      s.file << line;
       s.file.flush();
+      s.size += line.size();
     }
     if (!s.sinks.empty()) sinks = s.sinks;
   }
@@ -63,9 +102,10 @@ void Log::OpenFile(const std::filesystem::path& file) {
   bool failed = false;
   {
     std::lock_guard lock(State().mutex);
-    State().file.close();
-    State().file.open(file, std::ios::app);
+    State().path = file;
+    OpenAt(State());
     failed = !State().file.is_open();
+    if (failed) State().path.clear();  // an unwritable folder: the terminal only, not a retry per line
   }
   if (failed) Warning("cannot write the log file ", file.string(), "; logging to the terminal only");
 }
@@ -73,6 +113,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
 void Log::CloseFile() {
   std::lock_guard lock(State().mutex);
   State().file.close();
+  State().path.clear();
 }
 
 int Log::AddSink(Sink sink) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -12,9 +13,14 @@ namespace cacao {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // The game's log: one line per message, to stderr (from the chosen level up) and to a
-// log file in the data folder. Tests add a sink to read what was logged.
+// log file in the data folder. Past kRotateBytes the file becomes "<name>.1" (the older ones
+// age to ".2", the oldest is dropped) and a new one starts, so kKeptFiles files at most stay.
+// Tests add a sink to read what was logged.
 class Log {
  public:
+  static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
+  static constexpr int kKeptFiles = 3;
+
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void Write(LogLevel level, std::string_view message);

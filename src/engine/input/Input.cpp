@@ -64,6 +64,9 @@ Input::Finger* Input::FindFinger(int id) {
 
 void Input::TouchDown(int fingerId, glm::vec2 position) {
   if (FindFinger(fingerId)) return;  // a repeated down of a held finger changes nothing
+  // No hand puts more fingers on a screen; a flood of touch points (a broken driver, a stuck
+  // digitiser) would otherwise make every later event of the frame search them all.
+  if (fingers_.size() >= kMaxFingers) return;
   Tell({.kind = InputEventKind::TouchDown, .id = fingerId, .at = position});
   const bool first = std::none_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; });
   fingers_.push_back({fingerId, position, position, true, false});

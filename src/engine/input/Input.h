@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct InputEvent;
 // and holds its primary button, so one finger and the mouse read the same.
 class Input {
  public:
+  // The fingers one frame holds (lifted ones included until the frame takes them in); a down
+  // past these is not taken, so a frame's step stays bounded however many points arrive.
+  static constexpr std::size_t kMaxFingers = 20;
+
   static Input& Current();
   // Called by the engine at the start of every frame.
   void BeginFrame();

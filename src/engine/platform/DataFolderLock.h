@@ -5,10 +5,10 @@
 
 namespace cacao {
 
-// One copy of the game per data folder: an exclusive flock on "cacaoworks.lock" in the folder,
-// taken before the save opens and held until the process ends (the system lets go of it when
-// the process dies, however it dies). The holder's pid is written in the file so a second copy
-// can say who has the folder.
+// One copy of the game per data folder: an exclusive flock on the folder itself (and on
+// "cacaoworks.lock" in it), taken before the save opens and held until the process ends (the
+// system lets go of it when the process dies, however it dies). Deleting the lock file does not
+// free the folder. The holder's pid is written in the file so a second copy can say who has it.
 class DataFolderLock {
  public:
   static constexpr const char* kFileName = "cacaoworks.lock";
@@ -22,8 +22,9 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
  private:
-  explicit DataFolderLock(int fd) : fd_(fd) {}
+  DataFolderLock(int fd, int folderFd) : fd_(fd), folderFd_(folderFd) {}
   int fd_ = -1;
+  int folderFd_ = -1;
 };
 
 }  // namespace cacao

@@ -13,6 +13,7 @@
 #include "engine/platform/DataFolderSync.h"
 #include "engine/store/OnlineCopy.h"
 #include "engine/store/StoreAside.h"
+#include "engine/time/Time.h"
 
 namespace cacao {
 namespace {
@@ -503,14 +504,22 @@ void SettingsStore::FinishSave() {
   failedSaves_ = 0;
 }
 
-// The first failure of a run is an error on screen; the retries that follow go to the debug log so a
-// full disk does not flood it.
+// The first failure of a run of them is an error; while saving keeps failing (a full disk, where
+// every coin asks for a save) it is said again once a real minute with the count so far, so the
+// log says how long it lasted without filling with the same line.
 void SettingsStore::ReportFailedSave() {
   const std::string reason = db_ ? sqlite3_errmsg(db_) : "the store is closed";
-  const LogLevel level = failedSaves_ == 0 ? LogLevel::Error : LogLevel::Debug;
+  const double now = Time::clock().unscaledTime;
+  const bool first = failedSaves_ == 0;
   ++failedSaves_;
-  Log::Write(level, "Save store " + file_.string() + ": save failed (" + reason +
-                        "); the changes are kept and saved again next time");
+  if (first) {
+    lastFailureReport_ = now;
+    Log::Error("Save store ", file_.string(), ": save failed (", reason, "); the changes are kept and saved again next time");
+  } else if (now < lastFailureReport_ || now - lastFailureReport_ >= kFailureReportSeconds) {
+    lastFailureReport_ = now;
+    Log::Warning("Save store ", file_.string(), ": save failed (", reason, ") ", failedSaves_,
+                 " times in a row; the changes are kept and saved again next time");
+  }
 }
 
 }  // namespace cacao

@@ -118,6 +118,8 @@ class SettingsStore {
   std::vector<Entries::iterator> dirty_;
   bool clearAll_ = false;
   int failedSaves_ = 0;
+  double lastFailureReport_ = 0.0;  // real time of the last line saying saving fails
+  static constexpr double kFailureReportSeconds = 60.0;
   bool newerVersion_ = false;
   mutable std::vector<std::string> reportedTypes_;  // keys read as another type, said once each
   long long rowsWrittenByLastSave_ = 0;

@@ -1,16 +1,22 @@
 #include "game/services/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <ctime>
 #include <deque>
 #include <exception>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/serialize/JsonText.h"
 
 namespace cacao {
@@ -31,7 +37,13 @@ std::string NowText() {
 std::filesystem::path RotatedName(const std::filesystem::path& file) { return file.string() + ".1"; }
 
 void ReadLines(const std::filesystem::path& file, std::deque<nlohmann::json>& out, std::size_t keep) {
-  std::ifstream in(file, std::ios::binary);
+  const SmallFile read = SmallFile::Read(file, AnalyticsLog::kMaxReadBytes);
+  if (read.absent) return;
+  if (!read.text) {
+    Log::Warning(file.string(), " ", read.problem, "; its events are skipped");
+    return;
+  }
+  std::istringstream in(*read.text);
   std::string line;
   while (std::getline(in, line)) {
     nlohmann::json event = ParseJsonText(line).value;
@@ -77,9 +89,20 @@ bool AnalyticsLog::OpenFor(const std::filesystem::path& folder) {
   Close();
   folder_ = folder;
   const std::filesystem::path path = folder / kFileName;
-  file_ = std::fopen(path.c_str(), "ab");
+  // Opened without waiting: a pipe under that name with no reader would hold the start forever.
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  struct stat info {};
+  std::string problem;
+  if (fd < 0) {
+    problem = std::strerror(errno);
+  } else if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = "it is not a regular file";
+  } else if (fcntl(fd, F_SETFL, O_APPEND) != 0 || !(file_ = fdopen(fd, "ab"))) {
+    problem = std::strerror(errno);
+  }
   if (!file_) {
-    if (!warned_) Log::Warning("analytics events cannot be written to ", path.string());
+    if (fd >= 0) close(fd);
+    if (!warned_) Log::Warning("analytics events cannot be written to ", path.string(), ": ", problem);
     warned_ = true;
     return false;
   }

@@ -26,6 +26,8 @@ class AnalyticsLog {
  public:
   static constexpr const char* kFileName = "events.jsonl";
   static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
+  // A file the game wrote stays near kRotateBytes; one far larger is not its log and is skipped.
+  static constexpr std::size_t kMaxReadBytes = 4 * kRotateBytes;
 
   // The log of the running game's data folder.
   static AnalyticsLog& Current();

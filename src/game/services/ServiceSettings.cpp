@@ -1,15 +1,17 @@
 #include "game/services/ServiceSettings.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <string_view>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/serialize/JsonText.h"
 
 namespace cacao {
@@ -81,12 +83,58 @@ void ReportBad(const std::string& where, const std::string& key, const std::stri
   Log::Warning(where, ": the value \"", Shown(value), "\" of \"", key, "\" is not usable; its default stays");
 }
 
+// A number too large for a double (1e999) makes the JSON reader refuse the whole file. Such a
+// number is given to its key as the text it is, so only that key is found unusable and the
+// rest of the file still counts.
+std::string QuoteHugeNumbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < text.size()) out += text[++i];
+      else if (c == '"') inString = false;
+      ++i;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c != '-' && !(c >= '0' && c <= '9')) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == 'e' || text[end] == 'E' || text[end] == '+' || text[end] == '-')) {
+      ++end;
+    }
+    const std::string_view number = text.substr(i, end - i);
+    double value = 0;
+    const auto read = NumberText::Parse(number.data(), number.data() + number.size(), value);
+    const bool huge = read.ptr == number.data() + number.size() &&
+                      (read.ec == std::errc::result_out_of_range || (read.ec == std::errc() && !std::isfinite(value)));
+    if (huge) {
+      out += '"';
+      out += number;
+      out += '"';
+    } else {
+      out += number;
+    }
+    i = end;
+  }
+  return out;
+}
+
 void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // no file: the defaults, quietly
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json json = ParseJsonText(text.str()).value;
+  const SmallFile read = SmallFile::Read(file, ServiceSettings::kMaxFileBytes);
+  if (read.absent) return;  // no file: the defaults, quietly
+  if (!read.text) {
+    Log::Warning(file.string(), " ", read.problem, "; the defaults are used");
+    return;
+  }
+  nlohmann::json json = ParseJsonText(QuoteHugeNumbers(*read.text)).value;
   if (json.is_discarded() || !json.is_object()) {
     Log::Warning(file.string(), ": not a JSON object of settings; the defaults are used and the file is left as it is");
     return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@ namespace cacao {
 // file, the key and the value; that key keeps its default and the file is left as it is.
 struct ServiceSettings {
   static constexpr const char* kFileName = "services.json";
+  // A handful of short keys: anything larger is not a settings file and is not read.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
   std::string attributionAppToken = "tk2rmbyu8vxa";
   // The attribution event sent when level 15 is completed, on the iPhone and elsewhere.

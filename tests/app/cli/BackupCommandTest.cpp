@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
 #include "support/RunGame.h"
@@ -131,6 +132,20 @@ void Execute(const fs::path& file, const std::string& sql) {
 
 // Copies the game could open but not play with: each would be "restored", and then every save
 // fails or the next start puts the restored save aside. --restore names what is wrong instead.
+// A running game's lock file deleted (by hand, by a cleaning tool): the game still holds its
+// folder, and a restore still refuses to swap the save under it.
+TEST_F(BackupCommand, ADeletedLockFileDoesNotLetARestoreSwapTheSaveOfARunningGame) {
+  SetCoins(42.0f);
+  const std::size_t before = Hash(Save());
+  std::string holder, error;
+  const auto running = DataFolderLock::Take(data_.path(), holder, error);  // the game's own lock
+  ASSERT_NE(running, nullptr) << error;
+  ASSERT_TRUE(fs::remove(data_.path() / DataFolderLock::kFileName));
+  EXPECT_EQ(Run("--restore " + Save().string()), 5) << out_;
+  EXPECT_NE(out_.find("already running"), std::string::npos) << out_;
+  EXPECT_EQ(Hash(Save()), before);
+}
+
 TEST_F(BackupCommand, ARestoreRefusesACopyTheGameCouldNotGoOnWith) {
   SetCoins(42.0f);
   const std::size_t before = Hash(Save());

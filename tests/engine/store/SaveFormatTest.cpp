@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -233,6 +234,8 @@ TEST_F(SaveFormatTest, AFullDiskKeepsTheLastAcknowledgedValuesAndSavingResumes) 
   const test::SmallDisk small(disk, "400k");
   if (!small.mounted()) GTEST_SKIP() << small.reason();
   const std::filesystem::path save = disk / "saves.sqlite";
+  const std::filesystem::path logFile = disk / "cacaoworks.log";
+  Log::OpenFile(logFile);
   const auto writeNotes = [](SettingsStore& store, char letter) {
     for (int i = 0; i < 30; ++i) store.SetString("Note" + std::to_string(i), std::string(1000, letter));
   };
@@ -264,6 +267,11 @@ TEST_F(SaveFormatTest, AFullDiskKeepsTheLastAcknowledgedValuesAndSavingResumes) 
   std::filesystem::remove(disk / "filler");
   EXPECT_TRUE(store->Save()) << "saving works again once there is room";
   EXPECT_EQ(store->failedSavesInARow(), 0);
+  // The log file filled with the disk; the line saying the save works again still reaches it.
+  Log::CloseFile();
+  std::ifstream logText(logFile);
+  const std::string logged((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("saved again after " + std::to_string(failed) + " failed saves"), std::string::npos);
   store.reset();
   auto reopened = SettingsStore::Open(save);
   ASSERT_NE(reopened, nullptr);

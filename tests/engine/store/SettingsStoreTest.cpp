@@ -275,7 +275,7 @@ TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextSaveCommitsThem) {
   EXPECT_FALSE(store->Save());
   EXPECT_FALSE(store->Save());
   EXPECT_GT(disk.failedCalls(), 0);
-  EXPECT_EQ(log.Count("save failed"), 2);
+  EXPECT_EQ(log.Count("save failed"), 1);  // the retry within the minute is not said again
   EXPECT_EQ(log.lines().front().first, LogLevel::Error);
   EXPECT_TRUE(store->HasUnsavedChanges());
   EXPECT_EQ(store->GetFloat("GameCoin"), 450.5f);

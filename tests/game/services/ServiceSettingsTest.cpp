@@ -73,6 +73,10 @@ TEST(ServiceSettings, ABadValueIsReportedOnceAndKeepsItsDefault) {
       {"ads", "\"sometimes\"", "sometimes"},
       {"attributionAppToken", "\"\"", ""},
       {"levelCompleteToken", "\"m2c jro\"", "m2c jro"},
+      // Numbers no double holds: only their key is dropped, not the whole file.
+      {"timeServerTimeoutSeconds", "1e999", "1e999"},
+      {"kitStartSeconds", "-1E+400", "-1E+400"},
+      {"timeServer0", "[1, 1e999]", "[1,\"1e999\"]"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("{\"levelCompleteTokenIPhone\": \"zzz1\", \"") + c.key + "\": " + c.json + "}";
