@@ -94,7 +94,7 @@ bool AnalyticsLog::OpenFor(const std::filesystem::path& folder) {
   struct stat info {};
   std::string problem;
   if (fd < 0) {
-    problem = std::strerror(errno);
+    problem = errno == ENXIO ? "it is a pipe with no reader" : std::strerror(errno);
   } else if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     problem = "it is not a regular file";
   } else if (fcntl(fd, F_SETFL, O_APPEND) != 0 || !(file_ = fdopen(fd, "ab"))) {
