@@ -173,7 +173,8 @@ def main_page():
     page["areaBox"] = "/AreaBox"
     step = SHORTCUT_SIZE + SHORTCUT_GAP
     shortcuts = node("AreaBox", rect([0, 0], [0, 0], [0, 0], [30, 30], [3 * step - SHORTCUT_GAP, SHORTCUT_SIZE]), [],
-                     [shortcut(name, i * step, icon, label_id) for i, (name, icon, label_id) in enumerate(areas)])
+                     [shortcut(name, i * step, icon, label_id) for i, (name, icon, label_id) in enumerate(areas)],
+                     active=False)  # shown by the page once the tutorial is over
     label = node("GetCoinText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [320, 70]),
                  [text("+0", 48, [1.0, 0.86, 0.3, 1], wrap="Overflow")], active=False)
     return node("MainPage", stretch(), [{"type": "Canvas"}, page], [top, free, column, shortcuts, label])

@@ -88,6 +88,7 @@ void MainPage::OnEnter() {
   // May open the offline page on top of this one.
   TimeManager::Instance().InitTimer();
   StartOrEndTutorial();
+  ShowIf(areaBox, GuideData::GuideCount() == GuideData::kOver);
 }
 
 // A tutorial left unfinished counts as finished at the next start: it never resumes halfway.
@@ -225,7 +226,8 @@ void MainPage::Update() {
   ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
   ShowTimeLeft(doubleText, doubleLeft);
   ShowFreeCoinOffer();
-  ShowIf(areaBox, GuideData::GuideCount() == GuideData::kOver);
+  // The tutorial never comes back once over: the save is asked only until the row shows.
+  if (areaBox && !areaBox->activeSelf()) ShowIf(areaBox, GuideData::GuideCount() == GuideData::kOver);
 }
 
 // The free-coin button while the car waits with its offer; the boost column steps down
