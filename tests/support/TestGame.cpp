@@ -9,8 +9,15 @@
 namespace cacao::test {
 
 TestGame::TestGame(std::uint64_t seed, const std::string& settings, bool debug)
-    : data_("cacao-game"), seed_(seed), debug_(debug) {
-  WriteOfflineSettings(data_.path(), settings);
+    : ownFolder_(std::in_place, "cacao-game"), folder_(ownFolder_->path()), seed_(seed), debug_(debug) {
+  WriteOfflineSettings(folder_, settings);
+  Restart();
+}
+
+TestGame::TestGame(const std::filesystem::path& folder, std::uint64_t seed, const std::string& settings)
+    : folder_(folder), seed_(seed), debug_(false) {
+  std::filesystem::create_directories(folder_);
+  WriteOfflineSettings(folder_, settings);
   Restart();
 }
 
@@ -19,7 +26,7 @@ TestGame::~TestGame() { engine_.reset(); }
 void TestGame::Restart() {
   engine_.reset();
   EngineOptions options;
-  options.dataFolder = data_.path();
+  options.dataFolder = folder_;
   options.seed = seed_;
   options.headless = true;
   options.debug = debug_;

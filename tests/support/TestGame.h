@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -15,11 +17,14 @@ namespace cacao::test {
 class TestGame {
  public:
   explicit TestGame(std::uint64_t seed = 1, const std::string& settings = "", bool debug = false);
+  // The same on a data folder the test keeps (it outlives this game: a sweep starts one game
+  // after another on it, each in its own process).
+  explicit TestGame(const std::filesystem::path& folder, std::uint64_t seed = 1, const std::string& settings = "");
   ~TestGame();
 
   Engine& engine() { return *engine_; }
   World& world() { return engine_->world(); }
-  const std::filesystem::path& dataFolder() const { return data_.path(); }
+  const std::filesystem::path& dataFolder() const { return folder_; }
 
   void Frames(int n) { engine_->StepFrames(n); }
   void Seconds(float s) { engine_->StepSeconds(s); }
@@ -38,7 +43,8 @@ class TestGame {
   void Stop() { engine_.reset(); }
 
  private:
-  TempFolder data_;
+  std::optional<TempFolder> ownFolder_;  // absent on a folder the test keeps
+  std::filesystem::path folder_;
   std::uint64_t seed_;
   bool debug_;
   std::unique_ptr<Engine> engine_;

@@ -2,12 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "KillPoints.h"
+#include "support/KillPoints.h"
 #include "app/BackupCommands.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
@@ -51,6 +52,7 @@ TEST(RestoreKillSweep, AKillAtAnyDiskCallLeavesTheOldSaveOrTheRestoredOne) {
     SCOPED_TRACE(killedGame ? "over a killed game's save" : "over a closed save");
     const fs::path folder = root.path() / "data";
     int trials = 0;
+    int lost = 0;  // trials after which no whole save was found
     std::set<float> outcomes;
     for (long at = 1;; ++at) {
       MakeFolder(folder, killedGame);
@@ -67,7 +69,7 @@ TEST(RestoreKillSweep, AKillAtAnyDiskCallLeavesTheOldSaveOrTheRestoredOne) {
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status));
       const int code = WEXITSTATUS(status);
-      ASSERT_TRUE(code == 0 || code == 137) << "at disk call " << at << " the restore failed";
+      ASSERT_TRUE(code == 0 || code == kCacaoKilledStatus) << "at disk call " << at << " the restore failed";
       ++trials;
       SCOPED_TRACE("killed at disk call " + std::to_string(at));
       ASSERT_TRUE(fs::exists(folder / "saves.sqlite"));
@@ -76,6 +78,7 @@ TEST(RestoreKillSweep, AKillAtAnyDiskCallLeavesTheOldSaveOrTheRestoredOne) {
       EXPECT_FALSE(store->movedAside());
       const float coins = store->GetFloat("GameCoin", -1.0f);
       EXPECT_TRUE(coins == 42.0f || coins == 1234.5f) << coins;
+      if (store->movedAside() || (coins != 42.0f && coins != 1234.5f)) ++lost;
       outcomes.insert(coins);
       if (code == 0) {
         EXPECT_EQ(coins, 1234.5f) << "a restore that finished";
@@ -83,6 +86,9 @@ TEST(RestoreKillSweep, AKillAtAnyDiskCallLeavesTheOldSaveOrTheRestoredOne) {
       }
     }
     EXPECT_GT(trials, 5);
+    EXPECT_EQ(lost, 0) << "of " << trials << " kill points";
+    std::printf("restore %s: %d kill points, %d lost saves\n", killedGame ? "over a killed game's save" : "over a closed save",
+                trials, lost);
     EXPECT_EQ(outcomes, (std::set<float>{42.0f, 1234.5f})) << "kills before and after the swap were both tried";
     RecordProperty(killedGame ? "trials_over_killed_save" : "trials_over_closed_save", trials);
   }

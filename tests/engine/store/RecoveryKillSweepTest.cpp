@@ -1,14 +1,13 @@
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
 
-#include "KillPoints.h"
 #include "StoreFolder.h"
 #include "engine/Engine.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
+#include "support/KillPoints.h"
 
 namespace cacao {
 namespace {
@@ -40,18 +39,19 @@ class RecoveryKillSweepTest : public StoreFolder {
   bool StartKilledAt(int n) {
     const pid_t child = fork();
     if (child == 0) {
-      KillPoints::Arm(n);
+      cacao_arm_kill_point(n);
       {
         EngineOptions options;
         options.dataFolder = folder_;
         Engine engine(options);
-        KillPoints::Disarm();  // the way out is not the start
+        cacao_disarm_kill_point();  // the way out is not the start
       }
       _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kCacaoKilledStatus))
+        << "status " << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
@@ -63,7 +63,6 @@ class RecoveryKillSweepTest : public StoreFolder {
   }
 
   inline static const std::string kDamage = "damaged by a failing disk" + std::string(5000, '\x17');
-  KillPoints killPoints_;
 };
 
 TEST_F(RecoveryKillSweepTest, AKillAtAnyDiskCallOfTheRecoveryNeverEndsInAFreshGame) {

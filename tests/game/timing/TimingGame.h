@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/scene/World.h"
@@ -19,11 +20,10 @@ class TimingGame {
  public:
   // `settings`: more members of services.json, as TestGame takes them.
   explicit TimingGame(bool tutorialOver = true, const std::string& settings = "") : game(1, settings) {
-    SystemClock::SetWallSource([this] { return wall; });
-    SystemClock::SetBootSource([this] { return SystemClock::Boot{bootId, boot}; });
-    UISystem::Current().SetScreenSize({1080, 1920});
-    if (tutorialOver) game.engine().store().SetInt("GuideCount", -1);
+    SetUp(tutorialOver);
   }
+  // The same on a data folder the test keeps, at the same wall and boot clock.
+  explicit TimingGame(const std::filesystem::path& folder) : game(folder) { SetUp(true); }
   ~TimingGame() {
     SystemClock::SetWallSource({});
     SystemClock::SetBootSource({});
@@ -56,6 +56,13 @@ class TimingGame {
     UISystem::Current().Layout();
     const auto& rt = *target.rectTransform<RectTransform>();
     UISystem::Current().Tap(RectTransformUtility::LocalPointToScreenPoint(rt, rt.rect().center()));
+  }
+
+  void SetUp(bool tutorialOver) {
+    SystemClock::SetWallSource([this] { return wall; });
+    SystemClock::SetBootSource([this] { return SystemClock::Boot{bootId, boot}; });
+    UISystem::Current().SetScreenSize({1080, 1920});
+    if (tutorialOver) game.engine().store().SetInt("GuideCount", -1);
   }
 
   std::int64_t wall = 2'000'000'000;  // 2033-05-18: after the build, as a real moment must be
