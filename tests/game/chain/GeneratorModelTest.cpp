@@ -35,16 +35,6 @@ constexpr double kFileRounding = 0.005 + 1e-4;
 // correction of a hundredth) moves its link by half a percent or more.
 constexpr double kAgreement = 1e-3;
 
-const char* LinkName(ChainLink link) {
-  switch (link) {
-    case ChainLink::Farmers: return "farmers";
-    case ChainLink::Forklifts: return "forklifts";
-    case ChainLink::FactoryLine: return "factory_line";
-    case ChainLink::Trucks: return "trucks";
-  }
-  return "?";
-}
-
 // The scene's figures as the timings file keeps them.
 nlohmann::json MeasuredTimings() {
   const auto hundredths = [](float x) { return std::round(static_cast<double>(x) * 100.0) / 100.0; };
@@ -118,7 +108,7 @@ TEST_F(GeneratorModel, ChainModelSaysWhatTheGeneratorPredictsOnTheShippedTables)
       if (link != state.at("slowest")) runnerUp = std::min(runnerUp, rate.get<double>());
     }
     if (runnerUp > state.at("rate").get<double>() * (1.0 + 2.0 * kAgreement)) {
-      EXPECT_EQ(LinkName(t.slowest), state.at("slowest").get<std::string>()) << at;
+      EXPECT_EQ(ChainLinkName(t.slowest), state.at("slowest").get<std::string>()) << at;
     }
   }
   // The states span the game: every stage, one to three lines.
