@@ -4,6 +4,8 @@
     python3 tools/gen_tables.py            write the tables
     python3 tools/gen_tables.py --check    exit 1 when the committed tables differ
     python3 tools/gen_tables.py --summary  print the balance summary (no files written)
+    python3 tools/gen_tables.py --predict  print the chain model's view of representative states
+                                           as JSON (the game's test compares ChainModel with it)
 
 Limits the scene must hold (the tables never ask for more):
     farmers   <= 12  (field 1: farmers 0-7 at submit points 0-3, two per point;
@@ -403,17 +405,35 @@ def steps_to_pass(interval, step=0.02):
     return math.floor(interval / step + 1e-6) + 1
 
 
-# Seconds from an unloading's start to its first chocolate unit along the factory's paths (the
-# factory measures them at its start: FactoryScript::FirstUnitSeconds). The dock lets the next
-# unloading in once the last one's first chocolates have gone, so this plus a carrier's wait
-# is the line's period whenever the packing is quicker.
-FIRST_UNIT_SECONDS = 11.89
+# What the game measures on its scene at start, kept in one file that the game's test checks
+# against the measurement (tests/game/chain/GeneratorModelTest.cpp) so the model below paces
+# the chain on the paths the game really has:
+#   firstUnitSeconds  seconds from an unloading's start to its first chocolate unit along the
+#                     factory's paths (FactoryScript::FirstUnitSeconds); the dock lets the next
+#                     unloading in once the last one's first chocolates have gone, so this plus
+#                     a carrier's wait is the line's period whenever the packing is quicker;
+#   wayIntoBay        units a truck drives from the head of the yard's queue into bay 1, 2 or 3
+#                     (TruckWaitScript::MeasureBays); a bay serves one truck at a time, for that
+#                     drive, 2 s of doors and 2 s of loading.
+TIMINGS_FILE = os.path.join(ROOT, "assets", "World", "ChainTimings.json")
 
 
-# Units a truck drives from the head of the yard's queue into bay 1, 2 or 3 (the yard measures
-# them at its start: TruckWaitScript::MeasureBays); a bay serves one truck at a time, for that
-# drive, 2 s of doors and 2 s of loading.
-BAY_WAYS = [38.94, 33.97, 29.03]
+def read_timings(path=TIMINGS_FILE):
+    """The first unit's seconds and the three bays' ways; a missing or non-positive figure stops
+    the generator with the file's name."""
+    def positive(x):
+        return isinstance(x, (int, float)) and not isinstance(x, bool) and x > 0
+    with open(path, encoding="utf-8") as f:
+        timings = json.load(f)
+    first, ways = timings.get("firstUnitSeconds"), timings.get("wayIntoBay")
+    if not positive(first) or not (isinstance(ways, list) and len(ways) == 3 and all(map(positive, ways))):
+        raise SystemExit(f"{os.path.relpath(path, ROOT)}: needs a positive \"firstUnitSeconds\" and three"
+                         " positive \"wayIntoBay\" figures")
+    return float(first), [float(x) for x in ways]
+
+
+FIRST_UNIT_SECONDS, BAY_WAYS = read_timings()
+# A bay's doors and loading (TruckBayPace); the game's test holds this model to ChainModel.
 BAY_STOPS = 4.0
 
 
@@ -455,9 +475,13 @@ def link_rates(v, corrections=(1, 1, 1), speed_divisor=1):
     return farmers, forklifts, trucks
 
 
+def line_count(v):
+    return 1 + (v("GoodsCapacity2") > 0) + (v("GoodsCapacity3") > 0)
+
+
 def chain_rates(p):
     v = p.value
-    lines = 1 + (v("GoodsCapacity2") > 0) + (v("GoodsCapacity3") > 0)
+    lines = line_count(v)
     farmers, forklifts, trucks = link_rates(v)
     loads = truck_loads(v, lines)
     trucks *= sum(loads) / len(loads) / v("CapacityOfTrucks")
@@ -577,24 +601,68 @@ def simulate(takes_ads=False):
     return events, t, purchases, p, longest_wait, slowest, incomes
 
 
-def offline_ratios():
-    """Offline formula / played model at the moment the lowest stage reaches each stage."""
+def greedy_progress():
+    """The greedy player's way through the game, whatever its coins (it buys in this order however
+    long it waits): the progress before each purchase, every area advanced as far as it can go,
+    and once more when everything is bought. The same object, changed in place."""
     p = Progress()
-    ratios = []
-    coins = START_COINS
-    seen = 0
     while True:
         for area in AREAS:
             while can_advance(p, area):
                 p.stages[area] += 1
+        yield p
+        choice = next_buy(p)
+        if choice is None:
+            return
+        p.levels[choice[1].name] += 1
+
+
+def offline_ratios():
+    """Offline formula / played model at the moment the lowest stage reaches each stage."""
+    ratios, seen = [], 0
+    for p in greedy_progress():
         lowest = min(p.stages.values())
         if lowest > seen:
             seen = lowest
             ratios.append((lowest, offline_per_second(p) / coins_per_second(p)[0]))
-        choice = next_buy(p)
-        if choice is None:
-            return ratios
-        p.levels[choice[1].name] += 1
+    return ratios
+
+
+def prediction(p, purchases):
+    """What the model says of one state: each link's goods per second in play (the trucks capped by
+    the bays, which are given too), the rate and its slowest link, the income, and the offline
+    formula's three links and income."""
+    v = p.value
+    rates = chain_rates(p)
+    link = min(rates, key=rates.get)
+    corrections = (G["EfficiencyCorrection1"], G["EfficiencyCorrection2"], G["EfficiencyCorrection3"])
+    offline = dict(zip(("farmers", "forklifts", "trucks"), link_rates(v, corrections, 100)))
+    return {"purchases": purchases, "stages": dict(p.stages), "levels": dict(p.levels), "lines": line_count(v),
+            "links": rates, "bays": bays_rate(v, line_count(v)), "rate": rates[link], "slowest": link,
+            "income": rates[link] * v("ChocolateUnitPrice"), "offline": offline,
+            "offline_income": offline_per_second(p)}
+
+
+def representative_states(every=20):
+    """The greedy player's states the tables are tuned on: a fresh game, every stage an area
+    reaches, every `every`-th purchase and the end, so every stage and lines 1 to 3 appear."""
+    states, stages, last = [], None, None
+    for purchases, p in enumerate(greedy_progress()):
+        last = prediction(p, purchases)
+        if p.stages != stages or purchases % every == 0:
+            states.append(last)
+            stages = dict(p.stages)
+    if states[-1] is not last:
+        states.append(last)
+    return states
+
+
+def print_predictions():
+    """The model's view of the representative states as JSON, for the game's test to hold
+    ChainModel to it (one state a line)."""
+    timings = {"firstUnitSeconds": FIRST_UNIT_SECONDS, "wayIntoBay": BAY_WAYS}
+    states = ",\n".join(json.dumps(state, separators=(",", ":")) for state in representative_states())
+    print(f'{{"timings": {json.dumps(timings)},\n"states": [\n{states}\n]}}')
 
 
 def income_minutes(incomes, total):
@@ -684,10 +752,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="exit 1 when the committed tables differ")
     parser.add_argument("--summary", action="store_true", help="print the balance summary")
+    parser.add_argument("--predict", action="store_true",
+                        help="print the chain model's view of the greedy player's states as JSON")
     args = parser.parse_args()
     check_limits()
     if args.summary:
         print_summary()
+        return 0
+    if args.predict:
+        print_predictions()
         return 0
     files = all_files()
     if args.check:

@@ -163,18 +163,8 @@ std::string SimulationLog::CsvLine(const Row& row) {
   line << row.seconds << "," << row.coins << "," << row.incomePerSecond;
   for (const int level : row.levels) line << "," << level;
   for (const int stage : row.stages) line << "," << stage;
-  line << "," << LinkName(row.slowest) << "," << row.unitsWaiting;
+  line << "," << ChainLinkName(row.slowest) << "," << row.unitsWaiting;
   return line.str();
-}
-
-const char* SimulationLog::LinkName(ChainLink link) {
-  switch (link) {
-    case ChainLink::Farmers: return "farmers";
-    case ChainLink::Forklifts: return "forklifts";
-    case ChainLink::FactoryLine: return "factory_line";
-    case ChainLink::Trucks: return "trucks";
-  }
-  return "?";
 }
 
 std::string SimulationLog::Clock(double seconds) {
@@ -213,7 +203,7 @@ void SimulationLog::Report(std::ostream& out, double playedSeconds) const {
     out << "  slowest link while the lowest stage was " << stage << ":";
     for (int link = 0; link < kLinks; ++link) {
       if (minutes[static_cast<std::size_t>(link)] == 0) continue;
-      out << " " << LinkName(static_cast<ChainLink>(link)) << " " << 100 * minutes[static_cast<std::size_t>(link)] / total << "%";
+      out << " " << ChainLinkName(static_cast<ChainLink>(link)) << " " << 100 * minutes[static_cast<std::size_t>(link)] / total << "%";
     }
     out << " (" << total << " min)\n";
   }

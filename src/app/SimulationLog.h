@@ -66,7 +66,6 @@ class SimulationLog {
 
   static std::string CsvHeader();
   static std::string CsvLine(const Row& row);
-  static const char* LinkName(ChainLink link);
   static std::string Clock(double seconds);  // h:mm:ss
 
   const std::vector<Row>& rows() const { return rows_; }

@@ -65,6 +65,16 @@ float HeapShare(const ChainInputs& in) {
 
 }  // namespace
 
+const char* ChainLinkName(ChainLink link) {
+  switch (link) {
+    case ChainLink::Farmers: return "farmers";
+    case ChainLink::Forklifts: return "forklifts";
+    case ChainLink::FactoryLine: return "factory_line";
+    case ChainLink::Trucks: return "trucks";
+  }
+  return "?";
+}
+
 ChainInputs ChainInputs::FromGameValue() {
   ChainInputs in{};
   in.TreeRecovery = GameValue::TreeRecovery;

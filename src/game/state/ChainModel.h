@@ -9,6 +9,10 @@ namespace cacao {
 // The links of the chain in the order the cocoa travels them.
 enum class ChainLink { Farmers, Forklifts, FactoryLine, Trucks };
 
+// The link's name in the simulator's CSV and report and in the balance generator's chain model
+// ("farmers", "forklifts", "factory_line", "trucks"), so the two read side by side.
+const char* ChainLinkName(ChainLink link);
+
 // The game values that set each link's pace.
 struct ChainInputs {
   float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed,

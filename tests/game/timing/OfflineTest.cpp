@@ -63,7 +63,11 @@ TEST(OfflineReward, TheWorkedExamplePaysItsThousandCoinsAndTheCapComesFirst) {
   EXPECT_EQ(OfflineReward::For(10, even, kExampleConstants, 7200.0f).slowest, ChainLink::Farmers);
 }
 
-// The Part's formula written out once more, from the game values in force.
+// The offline pay's formula written out on its own, from the game values in force: a deliberate
+// second copy, not ChainModel's. The pay is this formula to the last bit (single precision, its
+// order of operations, its tie rules), and ChainModel works it out in the same code as the
+// played paces that the upgrade rows and the balance generator share, so a change meant for
+// play could slip into the pay; only an oracle that does not go through ChainModel catches it.
 float FormulaAmount(int seconds) {
   const auto G = [](GlobalNum n) { return GloBalModel::Config(n); };
   const int t = std::min(seconds, static_cast<int>(G(GlobalNum::OfflineReward_MaxTime)));
