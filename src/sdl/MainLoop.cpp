@@ -7,6 +7,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "engine/core/CallbackGuard.h"
 #endif
 
 namespace cacao {
@@ -14,12 +16,31 @@ namespace cacao {
 #ifdef __EMSCRIPTEN__
 
 namespace {
-void BrowserFrame(void* frame) {
-  if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
+// The page calls the frame and the visibility change from its own event loop, where nothing of
+// ours may be thrown. A failure ends the game as it ends a desktop run (there main reports what
+// a frame threw and stops): it is logged once, no frame follows, and the page's later calls do
+// nothing.
+CallbackGuard pageCalls;
+
+void StopOnFailure() {
+  pageCalls.LogOnce("the game stopped");
+  emscripten_cancel_main_loop();
 }
 
-EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* changed) {
-  (*static_cast<std::function<void(bool)>*>(changed))(event->hidden != 0);
+void BrowserFrame(void* frame) noexcept {
+  if (pageCalls.failed()) return;
+  bool more = false;
+  if (!pageCalls.Run([&] { more = (*static_cast<std::function<bool()>*>(frame))(); })) {
+    StopOnFailure();
+  } else if (!more) {
+    emscripten_cancel_main_loop();
+  }
+}
+
+EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* changed) noexcept {
+  if (!pageCalls.failed() && !pageCalls.Run([&] { (*static_cast<std::function<void(bool)>*>(changed))(event->hidden != 0); })) {
+    StopOnFailure();
+  }
   return EM_FALSE;  // the page's own listeners hear it too
 }
 }  // namespace

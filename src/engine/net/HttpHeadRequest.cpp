@@ -159,10 +159,14 @@ bool HttpHeadRequest::PollTransfer() {
   return true;
 }
 
-std::size_t HttpHeadRequest::OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self) {
+// curl calls this from its own C frames, where nothing may be thrown: a header line that cannot
+// be kept (memory ran out) ends the transfer as a refused one does, and Finish says why.
+std::size_t HttpHeadRequest::OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self) noexcept {
   const std::size_t bytes = size * count;
   auto* request = static_cast<HttpHeadRequest*>(self);
-  return request->KeepHeaderLine(std::string_view(data, bytes)) ? bytes : 0;
+  bool kept = false;
+  const bool ran = request->headerGuard_.Run([&] { kept = request->KeepHeaderLine(std::string_view(data, bytes)); });
+  return ran && kept ? bytes : 0;
 }
 
 // Returning false makes curl end the transfer with an error: a server may not fill memory.
@@ -190,7 +194,10 @@ bool HttpHeadRequest::KeepHeaderLine(std::string_view line) {
 void HttpHeadRequest::Finish(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
   if (code != CURLE_OK) {
-    if (overflow_) {
+    if (headerGuard_.failed()) {
+      headerGuard_.LogOnce("the HTTP request to " + url_ + " could not keep its reply's headers");
+      Fail(std::string("the reply's headers could not be kept: ") + headerGuard_.what());
+    } else if (overflow_) {
       Fail("the reply's headers are larger than " + std::to_string(kMaxHeaderBytes) + " bytes or " +
            std::to_string(kMaxHeaderLines) + " lines");
     } else {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
+
 namespace cacao {
 
 // What a finished HEAD request brought back. A network failure (no connection, time-out,
@@ -54,7 +56,7 @@ class HttpHeadRequest {
  private:
   void StartTransfer();
   bool PollTransfer();
-  static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self) noexcept;
   bool KeepHeaderLine(std::string_view line);
   void Finish(int curlCode);
   void FailLookupTimedOut();
@@ -72,6 +74,7 @@ class HttpHeadRequest {
   [[maybe_unused]] int pageFetch_ = 0;  // the page's fetch, in the browser build only
   bool done_ = false;
   bool overflow_ = false;
+  CallbackGuard headerGuard_;  // curl calls OnHeaderLine: what it threw ends the transfer there
   std::size_t headerBytes_ = 0;
   char errorText_[256] = {};
   HttpReply reply_;

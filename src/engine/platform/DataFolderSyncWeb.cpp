@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderSync.h"
 
@@ -26,9 +27,7 @@ void StartSync() {
   cacao_sync_data_folder();
 }
 
-}  // namespace
-
-extern "C" EMSCRIPTEN_KEEPALIVE void cacao_data_folder_synced(int ok) {
+void Synced(bool ok) {
   if (ok) {
     durableUpTo = inFlight;
     EM_ASM({ if (Module.onDataFolderSynced) Module.onDataFolderSynced($0); }, static_cast<double>(durableUpTo));
@@ -37,6 +36,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cacao_data_folder_synced(int ok) {
   }
   inFlight = 0;
   if (ok && requested > durableUpTo) StartSync();
+}
+
+}  // namespace
+
+// The page's storage calls this when a sync ends, from its own event loop, where nothing of ours
+// may be thrown: a failure here leaves no sync running, so the next save starts one again.
+extern "C" EMSCRIPTEN_KEEPALIVE void cacao_data_folder_synced(int ok) noexcept {
+  CallbackGuard guard;
+  if (!guard.Run([ok] { Synced(ok != 0); })) {
+    inFlight = 0;
+    guard.LogOnce("the end of a sync to the browser's storage failed");
+  }
 }
 
 void DataFolderSync::Request() {

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
+
 namespace cacao {
 
 glm::u8vec4 Picture::At(int x, int y) const {
@@ -24,9 +26,20 @@ void Picture::Set(int x, int y, glm::u8vec4 colour) {
 }
 
 namespace {
-void Append(void* context, void* data, int size) {
-  auto* bytes = static_cast<std::vector<unsigned char>*>(context);
-  bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+// The encoded picture as the encoder hands it over.
+struct PngBytes {
+  std::vector<unsigned char> bytes;
+  CallbackGuard guard;
+};
+
+// The encoder is C and calls this from its own frames, where nothing may be thrown: bytes that
+// find no memory lose the picture, and the encoder runs to its end with nothing more kept.
+void Append(void* context, void* data, int size) noexcept {
+  auto* png = static_cast<PngBytes*>(context);
+  if (png->guard.failed()) return;
+  png->guard.Run([&] {
+    png->bytes.insert(png->bytes.end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+  });
 }
 }  // namespace
 
@@ -38,11 +51,14 @@ bool WritePng(const Picture& image, const std::filesystem::path& file, std::stri
     error = "no picture to write to " + file.string();
     return false;
   }
-  std::vector<unsigned char> png;
-  if (!stbi_write_png_to_func(&Append, &png, image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
-    error = "cannot encode the picture for " + file.string();
+  PngBytes encoded;
+  if (!stbi_write_png_to_func(&Append, &encoded, image.width, image.height, 4, image.pixels.data(), image.width * 4) ||
+      encoded.guard.failed()) {
+    error = "cannot encode the picture for " + file.string() +
+            (encoded.guard.failed() ? std::string(": ") + encoded.guard.what() : std::string());
     return false;
   }
+  const std::vector<unsigned char>& png = encoded.bytes;
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) {
     error = "cannot write " + file.string() + ": " + std::strerror(errno);

@@ -6,8 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/net/HttpHeadRequest.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScarceMemory.h"
 
 namespace cacao {
 namespace {
@@ -97,6 +99,30 @@ TEST_F(HttpHeadRequestTest, RepliesThatAreNotHttpOrTooLargeAreNetworkErrors) {
     EXPECT_TRUE(reply.headers.empty()) << c.why;
     EXPECT_FALSE(reply.error.empty()) << c.why;
   }
+}
+
+// curl calls the header function from its own C code: a header line that finds no memory to be
+// kept in fails that request alone, with the reason logged once, and the next request works.
+TEST_F(HttpHeadRequestTest, AHeaderThatFindsNoMemoryFailsTheRequestAndNothingElse) {
+  LogCapture capture;
+  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 08:49:37 GMT", "X-Long: " + std::string(20000, 'a')}));
+  HttpHeadRequest request(server.url(), 5.0f);
+  {
+    const test::ScarceMemory scarce(16 * 1024);  // the long value's copy is the one that fails
+    const HttpReply& reply = Finish(request);
+    EXPECT_GT(scarce.refused(), 0);
+    EXPECT_TRUE(reply.networkError);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_TRUE(reply.headers.empty());
+    EXPECT_EQ(reply.error, "the reply's headers could not be kept: std::bad_alloc");
+  }
+  EXPECT_EQ(capture.Count("could not keep its reply's headers: std::bad_alloc"), 1);
+
+  HttpHeadRequest again(server.url(), 5.0f);
+  const HttpReply& reply = Finish(again);
+  EXPECT_FALSE(reply.networkError) << reply.error;
+  ASSERT_NE(reply.Header("X-Long"), nullptr);
+  EXPECT_EQ(reply.Header("X-Long")->size(), 20000u);
 }
 
 TEST_F(HttpHeadRequestTest, ARefusedConnectionIsANetworkError) {

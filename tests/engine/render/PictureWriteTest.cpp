@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/Picture.h"
+#include "support/ScarceMemory.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,25 @@ TEST(PictureWrite, AWriteThatFailsSaysWhyAndLeavesNoPartialFile) {
   EXPECT_FALSE(partialLeft);
   EXPECT_FALSE(written);
   EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+}
+
+// The encoder is C and hands the picture over a piece at a time: a piece that finds no memory
+// loses the picture, said as such, and nothing is written.
+TEST(PictureWrite, APictureThatFindsNoMemoryIsNotWritten) {
+  test::TempFolder folder("cacao-png");
+  const Picture noise = Noise(512, 512);  // about a megabyte encoded
+  std::string error;
+  bool written = true;
+  {
+    const test::ScarceMemory scarce(256 * 1024);
+    written = WritePng(noise, folder.path() / "shot.png", error);
+    EXPECT_GT(scarce.refused(), 0);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("cannot encode the picture for"), std::string::npos) << error;
+  EXPECT_NE(error.find("std::bad_alloc"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png"));
+  EXPECT_TRUE(WritePng(noise, folder.path() / "shot.png", error)) << error;
 }
 
 TEST(PictureWrite, AWholePictureIsWritten) {
