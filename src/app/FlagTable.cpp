@@ -95,6 +95,7 @@ std::vector<Flag> MakeFlags() {
          return o.secondsGiven = true;
        }},
       {.name = "--screenshot", .argument = A::Path, .shown = "FILE.png", .needs = "a file name for the picture",
+       .refusal = "needs a file name, not an empty one",
        .help = "play N seconds headless, then draw one frame off screen into FILE.png",
        .set = Keep<&Options::screenshot>},
       {.name = "--size", .argument = A::Text, .shown = "WxH", .needs = "a size WIDTHxHEIGHT",

@@ -89,6 +89,7 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
       {{"--seconds", "--reset"}, "--seconds needs a number of seconds"},
       {{"--screenshot", "a.png"}, "", [](const Options& o) { return o.screenshot == "a.png"; }},
       {{"--screenshot"}, "--screenshot needs a file name for the picture"},
+      {{"--screenshot", ""}, "--screenshot needs a file name, not an empty one"},
       {{"--size", "16x8192"}, "", [](const Options& o) { return o.width == 16 && o.height == 8192; }},
       {{"--size", "15x100"}, "--size needs WIDTHxHEIGHT between 16 and 8192, like 540x960, not \"15x100\""},
       {{"--size"}, "--size needs a size WIDTHxHEIGHT"},
