@@ -150,9 +150,37 @@ def input_script():
             "bad": (head + "8 tap 540\n").encode()}
 
 
+def services():
+    dump = lambda settings: json.dumps(settings, indent=2).encode()
+    return {"every-key": dump({"attributionAppToken": "abc123", "levelCompleteTokenIPhone": "q7nhud",
+                               "levelCompleteToken": "m2cjro", "timeServer0": "http://127.0.0.1:8080/",
+                               "timeServer1": "https://www.cloudflare.com/", "timeServerTimeoutSeconds": 0.25,
+                               "ads": "local", "kitStartSeconds": 0.5}),
+            "bad-values": b'{"timeServer1": "ftp://example.org", "ads": "sometimes", "timeserver0": "http://x/",'
+                          b' "timeServerTimeoutSeconds": 1e999, "kitStartSeconds": "soon"}\n',
+            "not-an-object": b'["ads", "local"]'}
+
+
+def events():
+    line = lambda time, kind, ident, value, fields: json.dumps(
+        {"fields": fields, "id": ident, "kind": kind, "time": time, "value": value}, separators=(",", ":"))
+    older = line("2027-01-03T20:38:49.787Z", "attribution", "start", None,
+                 {"appToken": "tk2rmbyu8vxa", "environment": "production"})
+    current = "\n".join([
+        line("2027-01-03T20:40:02.013Z", "progression", "Start:Chapter1:Level1", None,
+             {"status": "Start", "progression01": "Chapter1", "progression02": "Level1"}),
+        line("2027-01-03T20:41:15.500Z", "advertisement", "Show:RewardedVideo", None,
+             {"action": "Show", "adType": "RewardedVideo", "adSdkName": "Banner", "adPlacement": "FreeCoin"}),
+        line("2027-01-03T20:42:00.000Z", "design", "Custom:upgrade:Worker", 2.5, {}),
+    ]) + "\n"
+    # The first byte asks for that many of the last events; a NUL ends the older file.
+    return {"three-events": b"\x02" + current.encode(), "with-older-file": b"\x00" + (older + "\n").encode() + b"\x00" +
+            current.encode()}
+
+
 TARGETS = {"tables": tables, "localization": localization, "scene": scene, "atlas": atlas, "wav": wavs,
            "font": font, "http_date": http_date, "options": options,
-           "input_script": input_script}
+           "input_script": input_script, "services": services, "events": events}
 
 
 # The inputs of past findings, kept in their target's corpus under the fault's name so that every
@@ -176,6 +204,19 @@ FINDINGS = {
         "huge-glyph-outline": (
             "a glyph whose outline spans far more than its size was drawn, taking seconds and gigabytes",
             "c07e247992b155d9dabf0d4cb8a9de897a7551f3"),
+    },
+    "services": {
+        "key-with-line-break": (
+            "a key holding a line break (\"kitSt\\rtSeconds\") broke its line of the log in two",
+            "a5a336ebaa0b791092b229ba74a0afb74acce545"),
+    },
+    "events": {
+        "torn-last-line": (
+            "the first event after a line left unfinished ran on into it and was lost",
+            "d91c86189923b323ff0c6fc121c78542c372f12b"),
+        "text-with-del": (
+            "a DEL inside an event's fields reached the terminal through the --events table",
+            "8ca7ae857d5dda923e513f0e67f70469aeeacee1"),
     },
 }
 
