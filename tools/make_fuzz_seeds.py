@@ -3,9 +3,13 @@
 
 Seeds are small on purpose: a few shipped files (or their smallest parts) and a few made
 here, so each target starts from inputs the readers accept and libFuzzer grows from there.
+Beside them the corpora keep only the inputs of past findings listed in FINDINGS; what a fuzz
+run finds on its way stays in its working corpus outside the repository.
   python3 tools/make_fuzz_seeds.py          write the corpora
-  python3 tools/make_fuzz_seeds.py --check  exit 1 when the committed seeds differ
+  python3 tools/make_fuzz_seeds.py --check  exit 1 when a seed differs, a finding is missing or
+                                            changed, or any other file lies in the corpora
 """
+import hashlib
 import json
 import struct
 import sys
@@ -146,26 +150,110 @@ def input_script():
             "bad": (head + "8 tap 540\n").encode()}
 
 
+def services():
+    dump = lambda settings: json.dumps(settings, indent=2).encode()
+    return {"every-key": dump({"attributionAppToken": "abc123", "levelCompleteTokenIPhone": "q7nhud",
+                               "levelCompleteToken": "m2cjro", "timeServer0": "http://127.0.0.1:8080/",
+                               "timeServer1": "https://www.cloudflare.com/", "timeServerTimeoutSeconds": 0.25,
+                               "ads": "local", "kitStartSeconds": 0.5}),
+            "bad-values": b'{"timeServer1": "ftp://example.org", "ads": "sometimes", "timeserver0": "http://x/",'
+                          b' "timeServerTimeoutSeconds": 1e999, "kitStartSeconds": "soon"}\n',
+            "not-an-object": b'["ads", "local"]'}
+
+
+def events():
+    line = lambda time, kind, ident, value, fields: json.dumps(
+        {"fields": fields, "id": ident, "kind": kind, "time": time, "value": value}, separators=(",", ":"))
+    older = line("2027-01-03T20:38:49.787Z", "attribution", "start", None,
+                 {"appToken": "tk2rmbyu8vxa", "environment": "production"})
+    current = "\n".join([
+        line("2027-01-03T20:40:02.013Z", "progression", "Start:Chapter1:Level1", None,
+             {"status": "Start", "progression01": "Chapter1", "progression02": "Level1"}),
+        line("2027-01-03T20:41:15.500Z", "advertisement", "Show:RewardedVideo", None,
+             {"action": "Show", "adType": "RewardedVideo", "adSdkName": "Banner", "adPlacement": "FreeCoin"}),
+        line("2027-01-03T20:42:00.000Z", "design", "Custom:upgrade:Worker", 2.5, {}),
+    ]) + "\n"
+    # The first byte asks for that many of the last events; a NUL ends the older file.
+    return {"three-events": b"\x02" + current.encode(), "with-older-file": b"\x00" + (older + "\n").encode() + b"\x00" +
+            current.encode()}
+
+
 TARGETS = {"tables": tables, "localization": localization, "scene": scene, "atlas": atlas, "wav": wavs,
            "font": font, "http_date": http_date, "options": options,
-           "input_script": input_script}
+           "input_script": input_script, "services": services, "events": events}
+
+
+# The inputs of past findings, kept in their target's corpus under the fault's name so that every
+# run replays them before it fuzzes: what each found, and the SHA-1 of its input, so a changed one
+# is refused too. An input stays as the fuzzer found it while it still reaches its fault; the
+# others are the smallest input that shows the same fault today.
+FINDINGS = {
+    "atlas": {
+        # Its "height" key mended, so the reader of today reaches the sprite past the size check.
+        "mended-rect-holds-text": (
+            "a sprite rect holding a text ended the game with an uncaught library error",
+            "3b0e8c62d032ea61e804be6f4f02776600243237"),
+    },
+    "input_script": {
+        "end-before-last-release": (
+            "an end line before the last tap's release was refused without naming its line",
+            "03d120313e85b28fa9dd0d63ba4c072452d553d4"),
+    },
+    "font": {
+        # Six characters drawn by one triangle 1,300 em wide: about a gigabyte a glyph.
+        "huge-glyph-outline": (
+            "a glyph whose outline spans far more than its size was drawn, taking seconds and gigabytes",
+            "c07e247992b155d9dabf0d4cb8a9de897a7551f3"),
+    },
+    "services": {
+        "key-with-line-break": (
+            "a key holding a line break (\"kitSt\\rtSeconds\") broke its line of the log in two",
+            "a5a336ebaa0b791092b229ba74a0afb74acce545"),
+    },
+    "events": {
+        "torn-last-line": (
+            "the first event after a line left unfinished ran on into it and was lost",
+            "d91c86189923b323ff0c6fc121c78542c372f12b"),
+        "text-with-del": (
+            "a DEL inside an event's fields reached the terminal through the --events table",
+            "8ca7ae857d5dda923e513f0e67f70469aeeacee1"),
+    },
+}
+
+
+def relative(path):
+    return str(path.relative_to(ROOT))
 
 
 def main():
     check = "--check" in sys.argv[1:]
-    differ = []
+    seeds = {}
     for target, make in TARGETS.items():
-        folder = CORPUS / target
         for name, data in make().items():
-            path = folder / name
-            if check:
-                if not path.exists() or path.read_bytes() != data:
-                    differ.append(str(path.relative_to(ROOT)))
-            else:
-                folder.mkdir(parents=True, exist_ok=True)
-                path.write_bytes(data)
-    if differ:
-        print("seed corpora differ from tools/make_fuzz_seeds.py:", *differ, sep="\n  ")
+            seeds[CORPUS / target / name] = data
+    problems = []
+    for path, data in seeds.items():
+        if check:
+            if not path.is_file() or path.read_bytes() != data:
+                problems.append(relative(path) + ": the seed differs from what the generator writes")
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    findings = {}
+    for target, named in FINDINGS.items():
+        for name, (found, sha1) in named.items():
+            path = CORPUS / target / name
+            findings[path] = found
+            if not path.is_file():
+                problems.append(relative(path) + ": the input of a past finding is missing (" + found + ")")
+            elif hashlib.sha1(path.read_bytes()).hexdigest() != sha1:
+                problems.append(relative(path) + ": the input of a past finding has changed (" + found + ")")
+    for path in sorted(CORPUS.rglob("*")):
+        if (path.is_file() or path.is_symlink()) and path not in seeds and path not in findings:
+            problems.append(relative(path) + ": neither a seed nor a listed finding; a working corpus belongs "
+                            "outside the repository, a mended crash's input in FINDINGS with what it found")
+    if problems:
+        print("the fuzz corpora are not what tools/make_fuzz_seeds.py accounts for:", *problems, sep="\n  ")
         return 1
     return 0
 

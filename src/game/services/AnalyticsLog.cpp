@@ -16,6 +16,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneLineText.h"
 #include "engine/platform/SmallFile.h"
 #include "engine/serialize/JsonText.h"
 
@@ -53,12 +54,25 @@ void ReadLines(const std::filesystem::path& file, std::deque<nlohmann::json>& ou
   }
 }
 
+// Whether the last of a file's `size` bytes is anything but the end of a line.
+bool EndsInsideALine(const std::filesystem::path& file, std::uintmax_t size) {
+  if (size == 0) return false;
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  char last = '\n';
+  const bool read = pread(fd, &last, 1, static_cast<off_t>(size - 1)) == 1;
+  close(fd);
+  return read && last != '\n';
+}
+
+// What the file holds is printed as it reads, but on its own row: a line break or a terminal's
+// command inside a text is shown as an escape (JSON's own text escapes all but DEL).
 std::string Cell(const nlohmann::json& event, const char* member) {
   auto found = event.find(member);
   if (found == event.end() || found->is_null()) return "";
-  if (found->is_string()) return found->get<std::string>();
+  if (found->is_string()) return OneLineText(found->get<std::string>());
   if (found->is_object() && found->empty()) return "";
-  return found->dump();
+  return OneLineText(found->dump());
 }
 
 }  // namespace
@@ -106,9 +120,19 @@ bool AnalyticsLog::OpenFor(const std::filesystem::path& folder) {
     warned_ = true;
     return false;
   }
-  std::error_code ec;
-  size_ = std::filesystem::file_size(path, ec);
-  if (ec) size_ = 0;
+  size_ = static_cast<std::uintmax_t>(info.st_size);
+  // A game stopped in the middle of a line (killed, or the disk full) leaves it without its end:
+  // the next event starts a line of its own, or it would run on into the torn one and be lost.
+  // A file past its size is set aside by the next event as it is, and the new one starts clean.
+  if (size_ < kRotateBytes && EndsInsideALine(path, size_)) {
+    if (std::fputc('\n', file_) == EOF || std::fflush(file_) != 0) {
+      if (!warned_) Log::Warning("analytics events cannot be written to ", path.string(), ": ", std::strerror(errno));
+      warned_ = true;
+      Close();
+      return false;
+    }
+    ++size_;
+  }
   warned_ = false;
   return true;
 }

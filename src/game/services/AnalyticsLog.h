@@ -20,8 +20,9 @@ struct AnalyticsEvent {
 
 // The game's analytics stay on the machine: every event is one JSON line ({"time", "kind",
 // "id", "value", "fields"}) appended to events.jsonl in the data folder and flushed at once,
-// so a killed game loses nothing it reported. Past 1 MB the file becomes events.jsonl.1
-// (replacing the older one) and a new one starts.
+// so a killed game loses nothing it reported; a line one left unfinished is ended before the
+// next event. Past 1 MB the file becomes events.jsonl.1 (replacing the older one) and a new one
+// starts.
 class AnalyticsLog {
  public:
   static constexpr const char* kFileName = "events.jsonl";

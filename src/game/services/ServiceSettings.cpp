@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/OneLineText.h"
 #include "engine/platform/SmallFile.h"
 #include "engine/serialize/JsonText.h"
 
@@ -76,11 +77,13 @@ const std::map<std::string, Setter>& Setters() {
   return setters;
 }
 
-// The text of a value as it stands in the file, cut short for the log.
-std::string Shown(const std::string& text) { return text.size() > 80 ? text.substr(0, 80) + "..." : text; }
+// A key or a value as it stands in the file, cut short and kept on its one line of the log.
+std::string Shown(const std::string& text) {
+  return OneLineText(std::string_view(text).substr(0, 80)) + (text.size() > 80 ? "..." : "");
+}
 
 void ReportBad(const std::string& where, const std::string& key, const std::string& value) {
-  Log::Warning(where, ": the value \"", Shown(value), "\" of \"", key, "\" is not usable; its default stays");
+  Log::Warning(where, ": the value \"", Shown(value), "\" of \"", Shown(key), "\" is not usable; its default stays");
 }
 
 // A number too large for a double (1e999) makes the JSON reader refuse the whole file. Such a
@@ -142,7 +145,7 @@ void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
   for (const auto& [key, value] : json.items()) {
     const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
     if (!ServiceSettings::IsKey(key)) {
-      Log::Warning(file.string(), ": \"", key, "\" = \"", Shown(shown), "\" is not a setting of the game; ignored");
+      Log::Warning(file.string(), ": \"", Shown(key), "\" = \"", Shown(shown), "\" is not a setting of the game; ignored");
       continue;
     }
     if (!(value.is_string() || value.is_number()) || !settings.Set(key, shown)) ReportBad(file.string(), key, shown);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -32,20 +33,26 @@ void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to
   }
 }
 
-std::filesystem::path MakeCopy() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "cacao-fuzz-XXXXXX").string();
+// A new folder under the system's temporary folder. It goes when the process ends normally;
+// a crash leaves it for the reproducer.
+std::filesystem::path TemporaryFolder(const char* name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  const std::filesystem::path root = pattern;
-  CopyTree(CACAO_ASSET_DIR, root / "assets");
-  Resources::SetRoot(root / "assets");
-  // The folder goes when the process ends normally; a crash leaves it for the reproducer.
   static struct Remover {
-    std::filesystem::path path;
+    std::vector<std::filesystem::path> paths;
     ~Remover() {
       std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
+      for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
     }
-  } remover{root};
+  } remover;
+  remover.paths.push_back(pattern);
+  return pattern;
+}
+
+std::filesystem::path MakeCopy() {
+  const std::filesystem::path root = TemporaryFolder("cacao-fuzz");
+  CopyTree(CACAO_ASSET_DIR, root / "assets");
+  Resources::SetRoot(root / "assets");
   return root / "assets";
 }
 
@@ -56,10 +63,19 @@ const std::filesystem::path& AssetCopy() {
   return copy;
 }
 
-void WriteAsset(std::string_view relativePath, std::string_view bytes) {
-  std::ofstream out(AssetCopy() / relativePath, std::ios::binary | std::ios::trunc);
+const std::filesystem::path& DataFolder() {
+  static const std::filesystem::path folder = TemporaryFolder("cacao-fuzz-data");
+  return folder;
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write the fuzz input into the asset copy");
+  if (!out.flush()) throw std::runtime_error("cannot write the fuzz input to " + file.string());
+}
+
+void WriteAsset(std::string_view relativePath, std::string_view bytes) {
+  WriteFile(AssetCopy() / relativePath, bytes);
   Resources::ClearCache();
 }
 

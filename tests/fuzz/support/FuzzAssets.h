@@ -18,6 +18,12 @@ void WriteAsset(std::string_view relativePath, std::string_view bytes);
 // Puts the shipped file back, so the next input damages one file only.
 void RestoreAsset(std::string_view relativePath);
 
+// A private data folder in a temporary folder, made once per process and empty at first, where
+// a target puts the files the game keeps there (services.json, events.jsonl).
+const std::filesystem::path& DataFolder();
+// Writes `bytes` as the whole of `file`.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
 // The log stays quiet while fuzzing (every damaged input logs); CACAO_FUZZ_LOG=1 keeps it.
 void QuietLog();
 

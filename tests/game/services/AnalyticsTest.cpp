@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -132,6 +133,34 @@ TEST_F(AnalyticsTest, TheTableShowsTheLastEventsOldestFirst) {
   EXPECT_NE(table.find("identifier"), std::string::npos);
   EXPECT_LT(table.find("Custom:e3"), table.find("Custom:e4"));
   EXPECT_EQ(table.find("Custom:e2"), std::string::npos);
+}
+
+// A game stopped in the middle of a line (killed, or its disk full) leaves it unfinished: the
+// first event of the next run starts a line of its own and is kept; the torn line is skipped.
+TEST_F(AnalyticsTest, AnEventAfterATornLineIsKept) {
+  GAUtil::CustomEvent("before", std::nullopt);
+  AnalyticsLog::Current().Close();  // the run ends
+  std::ofstream(game.dataFolder() / AnalyticsLog::kFileName, std::ios::app) << R"({"kind":"design","id":"Cus)";
+  GAUtil::CustomEvent("after", std::nullopt);
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["id"], "Custom:before");
+  EXPECT_EQ(events[1]["id"], "Custom:after");
+}
+
+// A file edited by hand or written by another program may hold any text: every event keeps to
+// its row of the table, a line break or a terminal's command inside it printed as an escape.
+TEST_F(AnalyticsTest, TheTableKeepsEveryEventOnItsRow) {
+  std::ofstream(game.dataFolder() / AnalyticsLog::kFileName)
+      << R"({"time":"t","kind":"design","id":"two\nlines","value":null,"fields":{"k":"bell\u0007 del)" << '\x7f'
+      << "\"}}\n" << R"({"time":"t","kind":"design","id":"tab\tand\u001b[2J","value":1,"fields":{}})" << "\n";
+  const std::string table = AnalyticsLog::Table(Events());
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3);
+  EXPECT_EQ(std::count_if(table.begin(), table.end(), [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; }), 0)
+      << table;
+  EXPECT_NE(table.find("two\\nlines"), std::string::npos) << table;
+  EXPECT_NE(table.find(R"({"k":"bell\u0007 del\x7f"})"), std::string::npos) << table;
+  EXPECT_NE(table.find("tab\\tand\\x1b[2J"), std::string::npos) << table;
 }
 
 }  // namespace

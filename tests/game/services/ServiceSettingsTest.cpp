@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -99,6 +100,24 @@ TEST(ServiceSettings, ABadValueIsReportedOnceAndKeepsItsDefault) {
     EXPECT_EQ(s.levelCompleteToken, expected.levelCompleteToken) << text;
     EXPECT_EQ(ReadAll(f.file()), text);
   }
+}
+
+// Whatever a key or a value holds, its problem is one line of the log: a line break or a
+// terminal's escape is shown as an escape, a long key is cut short like a long value.
+TEST(ServiceSettings, WhatTheFileHoldsStaysOnItsLineOfTheLog) {
+  const std::string longKey(200, 'k');
+  SettingsFile f(R"({"time\nServer0": "http://x/", "ads": "lo\u001bcal", "kitSt\rtSeconds": 1, ")" + longKey + R"(": 2})");
+  LogCapture log;
+  const ServiceSettings s = ServiceSettings::Load(f.folder.path());
+  ASSERT_EQ(log.lines().size(), 4u);
+  for (const auto& [level, line] : log.lines()) {
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0) << line;
+  }
+  EXPECT_TRUE(log.Contains("\"time\\nServer0\" = \"http://x/\" is not a setting"));
+  EXPECT_TRUE(log.Contains("the value \"lo\\x1bcal\" of \"ads\""));
+  EXPECT_TRUE(log.Contains("\"kitSt\\rtSeconds\" = \"1\""));
+  EXPECT_TRUE(log.Contains("\"" + longKey.substr(0, 80) + "...\" = \"2\""));
+  EXPECT_TRUE(s.ads.empty());
 }
 
 TEST(ServiceSettings, AFileThatDoesNotParseLeavesTheDefaultsAndTheFile) {

@@ -107,16 +107,57 @@ TEST_F(GameSceneRender, PictureShowsTheFactoryWhereItStands) {
   }
 }
 
-// Only when pictures are kept: the whole world from high above, for a person to look at.
+// Zoomed all the way out, as a player does to see the whole works at once, every area is drawn
+// where it stands: nothing of it is cut away by the view's depth or lost under another.
 TEST_F(GameSceneRender, WholeWorldOverview) {
-  if (KeepFolder().empty()) GTEST_SKIP() << "set CACAO_PICTURE_DIR to keep pictures";
-  Camera* camera = Camera::main();
-  camera->orthographicSize = 62;
-  // Back along the camera's own view from the middle of the works, whichever way it is turned.
-  const glm::vec3 middle(32, 0, 10);
-  const glm::vec3 view = camera->transform().forward();
-  camera->transform().SetPosition(middle - view * (90.0f / -view.y));
-  Render();
+  CameraController* controller = CameraController::Instance();
+  ASSERT_NE(controller, nullptr);
+  UiPointer::SetHitTest([](glm::vec2) { return false; });  // the wheel over the world, not the pages
+  for (int i = 0; i < 40; ++i) {
+    ScriptedInput script;
+    script.Wheel({270, 480}, -5);
+    while (!script.finished()) game.Frames(1);
+  }
+  game.Seconds(4);
+  UiPointer::SetHitTest({});
+  ASSERT_NEAR(Camera::main()->orthographicSize, controller->maxSize, 1e-3f);
+  const Picture whole = Render();
+  ASSERT_FALSE(whole.empty());
+  // Each area's pixels are those that change when it is hidden; they cover every point it stands on.
+  struct Area {
+    const char* root;
+    std::vector<std::string> points;
+  };
+  std::vector<Area> areas = {{"/Factory", {"/Factory/Target"}}, {"/Office", {"/Office/Target"}}, {"Toll", {"Toll"}},
+                             {"/Plantation/Trees", {}}};
+  for (int i = 0; i < 60; ++i) {
+    areas.back().points.push_back("/Plantation/Trees/TreePoint_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  }
+  for (const Area& area : areas) {
+    GameObject* root = game.world().Find(area.root);
+    ASSERT_NE(root, nullptr) << area.root;
+    root->SetActive(false);
+    const Picture without = Render();
+    root->SetActive(true);
+    glm::ivec2 min(540, 960), max(-1, -1);
+    int changed = 0;
+    for (int y = 0; y < 960; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        if (whole.At(x, y) == without.At(x, y)) continue;
+        ++changed;
+        min = glm::min(min, glm::ivec2(x, y));
+        max = glm::max(max, glm::ivec2(x, y));
+      }
+    }
+    EXPECT_GT(changed, 100) << area.root << " is drawn";
+    for (const std::string& point : area.points) {
+      const GameObject* object = game.world().Find(point);
+      ASSERT_NE(object, nullptr) << point;
+      const glm::ivec2 at = PixelOf(object->transform().position());
+      EXPECT_TRUE(at.x >= min.x && at.x <= max.x && at.y >= min.y && at.y <= max.y)
+          << point << " at " << at.x << "," << at.y << " lies outside what " << area.root << " draws";
+    }
+  }
 }
 
 TEST_F(GameSceneRender, TruckIsFoundByATapOnItsPixels) {
