@@ -28,22 +28,24 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
-#include "game/state/SaveProgress.h"
 #include "game/core/AssetCheck.h"
 #include "game/localization/LanguageAtStart.h"
 #include "game/localization/LocalizationCheck.h"
+#include "game/state/SaveProgress.h"
 #include "game/state/TableCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/time/Time.h"
-#include "game/services/AnalyticsLog.h"
-#include "game/services/LaunchCtr.h"
-#include "game/services/ServiceSettings.h"
 #include "game/core/UIManager.h"
 #include "game/pages/MainPage.h"
 #include "game/scenes/CacheCheck.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/LaunchCtr.h"
+#include "game/services/ServiceSettings.h"
+#include "game/state/StoreKeys.h"
+#include "game/tutorial/GuideData.h"
 #include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
 #include "sdl/audio/SdlMixerAudioBackend.h"
@@ -57,10 +59,7 @@ constexpr float kLongestLaunch = 90.0f;
 
 // --skip-tutorial: a run that cannot tap (tests, pictures, the headless fallback) starts as a
 // returning player, with the tutorial behind it.
-void SkipTutorial(cacao::Engine& engine) {
-  engine.store().SetInt("GuideCount", -1);
-  engine.store().Save();
-}
+void SkipTutorial() { cacao::GuideData::GuideOver(); }
 
 // The developer's --open-page: the area's page as a tap on its building opens it, with a
 // second for the camera's flight and the page to settle.
@@ -254,7 +253,7 @@ int Play(const cacao::Options& options) {
     return 1;
   }
   // A simulation plays the economy, not the tutorial: done, unless the save says where it is.
-  if (options.skipTutorial || (simulate && !engine.store().HasKey("GuideCount"))) SkipTutorial(engine);
+  if (options.skipTutorial || (simulate && !engine.store().HasKey(cacao::StoreKeys::GuideCount))) SkipTutorial();
   if (options.language) cacao::LanguageAtStart::Keep(engine.store(), *options.language);
   const bool windowed = !engineOptions.headless;
   if (windowed) OpenSoundDevice();

@@ -5,10 +5,10 @@
 
 namespace cacao {
 
-// Where game state shows a short tip to the player (not enough diamonds) before the tips
-// page exists in this layer: the tips page installs its Show here when it starts and clears
-// it when it goes. A tip is named by its localization id, which the page looks up in the
-// player's language. Every tip is also logged, so a tip shown with no page is not lost.
+// Where the folders below the tips page show a short tip to the player (not enough diamonds,
+// the video is not ready): the game scene's entry installs the tips page's Show here. A tip is
+// named by its localization id (TipIds), which is looked up in the player's language. Every
+// tip is also logged, so a tip shown with no page is not lost.
 class TipHook {
  public:
   using Shower = std::function<void(std::string_view id)>;

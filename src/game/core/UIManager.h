@@ -24,6 +24,9 @@ class UIManager : public Singleton<UIManager> {
  public:
   // The main page's component, set by the game-scene entry after its push.
   Ref<MainPage> mainPage;
+  // Where reward coins fly to: the main page's coin counter, put here by the main page when it
+  // opens, so the world's effects find it without knowing the pages.
+  Ref<GameObject> coinCounter;
 
   // The object named "Canvas" (looked up again once the cached one is gone); null without one.
   Transform* canvasTransform();

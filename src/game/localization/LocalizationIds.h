@@ -2,12 +2,14 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/TipIds.h"
+
 namespace cacao {
 
 // Every localization id the game's code asks for, in one place, so the table check can
 // make sure the table has them all. The value sheets' titles and descriptions are not
-// here: their ids are the sheets' own Name and Des members. Any folder may include this
-// header (it depends on nothing).
+// here: their ids are the sheets' own Name and Des members. The tips shown from below this
+// folder are named in core's TipIds and repeated here.
 struct LocalizationIds {
   // The areas: their ids are their names.
   static constexpr const char* Plantation = "Plantation";
@@ -58,10 +60,10 @@ struct LocalizationIds {
       "tutorial_des_5", "tutorial_des_6", "tutorial_des_7", "tutorial_des_8"};
 
   // Tips.
-  static constexpr const char* tip_video_not_ready = "tip_video_not_ready";
-  static constexpr const char* tip_not_enough_diamonds = "tip_not_enough_diamonds";
-  static constexpr const char* tip_save_failed = "tip_save_failed";  // saving started to fail
-  static constexpr const char* tip_save_works = "tip_save_works";    // and works again
+  static constexpr const char* tip_video_not_ready = TipIds::tip_video_not_ready;
+  static constexpr const char* tip_not_enough_diamonds = TipIds::tip_not_enough_diamonds;
+  static constexpr const char* tip_save_failed = TipIds::tip_save_failed;
+  static constexpr const char* tip_save_works = TipIds::tip_save_works;
   static constexpr const char* tip_save_restored = "tip_save_restored";  // the save was damaged, a backup loaded
   static constexpr const char* tip_backup_made = "tip_backup_made";      // the player's "back up now" worked
   static constexpr const char* tip_backup_failed = "tip_backup_failed";  // and did not

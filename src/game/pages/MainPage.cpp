@@ -27,6 +27,7 @@
 #include "game/timing/SpeedPlane.h"
 #include "game/timing/TimeManager.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 
 namespace cacao {
 
@@ -74,6 +75,7 @@ void MainPage::Fields(JsonFields& f) {
 }
 
 void MainPage::OnEnter() {
+  UIManager::Instance().coinCounter = coinBox.object;
   SettingPage::Init();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgMusic(kBackgroundMusic, true, true);
   if (UIManager::HaveNotch()) {
@@ -93,7 +95,7 @@ void MainPage::OnEnter() {
 
 // A tutorial left unfinished counts as finished at the next start: it never resumes halfway.
 void MainPage::StartOrEndTutorial() {
-  if (GuideData::GuideCount() != 0) {
+  if (GuideData::GuideCount() != GuideStep::Welcome) {
     GuideData::GuideOver();
     GuideHook::ClearGuide();
     return;

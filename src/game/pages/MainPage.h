@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFields.h"
+#include "game/camera/AreaSpots.h"
 #include "game/core/MessageData.h"
 #include "game/core/UIBase.h"
-#include "game/plantation/AreaSpots.h"
 #include "game/state/Enums.h"
 
 namespace cacao {

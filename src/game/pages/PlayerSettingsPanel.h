@@ -4,7 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/pages/ChoiceRow.h"
+#include "game/core/ChoiceRow.h"
 
 namespace cacao {
 

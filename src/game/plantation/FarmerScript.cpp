@@ -17,7 +17,6 @@
 #include "engine/resources/RequiredTemplates.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
-#include "game/plantation/GuideGate.h"
 #include "game/plantation/PlantationReport.h"
 #include "game/plantation/SubmitPointScript.h"
 #include "game/plantation/TreeParents.h"
@@ -26,6 +25,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
+#include "game/tutorial/GuideGate.h"
 
 namespace cacao {
 

@@ -9,13 +9,15 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/tween/Tweens.h"
+#include "game/camera/AreaSpots.h"
+#include "game/camera/InputUtil.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
 #include "game/core/PathGroup.h"
 #include "game/core/VehicleDrive.h"
-#include "game/camera/InputUtil.h"
 #include "game/services/PluginManager.h"
-#include "game/timing/FreeCoinPlane.h"
-#include "game/timing/TimeManager.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 
 namespace cacao {
 
@@ -31,11 +33,21 @@ constexpr const char* kTakenEvent = "free_coin";
 // The tutorial is over, or it has reached the car.
 bool TakesTaps() {
   const int step = GuideData::GuideCount();
-  return step == GuideData::kOver || step == GuideData::kFreeCoinStep;
+  return step == GuideData::kOver || step == GuideStep::TapCar;
 }
+
+// The car tells the clocks (timing) about its visits; they keep its cycle.
+void Tell(const char* message) { MessageCenter::Instance().Send(message); }
 }  // namespace
 
 void FreeCoinCarScript::Fields(JsonFields& f) { f("pathPoint", pathPoint)("isFree", isFree)("Par_1", Par_1); }
+
+void FreeCoinCarScript::Awake() {
+  MonoSingleton::Awake();
+  if (IsInstance()) AreaSpots::Place(AreaSpot::Car, &gameObject());
+}
+
+void FreeCoinCarScript::OnDestroy() { AreaSpots::Clear(AreaSpot::Car, &gameObject()); }
 
 void FreeCoinCarScript::Start() {
   ReadPath();
@@ -45,7 +57,6 @@ void FreeCoinCarScript::Start() {
     // The tutorial ends on this car: it comes at once, and the periodic cycle waits until
     // it has left.
     MoveBegin();
-    TimeManager::Instance().isEvent = false;
   }
 }
 
@@ -73,6 +84,7 @@ Tween FreeCoinCarScript::Drive(const std::array<glm::vec3, N>& points) {
 }
 
 void FreeCoinCarScript::MoveBegin() {
+  Tell(MessageName::FreeCoinCar_Coming);
   Drive(path).OnComplete([self = Ref<FreeCoinCarScript>(this)] {
     if (self) self->isFree = true;
   });
@@ -80,7 +92,7 @@ void FreeCoinCarScript::MoveBegin() {
 
 void FreeCoinCarScript::MoveBack() {
   isFree = false;
-  Drive(backPath).SetDelay(kPauseBeforeLeaving).OnComplete([] { TimeManager::Instance().StartEventTimer(); });
+  Drive(backPath).SetDelay(kPauseBeforeLeaving).OnComplete([] { Tell(MessageName::FreeCoinCar_Gone); });
 }
 
 void FreeCoinCarScript::MoveBack(float) {
@@ -106,7 +118,7 @@ void FreeCoinCarScript::CheckTap() {
   if (!camera || InputUtil::CheckMouseOnUI()) return;
   RaycastHit hit;
   if (!Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()), hit, kTapReach, Layers::Mask(kLayer))) return;
-  if (hit.gameObject == &gameObject()) FreeCoinPlane::Open();
+  if (hit.gameObject == &gameObject()) Tell(MessageName::FreeCoinCar_Tapped);
 }
 
 }  // namespace cacao

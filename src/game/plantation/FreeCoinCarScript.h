@@ -40,7 +40,9 @@ class FreeCoinCarScript : public MonoSingleton<FreeCoinCarScript> {
   void MoveBack(float value);
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
-#include "game/core/MonoSingleton.h"
 #include "game/camera/TapTarget.h"
+#include "game/core/MonoSingleton.h"
 
 namespace cacao {
 
@@ -21,6 +21,7 @@ class OfficeScript : public MonoSingleton<OfficeScript> {
   void OnClicked(GameObject* tapped);
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

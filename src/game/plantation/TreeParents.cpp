@@ -5,8 +5,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/resources/RequiredTemplates.h"
-#include "game/upgrades/UpgradePage.h"
+#include "game/camera/AreaSpots.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
 #include "game/plantation/TreeScript.h"
+#include "game/state/AreaNames.h"
 
 namespace cacao {
 
@@ -17,6 +20,7 @@ void TreeParents::Fields(JsonFields& f) { f("target", target)("par", par); }
 void TreeParents::Awake() {
   MonoSingleton::Awake();
   if (!IsInstance()) return;
+  AreaSpots::Place(AreaSpot::Plantation, target.get());
   CollectTreePoints();
 }
 
@@ -28,7 +32,10 @@ void TreeParents::Start() {
   Plant();
 }
 
-void TreeParents::OnDestroy() { tap_.Remove(); }
+void TreeParents::OnDestroy() {
+  tap_.Remove();
+  AreaSpots::Clear(AreaSpot::Plantation, target.get());
+}
 
 void TreeParents::CollectTreePoints() {
   std::vector<TreeScript*> found;
@@ -94,7 +101,7 @@ void TreeParents::Plant() {
 
 void TreeParents::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  UpgradePage::OpenForArea("Plantation");
+  MessageCenter::Instance().Send(MessageName::Open_Area, MessageData(AreaNames::Number(AreaNames::Plantation)));
 }
 
 }  // namespace cacao

@@ -10,7 +10,6 @@
 #include "game/core/AudioManager.h"
 #include "game/core/ObjectPoolMag.h"
 #include "game/core/UIManager.h"
-#include "game/pages/MainPage.h"
 
 namespace cacao {
 
@@ -69,10 +68,10 @@ float CollectEffect::WaitSeconds(float distance) { return kWaitBase * std::pow(2
 
 void CollectEffect::CollectCoin(const glm::vec3& startPos, int num) {
   Transform* parent = Parent(kCoinParent);
-  const MainPage* main = UIManager::Instance().mainPage.get();
-  if (!parent || !main || !main->coinBox) return;
+  const GameObject* counter = UIManager::Instance().coinCounter.get();
+  if (!parent || !counter) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(kCoinSound);
-  FlyToTop(startPos, main->coinBox->position(), num, kCoinTemplate, *parent);
+  FlyToTop(startPos, counter->transform().position(), num, kCoinTemplate, *parent);
 }
 
 void CollectEffect::CollectDiam(const glm::vec3& startPos, const glm::vec3& endPos, int num) {

@@ -18,11 +18,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/PathGroup.h"
+#include "game/camera/AreaSpots.h"
 #include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
+#include "game/core/PathGroup.h"
 #include "game/core/TarnPoolManager.h"
-#include "game/upgrades/UpgradePage.h"
 #include "game/production/ProductionReport.h"
+#include "game/state/AreaNames.h"
 #include "game/state/FactoryLinePace.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
@@ -74,7 +76,10 @@ const MethodTable* FactoryScript::Methods() const {
 
 // ---- start and end -------------------------------------------------------------------------
 
-void FactoryScript::Awake() { MonoSingleton::Awake(); }
+void FactoryScript::Awake() {
+  MonoSingleton::Awake();
+  if (IsInstance()) AreaSpots::Place(AreaSpot::Factory, target.get());
+}
 
 void FactoryScript::Start() {
   // What was in the line at the last save goes on from the carrier: the items on their way
@@ -122,6 +127,7 @@ void FactoryScript::OnDestroy() {
   for (int id : reactions_) GameValue::RemoveReaction(id);
   reactions_.clear();
   tap_.Remove();
+  AreaSpots::Clear(AreaSpot::Factory, target.get());
   if (IsInstance()) {
     ProductionReport::Unregister();
     FactoryLinePace::firstUnitSeconds = 0.0f;
@@ -540,7 +546,7 @@ void FactoryScript::StepBoxes() {
 
 void FactoryScript::OnClicked(GameObject* tapped) {
   if (tapped != &gameObject()) return;
-  UpgradePage::OpenForArea("Production");
+  MessageCenter::Instance().Send(MessageName::Open_Area, MessageData(AreaNames::Number(AreaNames::Production)));
 }
 
 }  // namespace cacao

@@ -4,13 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
 #include "game/core/ObjectPoolMag.h"
 #include "game/core/TipHook.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/localization/LanguageAtStart.h"
-#include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationControl.h"
+#include "game/localization/LocalizationIds.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/pages/MainPage.h"
 #include "game/production/AnimManager.h"
@@ -19,10 +21,17 @@
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
 #include "game/state/StateReport.h"
+#include "game/upgrades/UpgradePage.h"
 
 namespace cacao {
 
 CACAO_REGISTER_COMPONENT(UIRoot)
+
+namespace {
+MessageHandler OpenArea() { return MessageHandler::Function(&UpgradePage::OnOpenArea); }
+}  // namespace
+
+UIRoot::~UIRoot() { Unsubscribe(); }
 
 void UIRoot::Awake() {
   // Before the first page is made, so every text starts in the player's language.
@@ -38,6 +47,9 @@ void UIRoot::Awake() {
   // A damaged save was put aside at this start and the game goes on from a backup: the
   // player hears it, since the last minutes of play are gone.
   if (Engine::Current().restoredFromBackup()) TipHook::Show(LocalizationIds::tip_save_restored);
+  // A tapped building asks for its area's page by message: the world never names the pages.
+  MessageCenter::Instance().Register(MessageName::Open_Area, OpenArea());
+  subscribed_ = true;
   // Diamonds granted from a button fly from it to the counter.
   AnimManager::InstallDiamondFly();
   GameObject* main = uiManager->PushPanel(UIType::MainPage);
@@ -48,6 +60,14 @@ void UIRoot::Awake() {
 
 void UIRoot::Start() {
   for (const std::string& broken : SceneRelations::Broken(World::Current())) Log::Error("scene check: ", broken);
+}
+
+void UIRoot::OnDestroy() { Unsubscribe(); }
+
+void UIRoot::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  MessageCenter::Instance().Remove(MessageName::Open_Area, OpenArea());
 }
 
 }  // namespace cacao

@@ -7,7 +7,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/TipHook.h"
-#include "game/localization/LocalizationIds.h"
+#include "game/core/TipIds.h"
 #include "game/state/GameData.h"
 
 namespace cacao {
@@ -27,7 +27,7 @@ bool DataManager::ADDDiam(int addValue, RectTransform& rect) { return Change(add
 bool DataManager::Change(int addValue, RectTransform* rect) {
   const long long balance = static_cast<long long>(GameData::GameDiam()) + addValue;
   if (balance < 0) {
-    TipHook::Show(LocalizationIds::tip_not_enough_diamonds);
+    TipHook::Show(TipIds::tip_not_enough_diamonds);
     return false;
   }
   if (rect != nullptr && addValue > 0 && Fly()) Fly()(*rect);

@@ -10,7 +10,7 @@
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/TipHook.h"
-#include "game/localization/LocalizationIds.h"
+#include "game/core/TipIds.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/StoreKeys.h"
 
@@ -30,8 +30,8 @@ void GameData::SaveNow() {
   SettingsStore& store = Store();
   const bool wasFailing = store.failedSavesInARow() > 0;
   const bool saved = store.Save();
-  if (!saved && !wasFailing) TipHook::Show(LocalizationIds::tip_save_failed);
-  if (saved && wasFailing) TipHook::Show(LocalizationIds::tip_save_works);
+  if (!saved && !wasFailing) TipHook::Show(TipIds::tip_save_failed);
+  if (saved && wasFailing) TipHook::Show(TipIds::tip_save_works);
 }
 
 namespace {

@@ -5,9 +5,10 @@
 #include "engine/scene/SceneFields.h"
 #include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
+#include "game/core/TipHook.h"
+#include "game/core/TipIds.h"
 #include "game/core/UIManager.h"
 #include "game/localization/LocalizationText.h"
-#include "game/pages/GlobalGameTip.h"
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/state/GloBalModel.h"
@@ -23,7 +24,7 @@ namespace {
 // One callback for every grant, whatever page asked: the reward is the stored clock's.
 void OnDoubleGranted(bool earned) {
   if (!earned) {
-    GlobalGameTip::ShowNoAdsTip();
+    TipHook::Show(TipIds::tip_video_not_ready);
     return;
   }
   PluginManager::Instance()->Event_AdsPos("double_coin");

@@ -4,9 +4,10 @@
 #include "game/core/ButtonWiring.h"
 #include "game/core/GuideHook.h"
 #include "game/core/PageSounds.h"
+#include "game/core/TipHook.h"
+#include "game/core/TipIds.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
-#include "game/pages/GlobalGameTip.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/production/CollectEffect.h"
 #include "game/services/PluginManager.h"
@@ -15,6 +16,7 @@
 #include "game/timing/FreeCoinOffer.h"
 #include "game/timing/PlaneTween.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 
 namespace cacao {
 
@@ -54,12 +56,12 @@ void FreeCoinPlane::OnEnter() {
 }
 
 void FreeCoinPlane::TutorialHook() {
-  if (GuideData::GuideCount() != GuideData::kFreeCoinStep) return;
+  if (GuideData::GuideCount() != GuideStep::TapCar) return;
   if (videoIcon) videoIcon->SetActive(false);
   // Without the video icon the label takes the whole button, keeping off its border by as
   // much as on its right and top, as every button's label does.
   if (RectTransform* label = yesText.get()) label->SetOffsetMin(-label->offsetMax());
-  GuideData::SetGuideCount(GuideData::kFreeCoinStep + 1);
+  GuideData::SetGuideCount(GuideStep::TakeCoins);
   if (RectTransform* button = yesBtn ? yesBtn->gameObject().rectTransform<RectTransform>() : nullptr) {
     GuideHook::GuideClick(*button, glm::vec3(0.0f));
   }
@@ -102,7 +104,7 @@ void FreeCoinPlane::OnYesClicked() {
   }
   PluginManager::Instance()->ShowRewardsAd([self = Ref<FreeCoinPlane>(this)](bool earned) {
     if (!earned) {
-      GlobalGameTip::ShowNoAdsTip();
+      TipHook::Show(TipIds::tip_video_not_ready);
       return;
     }
     // Closed while the video played (or already paid): the offer is gone with the page.

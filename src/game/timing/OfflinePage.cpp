@@ -6,18 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
+#include "game/core/ButtonWiring.h"
+#include "game/core/PageSounds.h"
+#include "game/core/TipHook.h"
+#include "game/core/TipIds.h"
 #include "game/core/UIManager.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
-#include "game/pages/GlobalGameTip.h"
 #include "game/production/CollectEffect.h"
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
 #include "game/state/RateText.h"
-#include "game/core/ButtonWiring.h"
-#include "game/core/PageSounds.h"
 #include "game/timing/OfflinePending.h"
 #include "game/timing/TimeText.h"
 
@@ -122,7 +123,7 @@ void OfflinePage::OnReceClicked() {
   Ref<OfflinePage> self(this);
   PluginManager::Instance()->ShowRewardsAd([self](bool earned) {
     if (!earned) {
-      GlobalGameTip::ShowNoAdsTip();
+      TipHook::Show(TipIds::tip_video_not_ready);
       return;
     }
     if (!self) return;  // the page closed while the video played

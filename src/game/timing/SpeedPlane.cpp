@@ -4,13 +4,14 @@
 #include "engine/scene/World.h"
 #include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
+#include "game/core/TipHook.h"
+#include "game/core/TipIds.h"
 #include "game/core/UIManager.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
-#include "game/pages/GlobalGameTip.h"
-#include "game/state/GloBalModel.h"
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
+#include "game/state/GloBalModel.h"
 #include "game/timing/PlaneTween.h"
 #include "game/timing/TimeManager.h"
 
@@ -86,7 +87,7 @@ void SpeedPlane::OnYesClicked() {
   const SpeedType type = _speedType;
   PluginManager::Instance()->ShowRewardsAd([type](bool earned) {
     if (!earned) {
-      GlobalGameTip::ShowNoAdsTip();
+      TipHook::Show(TipIds::tip_video_not_ready);
       return;
     }
     if (const Boost* boost = BoostOf(type)) {

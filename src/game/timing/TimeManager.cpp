@@ -9,10 +9,11 @@
 #include "engine/time/MomentCheck.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/plantation/FreeCoinCarScript.h"
-#include "game/plantation/GuideGate.h"
 #include "game/services/PluginManager.h"
 #include "game/services/WorldTime.h"
 #include "game/state/GameData.h"
@@ -20,9 +21,11 @@
 #include "game/state/GloBalModel.h"
 #include "game/state/OfferRests.h"
 #include "game/state/StoreKeys.h"
+#include "game/timing/FreeCoinPlane.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/OfflinePage.h"
 #include "game/timing/OfflinePending.h"
+#include "game/tutorial/GuideGate.h"
 
 namespace cacao {
 
@@ -89,6 +92,29 @@ void CountDown(float& time, float& ratio, float dt) {
   }
 }
 }  // namespace
+
+TimeManager::~TimeManager() { HearTheCar(false); }
+
+void TimeManager::Awake() { HearTheCar(true); }
+
+void TimeManager::OnDestroy() { HearTheCar(false); }
+
+void TimeManager::HearTheCar(bool hear) {
+  if (hear == hearsTheCar_) return;
+  hearsTheCar_ = hear;
+  MessageCenter& messages = MessageCenter::Instance();
+  const auto change = [&](const char* key, const MessageHandler& handler) {
+    if (hear) messages.Register(key, handler);
+    else messages.Remove(key, handler);
+  };
+  change(MessageName::FreeCoinCar_Coming, MessageHandler::Of(this, &TimeManager::OnCarComing));
+  change(MessageName::FreeCoinCar_Gone, MessageHandler::Of(this, &TimeManager::StartEventTimer));
+  change(MessageName::FreeCoinCar_Tapped, MessageHandler::Of(this, &TimeManager::OnCarTapped));
+}
+
+void TimeManager::OnCarComing() { isEvent = false; }
+
+void TimeManager::OnCarTapped() { FreeCoinPlane::Open(); }
 
 void TimeManager::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();

@@ -18,10 +18,17 @@ namespace cacao {
 // with the stored moment rewritten to now, before the offline page opens; it stays owed (and
 // is offered at every start) until the player takes it. A moment in the future (a clock set back) pays nothing and
 // counts from now, and a clock moved far ahead pays no more than OfflineReward_MaxTime.
+//
+// The free-coin car tells it of its visits by message ("FreeCoinCarComing", "FreeCoinCarGone",
+// "FreeCoinCarTapped"): the cycle waits while the car is out, starts again when it has left,
+// and a tap on the waiting car opens the offer.
 class TimeManager : public MangeSingleton<TimeManager> {
   CACAO_COMPONENT(TimeManager)
 
  public:
+  // A world torn down whole calls no OnDestroy: the car's messages are let go here too.
+  ~TimeManager() override;
+
   bool isBegin = false;
   bool isEvent = false;
   float saveTimer = 0.0f;
@@ -41,6 +48,8 @@ class TimeManager : public MangeSingleton<TimeManager> {
   void CloseDoubleSpeed(float time);
 
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void Update() override;
   void OnApplicationPause(bool pause) override;
@@ -65,6 +74,12 @@ class TimeManager : public MangeSingleton<TimeManager> {
   void OpenOfflinePage(int away);
   // The free-coin car's drive in.
   void SendFreeCoinCar();
+  // The car's messages: it drives in (the cycle is disarmed until it has left), it was tapped.
+  void OnCarComing();
+  void OnCarTapped();
+  void HearTheCar(bool hear);
+
+  bool hearsTheCar_ = false;
 
   // The start's check, waiting for the world-time fetch: the stored moment as read then,
   // and the real time it was read at.

@@ -8,12 +8,13 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "game/camera/AreaSpots.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GuideHook.h"
 #include "game/localization/LocalizationControl.h"
-#include "game/plantation/AreaSpots.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/GuideMask.h"
+#include "game/tutorial/GuideStep.h"
 
 namespace cacao {
 
@@ -23,6 +24,7 @@ CACAO_REGISTER_COMPONENT(GuideController)
 // highlighted buy and close buttons stay as they are) show nothing.
 struct GuideController::Step {
   enum class Show : std::uint8_t { Nothing, Dialog, FlyThenDialog, Hole, FlyThenHole, Finish };
+  int step = 0;  // the GuideStep this row is
   Show show = Show::Nothing;
   std::string_view textId;
   AreaSpot spot = AreaSpot::None;
@@ -31,41 +33,56 @@ struct GuideController::Step {
   bool lockCamera = false;    // no pan or zoom from here until the last step
 };
 
+namespace {
+template <class Steps>
+constexpr bool OneRowPerStepInOrder(const Steps& steps) {
+  if (steps.size() != static_cast<std::size_t>(GuideStep::Count)) return false;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].step != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+}  // namespace
+
 const GuideController::Step* GuideController::StepAt(int step) {
   using S = Step::Show;
-  const auto nothing = [] { return Step{S::Nothing, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto dialog = [](std::string_view id) { return Step{S::Dialog, id, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto hole = [] { return Step{S::Hole, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
-  const auto fly = [](S then, std::string_view id, AreaSpot spot, glm::vec3 shift, float offset) {
-    return Step{then, id, spot, shift, offset, false};
+  using G = GuideStep;
+  constexpr auto nothing = [](int at) { return Step{at, S::Nothing, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  constexpr auto dialog = [](int at, std::string_view id) {
+    return Step{at, S::Dialog, id, AreaSpot::None, glm::vec3(0.0f), 0.0f, false};
+  };
+  constexpr auto hole = [](int at) { return Step{at, S::Hole, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  constexpr auto fly = [](int at, S then, std::string_view id, AreaSpot spot, glm::vec3 shift, float offset) {
+    return Step{at, then, id, spot, shift, offset, false};
   };
   // Every flight centres its area's own tap point 37 units back: the hole step after it lets a
   // tap through at the screen's centre only, so that centre must land on the building or the
-  // car. The factory's flight (step 6) was first drawn 15 units back, the office's (step 11)
-  // 15 units above its point and the car's (step 17) 13 units below it; in this town each of
-  // those puts the centre beside the target and the player's tap reaches nothing (the tutorial
-  // play test taps the centre after every flight).
-  static const std::array<Step, 19> steps{{
-      {S::Dialog, "tutorial_des_1", AreaSpot::None, glm::vec3(0.0f), 0.0f, true},
-      fly(S::FlyThenDialog, "tutorial_des_2", AreaSpot::Plantation, {10.0f, 0.0f, 10.0f}, 37.0f),
-      hole(),
-      nothing(),
-      nothing(),
-      dialog("tutorial_des_3"),
-      fly(S::FlyThenDialog, "tutorial_des_4", AreaSpot::Factory, glm::vec3(0.0f), 37.0f),
-      hole(),
-      nothing(),
-      nothing(),
-      dialog("tutorial_des_5"),
-      fly(S::FlyThenDialog, "tutorial_des_6", AreaSpot::Office, glm::vec3(0.0f), 37.0f),
-      hole(),
-      nothing(),
-      nothing(),
-      dialog("tutorial_des_7"),
-      dialog("tutorial_des_8"),
-      fly(S::FlyThenHole, {}, AreaSpot::Car, glm::vec3(0.0f), 37.0f),
-      {S::Finish, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false},
+  // car. The factory's flight was first drawn 15 units back, the office's 15 units above its
+  // point and the car's 13 units below it; in this town each of those puts the centre beside
+  // the target and the player's tap reaches nothing (the tutorial play test taps the centre
+  // after every flight).
+  static constexpr std::array<Step, G::Count> steps{{
+      {G::Welcome, S::Dialog, "tutorial_des_1", AreaSpot::None, glm::vec3(0.0f), 0.0f, true},
+      fly(G::ShowPlantation, S::FlyThenDialog, "tutorial_des_2", AreaSpot::Plantation, {10.0f, 0.0f, 10.0f}, 37.0f),
+      hole(G::TapPlantation),
+      nothing(G::BuyAtPlantation),
+      nothing(G::ClosePlantation),
+      dialog(G::GoToFactory, "tutorial_des_3"),
+      fly(G::ShowFactory, S::FlyThenDialog, "tutorial_des_4", AreaSpot::Factory, glm::vec3(0.0f), 37.0f),
+      hole(G::TapFactory),
+      nothing(G::BuyAtFactory),
+      nothing(G::CloseFactory),
+      dialog(G::GoToOffice, "tutorial_des_5"),
+      fly(G::ShowOffice, S::FlyThenDialog, "tutorial_des_6", AreaSpot::Office, glm::vec3(0.0f), 37.0f),
+      hole(G::TapOffice),
+      nothing(G::BuyAtOffice),
+      nothing(G::CloseOffice),
+      dialog(G::WellDone, "tutorial_des_7"),
+      dialog(G::CarComing, "tutorial_des_8"),
+      fly(G::TapCar, S::FlyThenHole, {}, AreaSpot::Car, glm::vec3(0.0f), 37.0f),
+      {G::TakeCoins, S::Finish, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false},
   }};
+  static_assert(OneRowPerStepInOrder(steps), "the step table has one row per GuideStep, in GuideStep's order");
   if (step < 0 || step >= static_cast<int>(steps.size())) return nullptr;
   return &steps[static_cast<std::size_t>(step)];
 }

@@ -2,6 +2,7 @@
 
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 
 namespace cacao {
 
@@ -11,12 +12,12 @@ void GuideProcess::ShowGuide() {
   GuideController* guide = GuideController::Instance.get();
   if (!guide) return;
   switch (GuideData::GuideCount()) {
-    case 2:
+    case GuideStep::TapPlantation:
       guide->ClearGuide();
       GuideData::GuideOver();
       return;
-    case 1: guide->GuideDialog(""); return;
-    case 0:
+    case GuideStep::ShowPlantation: guide->GuideDialog(""); return;
+    case GuideStep::Welcome:
       guide->ResetGuide();
       guide->GuideDialog("");
       return;

@@ -10,20 +10,22 @@
 #include "game/core/GuideHook.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
+#include "game/core/TipHook.h"
+#include "game/core/TipIds.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
-#include "game/pages/GlobalGameTip.h"
 #include "game/services/PluginManager.h"
 #include "game/state/FloatText.h"
-#include "game/state/OfferRests.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
+#include "game/state/OfferRests.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 #include "game/upgrades/BuyAmount.h"
 #include "game/upgrades/LevelWorth.h"
 #include "game/upgrades/UpgradeArea.h"
@@ -127,9 +129,10 @@ UpgradeItem::Result UpgradeItem::InitItem(std::string_view sheetName, std::strin
 
   if (GuideHook::Present()) {
     const int step = GuideData::GuideCount();
-    if ((step == 2 && _sheetName == "EfficiencyOfWorkers") || (step == 12 && _sheetName == "ChocolateUnitPrice")) {
+    if ((step == GuideStep::TapPlantation && _sheetName == "EfficiencyOfWorkers") ||
+        (step == GuideStep::TapOffice && _sheetName == "ChocolateUnitPrice")) {
       Invoke("Guide", kGuideDelay);
-    } else if (step == 7 && _sheetName == "GoodsCapacity1") {
+    } else if (step == GuideStep::TapFactory && _sheetName == "GoodsCapacity1") {
       if (Transform* box = transform().parent()) {
         glm::vec3 at = box->localPosition();
         at.y = kGuideRowListY;
@@ -310,7 +313,7 @@ void UpgradeItem::OnFreeUpdataClicked() {
   plugins->ShowRewardsAd([self](bool earned) {
     UpgradeItem* row = self.get();
     if (!earned) {
-      GlobalGameTip::ShowNoAdsTip();
+      TipHook::Show(TipIds::tip_video_not_ready);
       return;
     }
     if (PluginManager* p = PluginManager::Instance()) p->Event_AdsPos("upgrade");

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ChoiceRow.h"
 #include "game/core/GuideHook.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
@@ -15,13 +16,14 @@
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/localization/LocalizationText.h"
-#include "game/pages/ChoiceRow.h"
 #include "game/services/PluginManager.h"
 #include "game/state/AreaModel.h"
+#include "game/state/AreaNames.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
+#include "game/tutorial/GuideStep.h"
 #include "game/upgrades/BuyAmount.h"
 #include "game/upgrades/UpgradeArea.h"
 #include "game/upgrades/UpgradeItem.h"
@@ -61,6 +63,15 @@ void UpgradePage::OpenForArea(std::string_view area) {
   if (rig && UpgradeArea::FocusPoint(area, point)) rig->Focus(point, kFocusSize, kFocusOffset, nullptr, kFocusTime);
   GameObject* panel = UIManager::Instance().PushPanel(UIType::UpgradePage);
   if (UpgradePage* page = panel ? panel->GetComponent<UpgradePage>() : nullptr) page->Init(area);
+}
+
+void UpgradePage::OnOpenArea(const MessageData* data) {
+  const std::string_view area = data ? AreaNames::Named(data->valueInt) : std::string_view();
+  if (area.empty()) {
+    Log::Error("\"", MessageName::Open_Area, "\" names no area");
+    return;
+  }
+  OpenForArea(area);
 }
 
 UpgradePage::~UpgradePage() {
@@ -140,7 +151,7 @@ void UpgradePage::UpdataLevel(const MessageData*) {
   Show(disAdvancedBtn.get(), !canAdvance);
   if (GuideHook::Present()) {
     const int step = GuideData::GuideCount();
-    if (step == 3 || step == 8 || step == 13) {
+    if (step == GuideStep::BuyAtPlantation || step == GuideStep::BuyAtFactory || step == GuideStep::BuyAtOffice) {
       GuideData::SetGuideCount(step + 1);
       if (RectTransform* close = closeBtn ? closeBtn->gameObject().rectTransform<RectTransform>() : nullptr) {
         GuideHook::GuideClick(*close, glm::vec3(0.0f));

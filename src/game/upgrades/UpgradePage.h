@@ -45,6 +45,9 @@ class UpgradePage : public UIBase {
   // 37 back, 0.3 s) and the area's page opens. The one home of "a tap on an area opens its
   // page" for the plantation, the factory and the office.
   static void OpenForArea(std::string_view area);
+  // Handler of "OpenArea", the world's request (valueInt: the area's number in AreaNames);
+  // the game scene's entry subscribes it for the scene's life.
+  static void OnOpenArea(const MessageData* data);
 
   void Fields(JsonFields& f) override;
 

@@ -1,8 +1,13 @@
 #include "engine/render/Camera.h"
 #include <string>
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "game/camera/CameraController.h"
+#include "game/core/MessageCenter.h"
+#include "game/core/MessageName.h"
+#include "game/state/AreaNames.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
 #include "PlantationWorld.h"
@@ -97,7 +102,7 @@ TEST_F(TreeTest, ModelsAreReusedAcrossManyCycles) {
   EXPECT_LE(game.world().objectCount(), objects + 3);
 }
 
-TEST_F(TreeTest, OnlyATapOnThePlantationOpensItsPage) {
+TEST_F(TreeTest, OnlyATapOnThePlantationAsksForItsPage) {
   GameObject* rig = game.world().Create("CameraRig");
   GameObject* view = game.world().Create("Main Camera", &rig->transform());
   view->AddComponent<Camera>();
@@ -107,11 +112,16 @@ TEST_F(TreeTest, OnlyATapOnThePlantationOpensItsPage) {
   game.world().DestroyImmediate(plantation);
   plantation = Place("World/Plantation");
   game.Frames(1);
-  // The page itself opens in the game scene (the upgrades tests tap it there).
+  // The plantation asks for its page by message; the page itself opens in the game scene,
+  // whose entry hears it (the upgrades tests tap it there).
+  std::vector<int> asked;
+  const MessageHandler listener = MessageHandler::Lambda([&](const MessageData* data) { asked.push_back(data ? data->valueInt : -2); });
+  MessageCenter::Instance().Register(MessageName::Open_Area, listener);
   CameraController::Instance()->onClickEvent.Invoke(other);
-  EXPECT_FALSE(CameraController::Instance()->flying());
+  EXPECT_TRUE(asked.empty());
   CameraController::Instance()->onClickEvent.Invoke(plantation);
-  EXPECT_TRUE(CameraController::Instance()->flying());
+  MessageCenter::Instance().Remove(MessageName::Open_Area, listener);
+  EXPECT_EQ(asked, std::vector<int>{AreaNames::Number(AreaNames::Plantation)});
 }
 
 }  // namespace

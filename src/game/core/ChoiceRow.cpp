@@ -1,4 +1,4 @@
-#include "game/pages/ChoiceRow.h"
+#include "game/core/ChoiceRow.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
