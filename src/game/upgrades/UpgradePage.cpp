@@ -58,6 +58,11 @@ std::string StageText(int stage) {
 }  // namespace
 
 void UpgradePage::OpenForArea(std::string_view area) {
+  // One area page at a time: a second request while one is open (a tap that reached a building
+  // behind the page, a shortcut) would stack the same page again and build its rows twice over.
+  for (UIBase* panel : UIManager::Instance().OpenPanels()) {
+    if (dynamic_cast<UpgradePage*>(panel)) return;
+  }
   glm::vec3 point;
   CameraController* rig = CameraController::Instance();
   if (rig && UpgradeArea::FocusPoint(area, point)) rig->Focus(point, kFocusSize, kFocusOffset, nullptr, kFocusTime);

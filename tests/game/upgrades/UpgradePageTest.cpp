@@ -90,6 +90,25 @@ TEST(UpgradePage, ProgressIsLevelsOverStageMaximaCutTowardZeroAndLockedRowsCount
   }
 }
 
+TEST(UpgradePage, ASecondRequestWhileAPageIsOpenOpensNothingMore) {
+  UpgradesScene scene;
+  scene.Open("Production");
+  UpgradePage* page = scene.Page();
+  ASSERT_NE(page, nullptr);
+  const std::size_t rows = page->Items().size();
+  const std::size_t panels = UIManager::Instance().OpenPanels().size();
+  for (const char* area : {"Production", "Office"}) {
+    scene.Open(area);
+    EXPECT_EQ(scene.Page(), page) << area;
+    EXPECT_EQ(page->type, "Production") << area;
+    EXPECT_EQ(page->Items().size(), rows) << area;  // was twice the rows, the page stacked twice
+    EXPECT_EQ(UIManager::Instance().OpenPanels().size(), panels) << area;
+  }
+  scene.Tap(page->closeBtn);
+  scene.game.Seconds(1.0f);
+  EXPECT_EQ(scene.Page(), nullptr) << "one close closes it";
+}
+
 TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   UpgradesScene scene;
   GameData::SetLevelValue("Plantation", 2);
