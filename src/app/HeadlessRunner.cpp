@@ -27,8 +27,8 @@ void PrintFigures(std::ostream& out, const GameReport::Figures& figures, const c
 long HeadlessFrames(double seconds) { return std::lround(seconds / static_cast<double>(Engine::kHeadlessFrame)); }
 
 int RunHeadless(Engine& engine, long frames, std::ostream& out) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  using WallClock = std::chrono::steady_clock;
+  const auto start = WallClock::now();
   const double seconds = static_cast<double>(frames) * static_cast<double>(Engine::kHeadlessFrame);
   const long reportEvery = std::lround(10.0f / Engine::kHeadlessFrame);
   out << "Playing " << seconds << " s of game time headless (" << frames << " frames of 1/60 s)\n";
@@ -41,7 +41,7 @@ int RunHeadless(Engine& engine, long frames, std::ostream& out) {
       out << "\n" << std::flush;
     }
   }
-  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
   const double played = static_cast<double>(f - 1) * static_cast<double>(Engine::kHeadlessFrame);
   out << "Summary after " << played << " s of game time (" << std::fixed << std::setprecision(3) << wall
       << " s of real time";

@@ -262,7 +262,7 @@ int Play(const cacao::Options& options) {
     cacao::AudioSystem::Current().SetBackend(nullptr);  // the mixer closes while SDL is there
     return 1;
   }
-  if (options.checkCaches) cacao::CacheCheck::Start(*options.checkCaches);
+  if (options.checkCaches) cacao::CacheCheck::StartEvery(*options.checkCaches);
   if (!windowed && !PlayThroughLaunch(engine, options.headless || simulate)) return 1;
   if (simulate) return FinishRun(engine, Simulate(engine, options));
   if (options.screenshot) {

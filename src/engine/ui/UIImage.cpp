@@ -46,23 +46,23 @@ void UIImage::Fill(UIDrawContext& context) {
 }
 
 void UIImage::Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
-                 const glm::vec2& uvMax, const glm::vec4& color) {
+                 const glm::vec2& uvMax, const glm::vec4& drawColor) {
   if (sprite_) {
-    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, color, UITexture::Sprite, sprite_->atlas->id());
+    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, drawColor, UITexture::Sprite, sprite_->atlas->id());
   } else {
-    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, color, UITexture::Solid);
+    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, drawColor, UITexture::Solid);
   }
 }
 
-void UIImage::FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor) {
   const Sprite* s = currentSprite();
-  Emit(c, r.min, r.max(), s ? s->uvMin : glm::vec2(0.0f), s ? s->uvMax : glm::vec2(1.0f), color);
+  Emit(c, r.min, r.max(), s ? s->uvMin : glm::vec2(0.0f), s ? s->uvMax : glm::vec2(1.0f), drawColor);
 }
 
-void UIImage::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor) {
   const Sprite* s = currentSprite();
   if (!s || s->border == glm::vec4(0.0f)) {
-    FillSimple(c, r, color);
+    FillSimple(c, r, drawColor);
     return;
   }
   // Borders shrink together when the rectangle is smaller than both of them.
@@ -77,12 +77,12 @@ void UIImage::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-      Emit(c, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color);
+      Emit(c, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, drawColor);
     }
   }
 }
 
-void UIImage::FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& color) {
+void UIImage::FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor) {
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;
   const Sprite* s = currentSprite();
@@ -98,7 +98,7 @@ void UIImage::FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& color
     min[axis] = max[axis] - cut;
     uvMin[axis] = uvMax[axis] - uvCut;
   }
-  Emit(c, min, max, uvMin, uvMax, color);
+  Emit(c, min, max, uvMin, uvMax, drawColor);
 }
 
 }  // namespace cacao

@@ -41,11 +41,11 @@ class UIImage : public Graphic {
   glm::vec2 nativeSize();
 
  private:
-  void FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& color);
-  void FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& color);
-  void FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& color);
+  void FillSimple(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor);
+  void FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor);
+  void FillFilled(UIDrawContext& c, const Rect& r, const glm::vec4& drawColor);
   void Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
-            const glm::vec2& uvMax, const glm::vec4& color);
+            const glm::vec2& uvMax, const glm::vec4& drawColor);
 
   const Sprite* sprite_ = nullptr;
   std::string resolvedName_;

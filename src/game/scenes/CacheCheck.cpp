@@ -11,7 +11,7 @@
 
 namespace cacao {
 
-void CacheCheck::Start(int frames) {
+void CacheCheck::StartEvery(int frames) {
   GameObject* holder = World::Current().Create("CacheCheck");
   World::Current().DontDestroyOnLoad(holder);
   holder->AddComponent<CacheCheck>()->every_ = std::max(frames, 1);

@@ -17,7 +17,7 @@ class CacheCheck : public Component {
 
  public:
   // Starts the check every `frames` frames (1 or more) for the rest of the run.
-  static void Start(int frames);
+  static void StartEvery(int frames);
   // Every difference of the moment (none outside the game scene).
   static std::vector<CacheDifference> Run();
   // Checks made and differences found since the start of the run.

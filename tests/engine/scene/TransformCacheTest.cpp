@@ -86,7 +86,7 @@ TEST(TransformCache, MovingAnyAncestorRefreshesKeptPlacement) {
 
 class Member : public Object {
  public:
-  explicit Member(int id) : id(id) {}
+  explicit Member(int memberId) : id(memberId) {}
   void End() { EndLife(); }
   int id;
   std::size_t slot = LiveList<Member>::kNoSlot;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutOnScreens,
                                            ScreenCase{"smallWindow", {540, 960}, {1080, 1920}, 0.5f},
                                            ScreenCase{"wideTablet", {1600, 1920}, {1600, 1920}, 1.0f},
                                            ScreenCase{"landscape", {1920, 1080}, {3413.333f, 1920}, 0.5625f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Layout, CodeMovesThroughTheLocalPositionBecomeTheAnchoredPosition) {
   UITestScene scene;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"ChineseTraditional", "鑽石不足升級", "DroidSansFallback"},
                       ScriptCase{"Japanese", "アップグレードする工場", "DroidSansFallback"},
                       ScriptCase{"Korean", "업그레이드 공장", "NanumGothic"}),
-    [](const auto& info) { return std::string(info.param.language); });
+    [](const auto& testInfo) { return std::string(testInfo.param.language); });
 
 class TextBox : public ::testing::Test {
  protected:

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PlateAtTheEdge,
                          ::testing::Values(EdgeCase{"right", {538, 480}}, EdgeCase{"left", {-20, 300}},
                                            EdgeCase{"top", {270, 959}}, EdgeCase{"bottom", {100, 2}},
                                            EdgeCase{"corner", {545, -10}}),
-                         [](const auto& info) { return std::string(info.param.where); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.where); });
 
 TEST_F(WorldLabels, APlateWhoseHeapIsWhollyOutOfViewIsNotPulledIn) {
   EXPECT_TRUE(Lay({kWidth + 300, 480}).quads.empty());
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Crowd{"under_the_boost_column", {{500, 480, 1}}, {{{450, 300}, {80, 400}}}, 1},
         Crowd{"on_a_badge_beside_a_button", {{420, 500, 2}, {430, 520, 1}}, {{{360, 480}, {170, 60}}}, 2},
         Crowd{"walled_in_by_controls", {{270, 480, 1}}, {{{0, 300}, {540, 360}}}, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(WorldLabels, ASaleAndItsMultiplierShareOneLineOnOneBoard) {
   frame.Clear();

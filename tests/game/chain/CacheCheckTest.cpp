@@ -36,7 +36,7 @@ class CacheCheckInGame : public ChainScene {
 TEST_F(CacheCheckInGame, APlayedGameKeepsEveryCacheAndAStaleOneIsLoggedWithBothFigures) {
   TestGame game;
   StartGame(game);
-  CacheCheck::Start(10);
+  CacheCheck::StartEvery(10);
   // Two minutes: boxes land on the heaps, trucks take them, a level is bought the game's way.
   game.Seconds(60.0f);
   GameData::SetLevelValue("CapacityOfTrucks", 2);

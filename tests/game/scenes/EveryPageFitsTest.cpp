@@ -248,7 +248,7 @@ TEST_F(EveryPage, EveryTextFitsAndMeetsNothingInEveryLanguageSizeAndNotation) {
   std::vector<std::pair<std::string, std::function<void()>>> pages;
   for (const char* area : areas) {
     for (const auto& [fill, levels] : fills) {
-      pages.emplace_back(std::string(area) + " with " + fill, [this, area, levels = levels, &longest] {
+      pages.emplace_back(std::string(area) + " with " + fill, [area, levels = levels, &longest] {
         for (const auto& [sheet, l] : longest[area]) GameData::SetLevelValue(sheet, levels(l));
         UpgradePage::OpenForArea(area);
       });
