@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -130,8 +131,10 @@ TEST_F(ChainTest, EachGameInAProcessCountsOnlyItsOwnPlay) {
   for (int run = 0; run < 2; ++run) {
     test::TestGame game(3);
     EXPECT_EQ(Report(), (std::map<std::string, std::string>{})) << "game " << run + 1 << " before its scene";
-    EXPECT_EQ(ChainModel::FactoryLineRate(24.0f, 1), ChainModel::FactoryLineRate(24.0f, 1, 0.0f))
+    EXPECT_EQ(ChainModel::FactoryLineRate(24.0f, 3), ChainModel::FactoryLineRate(24.0f, 3, 0.0f))
         << "game " << run + 1 << " is paced by a factory it has not built";
+    EXPECT_TRUE(std::isinf(ChainModel::BaysRate(ChainInputs::FromGameValue(), 1.0f)))
+        << "game " << run + 1 << " is paced by a truck yard it has not built";
     StartGame(game);
     const std::map<std::string, std::string> start = Report();
     for (const char* count : kCounts) {
