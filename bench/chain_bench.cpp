@@ -86,7 +86,6 @@ void PlayChain(benchmark::State& state, bool topLevels) {
       bench::StoreTopLevels(engine->store());
     }
     engine->store().Save();
-    ProductionReport::Reset();
     engine->scenes().LoadSceneNow(kGameScene);
     engine->StepSeconds(kWarmSeconds);
 
@@ -136,8 +135,8 @@ void PlayChain(benchmark::State& state, bool topLevels) {
     state.counters["forklifts"] = GameValue::NumberOfFroklifts;
     state.counters["trucks"] = GameValue::NumberOfTrucks;
     state.counters["lines"] = GameValue::LineCount;
-    state.counters["unloadings"] = static_cast<double>(ProductionReport::unloadings);
-    state.counters["sales"] = static_cast<double>(ProductionReport::sales);
+    state.counters["unloadings"] = static_cast<double>(ProductionReport::Current().unloadings);
+    state.counters["sales"] = static_cast<double>(ProductionReport::Current().sales);
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
     // The fixed seed's state hash: a change for speed alone leaves it as it was.
     std::fprintf(stderr, "%s state hash %s\n", topLevels ? "top levels" : "first levels", StateHash::Text().c_str());

@@ -78,17 +78,18 @@ void BM_FactoryAndYardTenMinutes(benchmark::State& state) {
   std::uint64_t allocations = 0, quietAllocations = 0;
   long quietSteps = 0, busySteps = 0, maxItems = 0;
   double items = 0.0;
-  const long sales0 = ProductionReport::sales, loads0 = ProductionReport::loads, boxes0 = ProductionReport::boxesLanded;
+  const ProductionReport& report = ProductionReport::Current();
+  const long sales0 = report.sales, loads0 = report.loads, boxes0 = report.boxesLanded;
   for (auto _ : state) {
     for (long f = 0; f < frames; ++f) {
-      const long saves = ProductionReport::sales + ProductionReport::loads + ProductionReport::boxesLanded;
+      const long saves = report.sales + report.loads + report.boxesLanded;
       const std::uint64_t before = bench::AllocationCount();
       const auto start = std::chrono::steady_clock::now();
       engine->Step(Engine::kHeadlessFrame);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       const std::uint64_t made = bench::AllocationCount() - before;
       allocations += made;
-      if (ProductionReport::sales + ProductionReport::loads + ProductionReport::boxesLanded == saves) {
+      if (report.sales + report.loads + report.boxesLanded == saves) {
         quietAllocations += made;
         ++quietSteps;
       } else {
@@ -108,9 +109,9 @@ void BM_FactoryAndYardTenMinutes(benchmark::State& state) {
       quietSteps ? static_cast<double>(quietAllocations) / static_cast<double>(quietSteps) : 0.0;
   state.counters["frames_with_saves"] = static_cast<double>(busySteps);
   state.counters["trucks"] = static_cast<double>(TruckParents::Instance->TruckCount());
-  state.counters["sales"] = static_cast<double>(ProductionReport::sales - sales0);
-  state.counters["loads"] = static_cast<double>(ProductionReport::loads - loads0);
-  state.counters["boxes"] = static_cast<double>(ProductionReport::boxesLanded - boxes0);
+  state.counters["sales"] = static_cast<double>(report.sales - sales0);
+  state.counters["loads"] = static_cast<double>(report.loads - loads0);
+  state.counters["boxes"] = static_cast<double>(report.boxesLanded - boxes0);
   state.counters["objects"] = static_cast<double>(engine->world().objectCount());
   engine.reset();
   std::filesystem::remove_all(folder);

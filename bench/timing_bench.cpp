@@ -49,7 +49,7 @@ void BM_TimeManagerTick(benchmark::State& state) {
   ClockOnly clock(state.range(0) != 0);
   GameData::SetDoubleEarningsTime(7000.0f);
   for (auto _ : state) {
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 100.0f;
+    GameData::DoubleWorkTime() = GameData::DoubleForkliftTime() = GameData::DoubleTruckTime() = 100.0f;
     if (GameData::DoubleEarningsTime() < 1.0f) GameData::CountDoubleEarningsTime(7000.0f);
     clock.world().RunFixedUpdate();
   }

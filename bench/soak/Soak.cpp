@@ -173,7 +173,7 @@ int Soak(const SoakOptions& soak) {
         << TweenManager::Current().runningCount() << ',' << saveBytes << ',' << walBytes << ','
         << Figure(wall * 1e6 / static_cast<double>(kFramesPerMinute)) << ',' << Figure(minuteCosts->Percentile(0.5))
         << ',' << Figure(minuteCosts->Percentile(0.99)) << ',' << Figure(GameData::GameCoin()) << ','
-        << ProductionReport::sales << '\n'
+        << ProductionReport::Current().sales << '\n'
         << std::flush;
     if (minute == 1) {
       std::cout << "soak: " << GameValue::NumberOfWorkers << " workers, " << GameValue::NumberOfFroklifts

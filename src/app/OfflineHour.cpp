@@ -10,10 +10,10 @@ namespace cacao {
 
 OfflineHour::OfflineHour()
     : offlinePay_(static_cast<double>(OfflineReward::For(static_cast<int>(kHour)).coinValue)),
-      earnedAtStart_(ProductionReport::coinsEarned) {}
+      earnedAtStart_(ProductionReport::Current().coinsEarned) {}
 
 void OfflineHour::Observe(double playedSeconds) {
-  if (!earnedInHour_ && playedSeconds >= kHour) earnedInHour_ = ProductionReport::coinsEarned - earnedAtStart_;
+  if (!earnedInHour_ && playedSeconds >= kHour) earnedInHour_ = ProductionReport::Current().coinsEarned - earnedAtStart_;
 }
 
 void OfflineHour::Report(std::ostream& out) const {

@@ -29,8 +29,8 @@ bool AtLastLevel(const char* sheet) {
 }  // namespace
 
 SimulationLog::SimulationLog(std::ostream* csv) : csv_(csv) {
-  earnedAtLastMinute_ = ProductionReport::coinsEarned;
-  earnedAtStart_ = ProductionReport::coinsEarned;
+  earnedAtLastMinute_ = ProductionReport::Current().coinsEarned;
+  earnedAtStart_ = ProductionReport::Current().coinsEarned;
   levels_ = TotalLevels();
   for (int s = 0; s < kSheets; ++s) sheetLevels_[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
   modelled_ = ModelledIncome();
@@ -67,7 +67,7 @@ double SimulationLog::ModelledIncome() {
 }
 
 void SimulationLog::Observe(double seconds) {
-  lastMinute_.emplace_back(seconds, ProductionReport::coinsEarned);
+  lastMinute_.emplace_back(seconds, ProductionReport::Current().coinsEarned);
   while (lastMinute_.front().first < seconds - kMinute) lastMinute_.pop_front();
   if (const int levels = TotalLevels(); levels != levels_) {
     levels_ = levels;
@@ -119,11 +119,11 @@ double SimulationLog::SalesMinute(double seconds) const {
 }
 
 void SimulationLog::NoteOpening(double seconds, int lowestBefore) {
-  if (!opening_.firstSale && ProductionReport::coinsEarned > earnedAtStart_) opening_.firstSale = seconds;
+  if (!opening_.firstSale && ProductionReport::Current().coinsEarned > earnedAtStart_) opening_.firstSale = seconds;
   if (opening_.firstSale && !opening_.firstMinuteAt && seconds >= *opening_.firstSale + kMinute) {
     // Nothing was sold before the first sale: the minute counts it too.
     opening_.firstMinuteAt = seconds;
-    opening_.firstMinuteMeasured = (ProductionReport::coinsEarned - earnedAtStart_) / kMinute;
+    opening_.firstMinuteMeasured = (ProductionReport::Current().coinsEarned - earnedAtStart_) / kMinute;
   }
   if (lowestBefore == 1 && LowestStage() > 1) {
     opening_.leftAt = seconds;
@@ -136,8 +136,8 @@ void SimulationLog::Minute(long seconds) {
   Row row;
   row.seconds = seconds;
   row.coins = GameData::GameCoin();
-  row.incomePerSecond = (ProductionReport::coinsEarned - earnedAtLastMinute_) / kMinute;
-  earnedAtLastMinute_ = ProductionReport::coinsEarned;
+  row.incomePerSecond = (ProductionReport::Current().coinsEarned - earnedAtLastMinute_) / kMinute;
+  earnedAtLastMinute_ = ProductionReport::Current().coinsEarned;
   for (int s = 0; s < kSheets; ++s) row.levels[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
   for (int a = 0; a < kAreas; ++a) row.stages[static_cast<std::size_t>(a)] = AreaStage(a);
   row.slowest = ChainModel::Compute(ChainInputs::FromGameValue()).slowest;

@@ -75,6 +75,7 @@ Engine::~Engine() {
   backups_.reset();
   if (store_) store_->Save();
   store_.reset();
+  run_.Clear();  // after the world: nothing of the scenes is left to count
   if (options_.logToFile) Log::CloseFile();
   if (g_engine == this) g_engine = nullptr;
 }

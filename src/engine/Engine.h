@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/RunState.h"
 #include "engine/store/SaveBackups.h"
 
 namespace cacao {
@@ -56,6 +57,9 @@ class Engine {
   // The copy the save was restored from at this start because the save itself could not be
   // read (the damaged file is kept aside); nothing on an ordinary start.
   const std::optional<SaveBackups::Backup>& restoredFromBackup() const { return restoredFrom_; }
+  // What the game keeps for this run only (its counters, boost times, report entries): empty
+  // at the start, gone with the engine after its world, so a new engine is a new game's run.
+  RunState& run() { return run_; }
 
   // One whole frame of `realDeltaSeconds` (1/60 s in headless runs and tests), in this
   // order: input (taps on the interface first), fixed steps, Update, due delayed calls and
@@ -94,6 +98,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::function<void(Engine&)> draw_;
   bool inBackground_ = false;
+  RunState run_;
 };
 
 }  // namespace cacao

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+
 namespace cacao {
 namespace {
 struct Entry {
@@ -9,10 +11,12 @@ struct Entry {
   GameReport::Provider provider;
   bool brief;
 };
-std::vector<Entry>& Providers() {
-  static std::vector<Entry> providers;
-  return providers;
-}
+struct Entries {
+  std::vector<Entry> all;
+};
+// The running engine's: the entries a scene added go with its engine, even when its world
+// ends without callbacks and nobody removes them.
+std::vector<Entry>& Providers() { return Engine::Current().run().Get<Entries>().all; }
 }  // namespace
 
 void GameReport::AddProvider(std::string name, Provider provider, bool brief) {

@@ -8,7 +8,7 @@ namespace cacao {
 
 // The figures a headless run prints: each subsystem that has something to tell (coins,
 // sales, items made, levels) adds a provider; the runner collects them for its progress
-// line and closing summary.
+// line and closing summary. The providers belong to the running engine.
 class GameReport {
  public:
   using Figures = std::vector<std::pair<std::string, std::string>>;

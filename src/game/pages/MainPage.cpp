@@ -213,19 +213,19 @@ void MainPage::LateUpdate() {
 
 void MainPage::Update() {
   const float doubleLeft = GameData::DoubleEarningsTime();
-  ShowOffer(forkliftSpeedBtn, GameData::isForkliftSpeed, GameData::DoubleForkliftTime > 0.0f);
-  ShowOffer(truckSpeedBtn, GameData::isTruckSpeed, GameData::DoubleTruckTime > 0.0f);
-  ShowOffer(workerSpeedBtn, GameData::isWorkSpeed, GameData::DoubleWorkTime > 0.0f);
+  ShowOffer(forkliftSpeedBtn, GameData::isForkliftSpeed(), GameData::DoubleForkliftTime() > 0.0f);
+  ShowOffer(truckSpeedBtn, GameData::isTruckSpeed(), GameData::DoubleTruckTime() > 0.0f);
+  ShowOffer(workerSpeedBtn, GameData::isWorkSpeed(), GameData::DoubleWorkTime() > 0.0f);
   // Double earnings follow their offer like the boosts: without it the button stood always,
   // and two hours of doubled sales were a few taps away at any moment.
-  ShowOffer(doubleBtn, GameData::isDoubleEarnings, doubleLeft > 0.0f);
-  ShowIf(forkliftSpeedBox, GameData::DoubleForkliftTime > 0.0f);
-  ShowIf(truckSpeedBox, GameData::DoubleTruckTime > 0.0f);
-  ShowIf(workerSpeedBox, GameData::DoubleWorkTime > 0.0f);
+  ShowOffer(doubleBtn, GameData::isDoubleEarnings(), doubleLeft > 0.0f);
+  ShowIf(forkliftSpeedBox, GameData::DoubleForkliftTime() > 0.0f);
+  ShowIf(truckSpeedBox, GameData::DoubleTruckTime() > 0.0f);
+  ShowIf(workerSpeedBox, GameData::DoubleWorkTime() > 0.0f);
   ShowIf(doubleBox, doubleLeft > 0.0f);
-  ShowTimeLeft(forkliftSpeedText, GameData::DoubleForkliftTime);
-  ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime);
-  ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime);
+  ShowTimeLeft(forkliftSpeedText, GameData::DoubleForkliftTime());
+  ShowTimeLeft(truckSpeedText, GameData::DoubleTruckTime());
+  ShowTimeLeft(workerSpeedText, GameData::DoubleWorkTime());
   ShowTimeLeft(doubleText, doubleLeft);
   ShowFreeCoinOffer();
   // The tutorial never comes back once over: the save is asked only until the row shows.

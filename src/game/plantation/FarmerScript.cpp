@@ -267,7 +267,7 @@ void FarmerScript::ChangeAnimState() {
 }
 
 void FarmerScript::Update() {
-  WorldEffect::Show(par_1, GameData::DoubleWorkTime > 0.0f);
+  WorldEffect::Show(par_1, GameData::DoubleWorkTime() > 0.0f);
   if (isWaitTree) {
     FindTarget();
     return;
@@ -289,7 +289,7 @@ void FarmerScript::HandOver() {
   isHaveCocoa = false;
   std::erase_if(point->waitFarmerList, [this](const Ref<FarmerScript>& f) { return f.get() == this; });
   point->FarmerBack();
-  ++PlantationReport::handOvers;
+  ++PlantationReport::Current().handOvers;
   if (ForkliftScript* forklift = point->forklift.get()) forklift->GetCocoa();
   if (Animator* animator = anim.get()) animator->SetTrigger("DownAcitve");
   Invoke("FindTarget", 1.0f);
@@ -302,7 +302,7 @@ void FarmerScript::Picking() {
   if (pickCdImg) pickCdImg->fillAmount = duration > 0.0f ? pickTime / duration : 1.0f;
   // While the tutorial runs, picks never complete.
   if (pickTime < duration || !GuideGate::TutorialOver()) return;
-  ++PlantationReport::picks;
+  ++PlantationReport::Current().picks;
   HidePickBadge();
   pickTime = 0.0f;
   WorldEffect::Stop(par);

@@ -227,7 +227,7 @@ void ForkliftScript::UnloadGoods() {
     self->tweens_1 = Tween();
     self->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     self->unloadings_ += 1;
-    ++PlantationReport::deliveries;
+    ++PlantationReport::Current().deliveries;
     if (FactoryWaitScript* dock = Dock()) dock->Down();
     self->DownCocoa();
   });
@@ -274,7 +274,7 @@ void ForkliftScript::EndFactory() {
 void ForkliftScript::FixedUpdate() {
   float scale = 1.0f;
   bool fast = false;
-  if (GameData::DoubleForkliftTime > 0.0f) {
+  if (GameData::DoubleForkliftTime() > 0.0f) {
     // The tap speed-up waits while the boost runs.
     fast = true;
     scale = GameValue::ForkliftSpeedRatio;

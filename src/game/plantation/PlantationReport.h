@@ -3,14 +3,16 @@
 namespace cacao {
 
 // The plantation's running figures for the headless report: loads picked, loads handed
-// to forklifts and forklift loads delivered to the dock. Counted for the life of the process.
+// to forklifts and forklift loads delivered to the dock. One set per engine, counted from its
+// start: a new game counts only its own play.
 struct PlantationReport {
-  static inline long picks = 0;
-  static inline long handOvers = 0;
-  static inline long deliveries = 0;
+  long picks = 0;
+  long handOvers = 0;
+  long deliveries = 0;
 
+  // The running engine's figures.
+  static PlantationReport& Current();
   static void Register();
-  static void Reset();
 };
 
 }  // namespace cacao

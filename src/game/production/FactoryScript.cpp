@@ -100,7 +100,7 @@ void FactoryScript::Start() {
     if (self) self->OnClicked(tapped);
   });
   FillPaths();
-  FactoryLinePace::firstUnitSeconds = FirstUnitSeconds();
+  FactoryLinePace::SetFirstUnitSeconds(FirstUnitSeconds());
   initLine();
   RegisterReactions();
   ProductionReport::Register();
@@ -130,7 +130,7 @@ void FactoryScript::OnDestroy() {
   AreaSpots::Clear(AreaSpot::Factory, target.get());
   if (IsInstance()) {
     ProductionReport::Unregister();
-    FactoryLinePace::firstUnitSeconds = 0.0f;
+    FactoryLinePace::SetFirstUnitSeconds(0.0f);
   }
 }
 
@@ -286,7 +286,7 @@ void FactoryScript::AddBoxHeapCount(int n) {
   if (boxesLanding_ > 0) --boxesLanding_;
   GameData::SetHeapCapacityAndLineUnits(n, boxHeapCapacity_[n - 1], unitsInLine());
   DrawPlate(n);
-  ++ProductionReport::boxesLanded;
+  ++ProductionReport::Current().boxesLanded;
   const MessageData data(boxHeapCapacity_[n - 1]);
   MessageCenter::Instance().Send(kGetGoods[n - 1], data);
 }

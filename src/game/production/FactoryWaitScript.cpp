@@ -85,7 +85,7 @@ void FactoryWaitScript::Down() {
 
 Coroutine FactoryWaitScript::Unloading() {
   unloading_ = true;
-  ++ProductionReport::unloadings;
+  ++ProductionReport::Current().unloadings;
   StartCoroutine(Production());
   co_await WaitForSeconds{kUnloadTime};
   std::vector<Ref<DockForklift>>& lane = TurnLane();

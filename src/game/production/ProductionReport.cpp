@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "game/core/GameReport.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/TruckParents.h"
@@ -24,21 +25,24 @@ std::string Heaps() {
 
 void Brief(GameReport::Figures& figures) {
   figures.emplace_back("heaps", Heaps());
-  figures.emplace_back("sales", std::to_string(ProductionReport::sales));
+  figures.emplace_back("sales", std::to_string(ProductionReport::Current().sales));
 }
 
 void Full(GameReport::Figures& figures) {
+  const ProductionReport& report = ProductionReport::Current();
   const TruckParents* trucks = TruckParents::Instance.get();
-  figures.emplace_back("unloadings", std::to_string(ProductionReport::unloadings));
-  figures.emplace_back("boxes on heaps", std::to_string(ProductionReport::boxesLanded));
+  figures.emplace_back("unloadings", std::to_string(report.unloadings));
+  figures.emplace_back("boxes on heaps", std::to_string(report.boxesLanded));
   figures.emplace_back("trucks", std::to_string(trucks ? trucks->TruckCount() : 0));
-  figures.emplace_back("truck loads", std::to_string(ProductionReport::loads));
-  figures.emplace_back("goods loaded", FloatText::Plain(ProductionReport::goodsLoaded, 9));
-  figures.emplace_back("goods sold", FloatText::Plain(ProductionReport::goodsSold, 9));
-  figures.emplace_back("coins from sales", NumUtil::NumToString(ProductionReport::coinsEarned));
+  figures.emplace_back("truck loads", std::to_string(report.loads));
+  figures.emplace_back("goods loaded", FloatText::Plain(report.goodsLoaded, 9));
+  figures.emplace_back("goods sold", FloatText::Plain(report.goodsSold, 9));
+  figures.emplace_back("coins from sales", NumUtil::NumToString(report.coinsEarned));
 }
 
 }  // namespace
+
+ProductionReport& ProductionReport::Current() { return Engine::Current().run().Get<ProductionReport>(); }
 
 void ProductionReport::Register() {
   GameReport::AddProvider("production.brief", Brief, true);
@@ -48,11 +52,6 @@ void ProductionReport::Register() {
 void ProductionReport::Unregister() {
   GameReport::RemoveProvider("production.brief");
   GameReport::RemoveProvider("production.full");
-}
-
-void ProductionReport::Reset() {
-  unloadings = boxesLanded = loads = sales = 0;
-  goodsLoaded = goodsSold = coinsEarned = 0.0;
 }
 
 }  // namespace cacao

@@ -4,19 +4,20 @@ namespace cacao {
 
 // The production chain's running figures for the headless report: unloadings started,
 // boxes put on heaps, loads taken by trucks, sales at the toll, goods sold and coins
-// earned. Counted for the life of the process.
+// earned. One set per engine, counted from its start: a new game counts only its own play.
 struct ProductionReport {
-  static inline long unloadings = 0;
-  static inline long boxesLanded = 0;
-  static inline long loads = 0;
-  static inline long sales = 0;
-  static inline double goodsLoaded = 0.0;
-  static inline double goodsSold = 0.0;
-  static inline double coinsEarned = 0.0;
+  long unloadings = 0;
+  long boxesLanded = 0;
+  long loads = 0;
+  long sales = 0;
+  double goodsLoaded = 0.0;
+  double goodsSold = 0.0;
+  double coinsEarned = 0.0;
 
+  // The running engine's figures.
+  static ProductionReport& Current();
   static void Register();
   static void Unregister();
-  static void Reset();
 };
 
 }  // namespace cacao

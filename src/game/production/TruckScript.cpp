@@ -124,7 +124,7 @@ void TruckScript::ShowSpeedEffect(bool shown) {
 // The boost outranks a tap: the tap's time only runs down once the boost has ended.
 void TruckScript::ControlSpeed(float dt) {
   float scale = 1.0f;
-  if (GameData::DoubleTruckTime > 0.0f) {
+  if (GameData::DoubleTruckTime() > 0.0f) {
     ShowSpeedEffect(true);
     scale = GameValue::TruckSpeeRatio;
   } else if (addSpeedTime > 0.0f) {
@@ -215,8 +215,9 @@ Coroutine TruckScript::Loading(float v) {
     factory->SetBoxHeapCapacity(n, factory->BoxHeapCapacity(n) - v);
   }
   cargo_ = v;
-  ++ProductionReport::loads;
-  ProductionReport::goodsLoaded += v;
+  ProductionReport& report = ProductionReport::Current();
+  ++report.loads;
+  report.goodsLoaded += v;
   co_await WaitForSeconds{kLoadTime};
   status_ = TruckStatus::Loaded;
   if (TruckWaitScript* yard = Yard()) yard->TruckOut(n - 1);
@@ -309,9 +310,10 @@ void TruckScript::CalCashAndEffect(float v) {
   // The meter applies the ratio of the moment it is read: a boost shows in it at once.
   IncomeMeter::Instance().RecordSale(earned);
   cargo_ = 0.0f;
-  ++ProductionReport::sales;
-  ProductionReport::goodsSold += v;
-  ProductionReport::coinsEarned += coins;
+  ProductionReport& report = ProductionReport::Current();
+  ++report.sales;
+  report.goodsSold += v;
+  report.coinsEarned += coins;
 }
 
 // ---- taps --------------------------------------------------------------------------------------

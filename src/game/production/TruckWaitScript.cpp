@@ -33,7 +33,7 @@ void TruckWaitScript::Start() {
   MeasureBays();
 }
 
-void TruckWaitScript::OnDestroy() { TruckBayPace::wayIntoBay = {}; }
+void TruckWaitScript::OnDestroy() { TruckBayPace::ForgetWays(); }
 
 // From the head of the queue (slot 0) along the bay's way in and back into the bay.
 void TruckWaitScript::MeasureBays() const {
@@ -43,7 +43,7 @@ void TruckWaitScript::MeasureBays() const {
     const std::vector<glm::vec3>& toBay = EnterFacPath(b);
     const glm::vec3 bayGate = toBay.empty() ? head : toBay.back();
     const float way = PathGroup::WayLength(head, toBay) + PathGroup::WayLength(bayGate, EnterPath(b));
-    TruckBayPace::wayIntoBay[static_cast<std::size_t>(b - 1)] = EnterPath(b).empty() ? 0.0f : way;
+    TruckBayPace::SetWayIntoBay(static_cast<std::size_t>(b - 1), EnterPath(b).empty() ? 0.0f : way);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -11,12 +12,19 @@
 
 namespace cacao {
 
+struct CacheCheck::Counts {
+  std::int64_t checks = 0;
+  std::int64_t differences = 0;
+};
+
+CacheCheck::Counts& CacheCheck::Counted() { return Engine::Current().run().Get<Counts>(); }
+std::int64_t CacheCheck::checks() { return Counted().checks; }
+std::int64_t CacheCheck::differences() { return Counted().differences; }
+
 void CacheCheck::StartEvery(int frames) {
   GameObject* holder = World::Current().Create("CacheCheck");
   World::Current().DontDestroyOnLoad(holder);
   holder->AddComponent<CacheCheck>()->every_ = std::max(frames, 1);
-  checks_ = 0;
-  differences_ = 0;
 }
 
 std::vector<CacheDifference> CacheCheck::Run() {
@@ -33,9 +41,10 @@ std::vector<CacheDifference> CacheCheck::Run() {
 void CacheCheck::LateUpdate() {
   if (++frame_ < every_) return;
   frame_ = 0;
-  ++checks_;
+  Counts& counted = Counted();
+  ++counted.checks;
   for (const CacheDifference& d : Run()) {
-    ++differences_;
+    ++counted.differences;
     Log::Error("cache check at frame ", Time::frameCount(), ": ", d.value, " is cached as ", d.cached,
                " but the save and the tables give ", d.recomputed);
   }

@@ -20,16 +20,16 @@ class CacheCheck : public Component {
   static void StartEvery(int frames);
   // Every difference of the moment (none outside the game scene).
   static std::vector<CacheDifference> Run();
-  // Checks made and differences found since the start of the run.
-  static std::int64_t checks() { return checks_; }
-  static std::int64_t differences() { return differences_; }
+  // Checks made and differences found since the start of the run (the running engine's).
+  static std::int64_t checks();
+  static std::int64_t differences();
 
  protected:
   void LateUpdate() override;
 
  private:
-  static inline std::int64_t checks_ = 0;
-  static inline std::int64_t differences_ = 0;
+  struct Counts;
+  static Counts& Counted();
   int every_ = 1;
   int frame_ = 0;
 };

@@ -143,7 +143,7 @@ ChainConstants ChainConstants::FromTables() {
 }
 
 float ChainModel::FactoryLineRate(float capacityOfForklift, std::int32_t lineCount) {
-  return FactoryLineRate(capacityOfForklift, lineCount, FactoryLinePace::firstUnitSeconds);
+  return FactoryLineRate(capacityOfForklift, lineCount, FactoryLinePace::FirstUnitSeconds());
 }
 
 float ChainModel::FactoryLineRate(float capacityOfForklift, std::int32_t lineCount, float firstUnitSeconds) {
@@ -170,7 +170,7 @@ float ChainModel::BaysRate(const ChainInputs& in, float basicMoveSpeedTruck) {
   const float speed = basicMoveSpeedTruck * (in.TruckSpeed + 1.0f);
   float rate = 0.0f;
   for (int bay = 0; bay < std::clamp(in.LineCount, 1, 3); ++bay) {
-    const float way = B::wayIntoBay[static_cast<std::size_t>(bay)];
+    const float way = B::WayIntoBay(static_cast<std::size_t>(bay));
     if (!(way > 0.0f) || !(speed > 0.0f)) return std::numeric_limits<float>::infinity();
     rate += in.TruckLoad(bay) / (way / speed + B::kOpenToLoad + B::kLoadTime);
   }

@@ -71,7 +71,7 @@ class ChainModel {
   // Goods per second the factory line turns out with `lineCount` lines while cocoa keeps
   // coming: its fixed pace (with one line the packers'), or the dock's, which lets an
   // unloading in only once the last one's first chocolates are carried off
-  // (FactoryLinePace::firstUnitSeconds, measured by the factory on its paths) and fewer than
+  // (FactoryLinePace::FirstUnitSeconds, measured by the factory on its paths) and fewer than
   // an unloading's chocolates wait for the packers; whatever the forklifts bring beyond it
   // waits at the dock.
   static float FactoryLineRate(float capacityOfForklift, std::int32_t lineCount);

@@ -20,11 +20,12 @@ struct FactoryLinePace {
   static constexpr float kDockDelay = 0.7f;
 
   // Seconds from an unloading's start to its first chocolate unit (the dock's delay, the
-  // cocoa's, fruit's and roasted fruit's ways, the chocolate's wait), as the factory's paths
-  // make it; 0 while no factory has measured its paths. The dock lets the next unloading in
-  // only when the previous one's first chocolates have gone, so when this is longer than the
-  // line needs for one unloading, it sets the line's pace.
-  static inline float firstUnitSeconds = 0.0f;
+  // cocoa's, fruit's and roasted fruit's ways, the chocolate's wait), as the running engine's
+  // factory measured it on its paths; 0 while no factory has (with no engine, none has). The
+  // dock lets the next unloading in only when the previous one's first chocolates have gone, so
+  // when this is longer than the line needs for one unloading, it sets the line's pace.
+  static float FirstUnitSeconds();
+  static void SetFirstUnitSeconds(float seconds);
 };
 
 }  // namespace cacao

@@ -23,6 +23,27 @@ std::string FreeKey(std::string_view area) { return std::string(StoreKeys::FreeU
 
 SettingsStore& GameData::Store() { return Engine::Current().store(); }
 
+struct GameData::InMemory {
+  bool isTruckSpeed = false;
+  float DoubleTruckTime = 0.0f;
+  bool isForkliftSpeed = false;
+  float DoubleForkliftTime = 0.0f;
+  bool isWorkSpeed = false;
+  float DoubleWorkTime = 0.0f;
+  bool isDoubleEarnings = false;
+  bool toldLargestAmount = false;
+};
+
+GameData::InMemory& GameData::Memory() { return Engine::Current().run().Get<InMemory>(); }
+
+bool& GameData::isTruckSpeed() { return Memory().isTruckSpeed; }
+float& GameData::DoubleTruckTime() { return Memory().DoubleTruckTime; }
+bool& GameData::isForkliftSpeed() { return Memory().isForkliftSpeed; }
+float& GameData::DoubleForkliftTime() { return Memory().DoubleForkliftTime; }
+bool& GameData::isWorkSpeed() { return Memory().isWorkSpeed; }
+float& GameData::DoubleWorkTime() { return Memory().DoubleWorkTime; }
+bool& GameData::isDoubleEarnings() { return Memory().isDoubleEarnings; }
+
 // Every change is saved at once. The player hears once when saving starts to fail (a full
 // disk) and once when it works again; in between the values live on in memory and every
 // save retries them.
@@ -34,12 +55,11 @@ void GameData::SaveNow() {
   if (saved && wasFailing) TipHook::Show(TipIds::tip_save_works);
 }
 
-namespace {
 // Wealth past what a float holds stays at the largest float (said once a run): infinite coins
 // would break every price comparison and every figure on screen.
-float Saturated(std::string_view key, float value) {
-  static bool told = false;
+float GameData::Saturated(std::string_view key, float value) {
   if (!(value > std::numeric_limits<float>::max())) return value;
+  bool& told = Memory().toldLargestAmount;
   if (!told) {
     told = true;
     Log::Warning("the ", key, " reached the largest amount the game holds; it stays at ",
@@ -47,7 +67,6 @@ float Saturated(std::string_view key, float value) {
   }
   return std::numeric_limits<float>::max();
 }
-}  // namespace
 
 float GameData::ReadAmount(std::string_view key, float defaultValue) {
   const float value = Store().GetFloat(key, defaultValue);

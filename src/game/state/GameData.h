@@ -9,7 +9,8 @@ class SettingsStore;
 // The player's saved progress over the engine's settings store: every get reads the store,
 // every set writes its key and saves at once. Properties are a getter named like the
 // property and a setter with "Set" in front (GameCoin() / SetGameCoin(v)). The boost times
-// and offer flags live in memory only, for the life of the process.
+// and offer flags live in memory only, for the run: the engine keeps them, a scene load does not
+// touch them, and a new engine starts them at false and 0.
 class GameData {
  public:
   // Coins. A stored amount that reads back as not a number, infinite or negative is worth
@@ -52,13 +53,14 @@ class GameData {
   static void CountDoubleEarningsTime(float value);
 
   // In memory only: speed-boost offers shown, seconds of boost left, double-earnings offer.
-  static inline bool isTruckSpeed = false;
-  static inline float DoubleTruckTime = 0.0f;
-  static inline bool isForkliftSpeed = false;
-  static inline float DoubleForkliftTime = 0.0f;
-  static inline bool isWorkSpeed = false;
-  static inline float DoubleWorkTime = 0.0f;
-  static inline bool isDoubleEarnings = false;
+  // Each is the running engine's, read and written in place.
+  static bool& isTruckSpeed();
+  static float& DoubleTruckTime();
+  static bool& isForkliftSpeed();
+  static float& DoubleForkliftTime();
+  static bool& isWorkSpeed();
+  static float& DoubleWorkTime();
+  static bool& isDoubleEarnings();
 
   // The running engine's store.
   static SettingsStore& Store();
@@ -67,7 +69,10 @@ class GameData {
   static void SaveNow();
 
  private:
+  struct InMemory;
+  static InMemory& Memory();
   static float ReadAmount(std::string_view key, float defaultValue);
+  static float Saturated(std::string_view key, float value);
 };
 
 }  // namespace cacao

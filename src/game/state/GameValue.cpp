@@ -83,9 +83,9 @@ float Ratio(float timeLeft) { return timeLeft > 0.0f ? 2.0f : 1.0f; }
 }  // namespace
 
 void GameValue::LoadValue() {
-  TruckSpeeRatio = Ratio(GameData::DoubleTruckTime);
-  ForkliftSpeedRatio = Ratio(GameData::DoubleForkliftTime);
-  WorkSpeeRatio = Ratio(GameData::DoubleWorkTime);
+  TruckSpeeRatio = Ratio(GameData::DoubleTruckTime());
+  ForkliftSpeedRatio = Ratio(GameData::DoubleForkliftTime());
+  WorkSpeeRatio = Ratio(GameData::DoubleWorkTime());
   EarningsRatio = Ratio(GameData::DoubleEarningsTime());
   for (std::string_view sheet : {"TreeRecovery", "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
                                  "CapacityOfForklift", "GoodsCapacity1"}) {

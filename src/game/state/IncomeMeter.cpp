@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "game/state/GameValue.h"
 
 namespace cacao {
 
-IncomeMeter& IncomeMeter::Instance() {
-  static IncomeMeter meter;
-  return meter;
-}
+IncomeMeter& IncomeMeter::Instance() { return Engine::Current().run().Get<IncomeMeter>(); }
 
 void IncomeMeter::RecordSale(float coins) {
   if (!(coins > 0.0f)) return;  // nothing sold, or a broken amount: no income

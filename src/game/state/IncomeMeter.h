@@ -14,6 +14,7 @@ class IncomeMeter {
  public:
   static constexpr int kWindowSeconds = 120;
 
+  // The running engine's meter: a new engine's reads nothing until its own first sale.
   static IncomeMeter& Instance();
 
   // The toll gate calls it on every sale, with the coins before the earnings ratio.

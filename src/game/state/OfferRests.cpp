@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/state/GameData.h"
@@ -21,27 +22,35 @@ const char* Key(OfferRests::Offer offer) { return kKeys[static_cast<std::size_t>
 
 }  // namespace
 
+OfferRests::Seconds& OfferRests::Lefts() {
+  struct Rests {
+    Seconds left{};
+  };
+  return Engine::Current().run().Get<Rests>().left;
+}
+
 void OfferRests::Load() {
-  for (std::size_t i = 0; i < left_.size(); ++i) {
+  Seconds& left = Lefts();
+  for (std::size_t i = 0; i < left.size(); ++i) {
     const float stored = GameData::Store().GetFloat(Key(static_cast<Offer>(i)), 0.0f);
     // Negative or not a number: damage, not a rest. A rest longer than a day is no rest a table
     // gives either.
     if (!(stored >= 0.0f && stored <= 86400.0f)) {
       Log::Warning("The save's ", kKeys[i], " is ", stored, ": read as no rest");
-      left_[i] = 0.0;
+      left[i] = 0.0;
       Store(static_cast<Offer>(i));
       continue;
     }
-    left_[i] = stored;
+    left[i] = stored;
   }
 }
 
 bool OfferRests::Kept(Offer offer) { return GameData::Store().HasKey(Key(offer)); }
 
-float OfferRests::Left(Offer offer) { return static_cast<float>(left_[static_cast<std::size_t>(offer)]); }
+float OfferRests::Left(Offer offer) { return static_cast<float>(Lefts()[static_cast<std::size_t>(offer)]); }
 
 void OfferRests::Rest(Offer offer, float seconds) {
-  left_[static_cast<std::size_t>(offer)] = seconds > 0.0f ? seconds : 0.0;
+  Lefts()[static_cast<std::size_t>(offer)] = seconds > 0.0f ? seconds : 0.0;
   Store(offer);
 }
 

@@ -28,11 +28,12 @@ class OfferRests {
   template <class Ended>
   static void CountDown(float seconds, Ended&& ended) {
     const double step = seconds;
-    for (std::size_t i = 0; i < left_.size(); ++i) {
-      if (left_[i] <= 0.0) continue;
-      left_[i] = left_[i] > step ? left_[i] - step : 0.0;
+    Seconds& left = Lefts();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      if (left[i] <= 0.0) continue;
+      left[i] = left[i] > step ? left[i] - step : 0.0;
       Store(static_cast<Offer>(i));
-      if (left_[i] <= 0.0) ended(static_cast<Offer>(i));
+      if (left[i] <= 0.0) ended(static_cast<Offer>(i));
     }
   }
 
@@ -42,11 +43,13 @@ class OfferRests {
   static void FreeUpgradeGiven(std::string_view area);
 
  private:
-  static void Store(Offer offer);
-  static int FreeUpgradeOf(std::string_view area);
   // In double precision: an hour's rest counted down in single-precision fixed steps drifts by
   // seconds.
-  static inline std::array<double, static_cast<std::size_t>(Offer::Count)> left_{};
+  using Seconds = std::array<double, static_cast<std::size_t>(Offer::Count)>;
+  // The running engine's rests, as the game scene's start loaded them from the save.
+  static Seconds& Lefts();
+  static void Store(Offer offer);
+  static int FreeUpgradeOf(std::string_view area);
 };
 
 }  // namespace cacao

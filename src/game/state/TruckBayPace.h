@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <cstddef>
 
 namespace cacao {
 
@@ -10,9 +10,12 @@ struct TruckBayPace {
   static constexpr float kOpenToLoad = 2.0f;  // the doors open before the loading starts
   static constexpr float kLoadTime = 2.0f;    // loading, after which the bay is free
 
-  // Units a truck drives from the queue's head into bay 1, 2 or 3, as the yard's paths make
-  // them; 0 while no yard has measured its paths (the bays then cap nothing).
-  static inline std::array<float, 3> wayIntoBay{};
+  // Units a truck drives from the queue's head into bay 1, 2 or 3 (`bay` 0 to 2), as the
+  // running engine's yard measured them on its paths; 0 while no yard has (with no engine, none
+  // has), and the bays then cap nothing.
+  static float WayIntoBay(std::size_t bay);
+  static void SetWayIntoBay(std::size_t bay, float way);
+  static void ForgetWays();  // the yard is gone
 };
 
 }  // namespace cacao

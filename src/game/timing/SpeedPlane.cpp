@@ -24,7 +24,7 @@ struct Boost {
   const char* description;
   const char* icon;
   const char* adsPos;
-  float* time;
+  float& (*time)();  // the running engine's seconds left
   void (TimeManager::*close)(float);
 };
 
@@ -92,7 +92,7 @@ void SpeedPlane::OnYesClicked() {
     }
     if (const Boost* boost = BoostOf(type)) {
       PluginManager::Instance()->Event_AdsPos(boost->adsPos);
-      *boost->time += kGrantSeconds;
+      boost->time() += kGrantSeconds;
     }
     UIManager::Instance().PopPanel();
   });

@@ -133,9 +133,9 @@ void TimeManager::FixedUpdate() {
     }
   }
   OfferRests::CountDown(dt, [this](OfferRests::Offer offer) { OfferRested(offer); });
-  CountDown(GameData::DoubleForkliftTime, GameValue::ForkliftSpeedRatio, dt);
-  CountDown(GameData::DoubleTruckTime, GameValue::TruckSpeeRatio, dt);
-  CountDown(GameData::DoubleWorkTime, GameValue::WorkSpeeRatio, dt);
+  CountDown(GameData::DoubleForkliftTime(), GameValue::ForkliftSpeedRatio, dt);
+  CountDown(GameData::DoubleTruckTime(), GameValue::TruckSpeeRatio, dt);
+  CountDown(GameData::DoubleWorkTime(), GameValue::WorkSpeeRatio, dt);
   const float earnings = GameData::DoubleEarningsTime();
   if (earnings <= 0.0f) {
     GameValue::EarningsRatio = 1.0f;
@@ -275,19 +275,19 @@ void TimeManager::StartEventTimer() {
 
 // An offer closed again rests from this closing (an earlier closing's rest is replaced).
 void TimeManager::CloseWorkSpeed(float time) {
-  GameData::isWorkSpeed = false;
+  GameData::isWorkSpeed() = false;
   OfferRests::Rest(OfferRests::Offer::WorkerSpeed, time);
 }
 void TimeManager::CloseForkliftSpeed(float time) {
-  GameData::isForkliftSpeed = false;
+  GameData::isForkliftSpeed() = false;
   OfferRests::Rest(OfferRests::Offer::ForkliftSpeed, time);
 }
 void TimeManager::CloseTruckSpeed(float time) {
-  GameData::isTruckSpeed = false;
+  GameData::isTruckSpeed() = false;
   OfferRests::Rest(OfferRests::Offer::TruckSpeed, time);
 }
 void TimeManager::CloseDoubleSpeed(float time) {
-  GameData::isDoubleEarnings = false;
+  GameData::isDoubleEarnings() = false;
   OfferRests::Rest(OfferRests::Offer::DoubleEarnings, time);
 }
 
@@ -301,10 +301,10 @@ void TimeManager::OfferRested(OfferRests::Offer offer) {
   }
 }
 
-void TimeManager::ShowWorkSpeed() { GameData::isWorkSpeed = true; }
-void TimeManager::ShowForkliftSpeed() { GameData::isForkliftSpeed = true; }
-void TimeManager::ShowTruckSpeed() { GameData::isTruckSpeed = true; }
-void TimeManager::ShowDoubleSpeed() { GameData::isDoubleEarnings = true; }
+void TimeManager::ShowWorkSpeed() { GameData::isWorkSpeed() = true; }
+void TimeManager::ShowForkliftSpeed() { GameData::isForkliftSpeed() = true; }
+void TimeManager::ShowTruckSpeed() { GameData::isTruckSpeed() = true; }
+void TimeManager::ShowDoubleSpeed() { GameData::isDoubleEarnings() = true; }
 
 // A scene without the car (a test's few objects) lets the cycle fire into nothing; it stays
 // disarmed, as it does while a car is out.

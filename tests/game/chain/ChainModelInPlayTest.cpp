@@ -37,10 +37,10 @@ TEST_P(FactoryLinePace, TheLineTurnsOutWhatTheModelSays) {
   constexpr int kWarmUp = 30, kMeasured = 60;
   for (int second = 0; second < kWarmUp + kMeasured; ++second) {
     if (second % 4 == 0) unload();
-    if (second == kWarmUp) landedAtStart = ProductionReport::boxesLanded;
+    if (second == kWarmUp) landedAtStart = ProductionReport::Current().boxesLanded;
     game.Seconds(1.0f);
   }
-  const float boxes = static_cast<float>(ProductionReport::boxesLanded - landedAtStart);
+  const float boxes = static_cast<float>(ProductionReport::Current().boxesLanded - landedAtStart);
   const float measured = boxes * GameValue::CapacityOfForklift / 6.0f / static_cast<float>(kMeasured);
   // Put on the line past the dock: the line's own pace, without the dock's hold.
   const float modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount, 0.0f);
@@ -75,10 +75,10 @@ TEST_P(ChainAtWork, SellsWhatTheModelSays) {
   const ChainThroughput modelled = ChainModel::Compute(ChainInputs::FromGameValue());
   EXPECT_EQ(modelled.slowest, chain.slowest) << chain.what;
   game.Seconds(120.0f);
-  const double coinsBefore = ProductionReport::coinsEarned;
+  const double coinsBefore = ProductionReport::Current().coinsEarned;
   constexpr float kMeasured = 400.0f;
   game.Seconds(kMeasured);
-  const double earned = (ProductionReport::coinsEarned - coinsBefore) / kMeasured;
+  const double earned = (ProductionReport::Current().coinsEarned - coinsBefore) / kMeasured;
   EXPECT_NEAR(earned, modelled.incomePerSecond, modelled.incomePerSecond * chain.tolerance) << chain.what;
 }
 
@@ -98,13 +98,13 @@ TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
   StartGame(game);
   const double start = Time::timeAsDouble();
   EXPECT_EQ(IncomeMeter::Instance().CoinsPerSecond(), 0.0f);
-  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 1; ++frame) game.Frames(1);
-  ASSERT_GE(ProductionReport::sales, 1);
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::Current().sales < 1; ++frame) game.Frames(1);
+  ASSERT_GE(ProductionReport::Current().sales, 1);
   game.Seconds(1.0f);
   const double played = Time::timeAsDouble() - start;
   ASSERT_LT(played, 120.0);
-  EXPECT_NEAR(IncomeMeter::Instance().CoinsPerSecond(), ProductionReport::coinsEarned / played,
-              ProductionReport::coinsEarned / played * 0.02);
+  EXPECT_NEAR(IncomeMeter::Instance().CoinsPerSecond(), ProductionReport::Current().coinsEarned / played,
+              ProductionReport::Current().coinsEarned / played * 0.02);
   ASSERT_TRUE(game.LoadScene(kGameScene));
   game.Frames(1);
   EXPECT_EQ(IncomeMeter::Instance().CoinsPerSecond(), 0.0f);

@@ -6,9 +6,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
-#include "game/plantation/PlantationReport.h"
-#include "game/production/ProductionReport.h"
-#include "game/state/GameData.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
@@ -19,17 +16,12 @@ class ChainScene : public ::testing::Test {
  protected:
   static constexpr int kGameScene = 1;
 
-  void SetUp() override {
-    Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
-  }
+  void SetUp() override { Resources::SetRoot(Resources::DefaultRoot()); }
 
   // Levels set on `game`'s save before this count from the scene's start.
   void StartGame(TestGame& game) {
     game.engine().store().SetInt("GuideCount", -1);
     game.engine().store().Save();
-    ProductionReport::Reset();
-    PlantationReport::Reset();
     ASSERT_TRUE(game.LoadScene(kGameScene));
     game.Frames(1);  // the world sets itself up on its first frame
   }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "game/core/GameReport.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
@@ -31,6 +34,13 @@ namespace {
 
 class ChainTest : public test::ChainScene {
  protected:
+  // The headless report's figures by name, as a run prints them.
+  static std::map<std::string, std::string> Report() {
+    std::map<std::string, std::string> figures;
+    for (const auto& [name, value] : GameReport::Collect(false)) figures[name] = value;
+    return figures;
+  }
+
   // Every sheet at its top level and every area at its last stage, but the first, small
   // forklift loads: the top farmers fill them at once, so the forklifts, not the farmers, meet
   // the line whatever the balance of the top levels.
@@ -51,14 +61,14 @@ class ChainTest : public test::ChainScene {
   // Goods on the heaps, in the trucks and sold must add up to what the factory put down.
   static void ExpectGoodsAddUp(test::TestGame& game, float startOnHeaps) {
     FactoryScript& factory = *FactoryScript::Instance;
-    const double landed = ProductionReport::boxesLanded * (GameValue::CapacityOfForklift / 6.0);
+    const double landed = ProductionReport::Current().boxesLanded * (GameValue::CapacityOfForklift / 6.0);
     double onHeaps = 0.0, inTrucks = 0.0;
     for (int n = 1; n <= 3; ++n) onHeaps += factory.BoxHeapCapacity(n);
     for (TruckScript* truck : All<TruckScript>(game)) inTrucks += truck->cargo();
     // Single floats: a millionth of the goods that went through, at least a thousandth.
     const double tolerance = std::max(1e-3, 1e-6 * (startOnHeaps + landed));
-    EXPECT_NEAR(startOnHeaps + landed, onHeaps + inTrucks + ProductionReport::goodsSold, tolerance)
-        << "heaps " << onHeaps << ", trucks " << inTrucks << ", sold " << ProductionReport::goodsSold;
+    EXPECT_NEAR(startOnHeaps + landed, onHeaps + inTrucks + ProductionReport::Current().goodsSold, tolerance)
+        << "heaps " << onHeaps << ", trucks " << inTrucks << ", sold " << ProductionReport::Current().goodsSold;
   }
 };
 
@@ -72,7 +82,7 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   ForkliftScript& forklift = *All<ForkliftScript>(game).front();
 
   bool treePicked = false, farmerSubmitted = false;
-  for (int frame = 0; frame < 60 * 150 && ProductionReport::sales < 1; ++frame) {
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::Current().sales < 1; ++frame) {
     game.Frames(1);
     for (TreeScript* tree : All<TreeScript>(game)) treePicked = treePicked || tree->treeState != TreeState::complete;
     farmerSubmitted = farmerSubmitted || forklift.curCapacity > 0.0f;
@@ -80,18 +90,18 @@ TEST_F(ChainTest, ALoadOfCocoaTravelsFromTreeToCoins) {
   EXPECT_TRUE(treePicked);
   EXPECT_TRUE(farmerSubmitted);
   EXPECT_GE(forklift.unloadings(), 1);
-  EXPECT_EQ(ProductionReport::unloadings, forklift.unloadings());
+  EXPECT_EQ(ProductionReport::Current().unloadings, forklift.unloadings());
   // Every delivery carried two hand-overs, every hand-over one finished pick.
-  EXPECT_EQ(PlantationReport::deliveries, forklift.unloadings());
-  EXPECT_GE(PlantationReport::handOvers, 2 * PlantationReport::deliveries);
-  EXPECT_LE(PlantationReport::handOvers, 2 * PlantationReport::deliveries + 2);
-  EXPECT_GE(PlantationReport::picks, PlantationReport::handOvers);
-  EXPECT_GT(ProductionReport::boxesLanded, 0);
-  EXPECT_GE(ProductionReport::sales, 1);
+  EXPECT_EQ(PlantationReport::Current().deliveries, forklift.unloadings());
+  EXPECT_GE(PlantationReport::Current().handOvers, 2 * PlantationReport::Current().deliveries);
+  EXPECT_LE(PlantationReport::Current().handOvers, 2 * PlantationReport::Current().deliveries + 2);
+  EXPECT_GE(PlantationReport::Current().picks, PlantationReport::Current().handOvers);
+  EXPECT_GT(ProductionReport::Current().boxesLanded, 0);
+  EXPECT_GE(ProductionReport::Current().sales, 1);
   EXPECT_GT(GameData::GameCoin(), coinsAtStart);
-  EXPECT_NEAR(GameData::GameCoin() - coinsAtStart, ProductionReport::coinsEarned, 1e-2);
+  EXPECT_NEAR(GameData::GameCoin() - coinsAtStart, ProductionReport::Current().coinsEarned, 1e-2);
   // Two farmer loads per unloading: each forklift load is CapacityOfForklift goods.
-  EXPECT_LE(ProductionReport::boxesLanded, 6 * ProductionReport::unloadings);
+  EXPECT_LE(ProductionReport::Current().boxesLanded, 6 * ProductionReport::Current().unloadings);
   ExpectGoodsAddUp(game, 0.0f);
 }
 
@@ -111,11 +121,38 @@ TEST_F(ChainTest, TheSameSaveAndSeedPlayTheSameGame) {
   EXPECT_EQ(hashes[0], hashes[1]);
 }
 
+// Two games one after the other in one process, each from a fresh save with the same seed: the
+// second one's report starts from nothing, with no entry, count or measured way of the first
+// left over, and after the same play it reads what the first one read, not the sum of both.
+TEST_F(ChainTest, EachGameInAProcessCountsOnlyItsOwnPlay) {
+  const char* const kCounts[] = {"sales",      "picked",      "unloadings",        "boxes on heaps",
+                                 "truck loads", "goods sold", "loads handed over", "forklift loads delivered"};
+  std::map<std::string, std::string> played[2];
+  for (int run = 0; run < 2; ++run) {
+    test::TestGame game(3);
+    EXPECT_EQ(Report(), (std::map<std::string, std::string>{})) << "game " << run + 1 << " before its scene";
+    EXPECT_EQ(ChainModel::FactoryLineRate(24.0f, 3), ChainModel::FactoryLineRate(24.0f, 3, 0.0f))
+        << "game " << run + 1 << " is paced by a factory it has not built";
+    EXPECT_TRUE(std::isinf(ChainModel::BaysRate(ChainInputs::FromGameValue(), 1.0f)))
+        << "game " << run + 1 << " is paced by a truck yard it has not built";
+    StartGame(game);
+    const std::map<std::string, std::string> start = Report();
+    for (const char* count : kCounts) {
+      ASSERT_EQ(start.count(count), 1u) << count;
+      EXPECT_EQ(start.at(count), "0") << count << " at the start of game " << run + 1;
+    }
+    game.Seconds(150.0f);
+    played[run] = Report();
+    EXPECT_NE(played[run].at("sales"), "0") << "game " << run + 1 << " sold nothing: there was nothing to count";
+  }
+  EXPECT_EQ(played[1], played[0]);
+}
+
 TEST_F(ChainTest, ARestartOnTheSameSaveKeepsCoinsAndHeaps) {
   test::TestGame game(5);
   StartGame(game);
-  for (int frame = 0; frame < 60 * 150 && ProductionReport::boxesLanded < 8; ++frame) game.Frames(1);
-  ASSERT_GT(ProductionReport::boxesLanded, 0);
+  for (int frame = 0; frame < 60 * 150 && ProductionReport::Current().boxesLanded < 8; ++frame) game.Frames(1);
+  ASSERT_GT(ProductionReport::Current().boxesLanded, 0);
   const float coins = GameData::GameCoin();
   float heaps[3];
   for (int n = 1; n <= 3; ++n) heaps[n - 1] = FactoryScript::Instance->BoxHeapCapacity(n);
@@ -190,7 +227,7 @@ TEST_F(ChainTest, EveryTreeHasOneFarmerAndRipensOnlyAfterItsRecovery) {
   EXPECT_EQ(earlyRefills, 0) << firstEarly;
   // The plantation was busy: trees went round their cycle many times.
   EXPECT_GT(refills, 50);
-  EXPECT_GT(PlantationReport::handOvers, 100);
+  EXPECT_GT(PlantationReport::Current().handOvers, 100);
 }
 
 // The top forklifts bring far more cocoa than the factory line's fixed pace turns into
@@ -208,11 +245,11 @@ TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
     game.Frames(1);
     mostWaiting = std::max(mostWaiting, FactoryScript::Instance->unitsWaiting());
     framesHeld += FactoryWaitScript::Instance->holdingForFactory() ? 1 : 0;
-    if (frame == 60 * 60) unloadingsAtOneMinute = ProductionReport::unloadings;
+    if (frame == 60 * 60) unloadingsAtOneMinute = ProductionReport::Current().unloadings;
   }
   // The chain model reckons the line's pace with the dock's hold: what the upgrade rows, the
   // simulator and the offline page read is what the held dock really lets through.
-  const double measured = static_cast<double>(ProductionReport::unloadings - unloadingsAtOneMinute) / 90.0;
+  const double measured = static_cast<double>(ProductionReport::Current().unloadings - unloadingsAtOneMinute) / 90.0;
   const double modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount) /
                           static_cast<double>(GameValue::CapacityOfForklift);
   EXPECT_NEAR(measured, modelled, 0.06 * modelled) << "unloadings per second, held dock against the model";
@@ -221,7 +258,7 @@ TEST_F(ChainTest, TheDockHoldsForkliftsWhileOneUnloadingWaitsInTheFactory) {
   EXPECT_GE(mostWaiting, FactoryLinePace::kUnitsPerUnloading) << "the factory was never full: no fault to mend here";
   EXPECT_GT(framesHeld, 0);
   // Held forklifts still unload in their turn, and nothing is lost on the way.
-  EXPECT_GE(ProductionReport::unloadings, 9);  // about one every 12.5 s at the held dock's pace
+  EXPECT_GE(ProductionReport::Current().unloadings, 9);  // about one every 12.5 s at the held dock's pace
   ExpectGoodsAddUp(game, 0.0f);
 }
 
@@ -244,13 +281,13 @@ TEST_F(ChainTest, WithOneLineTheChocolatesWaitingForPackingStayBounded) {
   for (int frame = 0; frame < 60 * 60 * kMinutes; ++frame) {
     game.Frames(1);
     mostChocolates = std::max(mostChocolates, factory.chocolatesWaiting());
-    if (frame == 60 * 60 * 2) unloadingsAtTwoMinutes = ProductionReport::unloadings;
+    if (frame == 60 * 60 * 2) unloadingsAtTwoMinutes = ProductionReport::Current().unloadings;
   }
   // Let in below one unloading's packs, with at most one more unloading's on their way.
   EXPECT_LT(mostChocolates, 2 * FactoryLinePace::kPacksPerUnloading + FactoryLinePace::kChocolatesPerHolder);
   EXPECT_GE(mostChocolates, FactoryLinePace::kPacksPerUnloading) << "the packers were never behind: no fault to mend here";
   // Held for the packers, the dock still lets in what the line packs.
-  const double measured = static_cast<double>(ProductionReport::unloadings - unloadingsAtTwoMinutes) / (60.0 * (kMinutes - 2));
+  const double measured = static_cast<double>(ProductionReport::Current().unloadings - unloadingsAtTwoMinutes) / (60.0 * (kMinutes - 2));
   const double modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount) /
                           static_cast<double>(GameValue::CapacityOfForklift);
   EXPECT_NEAR(measured, modelled, 0.04 * modelled) << "unloadings per second with one line, against the model";
@@ -278,7 +315,7 @@ TEST_F(ChainTest, ARestartMidLineLosesNoGoodsInTheFactory) {
   }
   const long held = FactoryScript::Instance->unitsInLine();
   ASSERT_GT(held, kUnits);
-  EXPECT_EQ(ProductionReport::unloadings * kUnits, ProductionReport::boxesLanded * kUnitsPerBox + held);
+  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits, ProductionReport::Current().boxesLanded * kUnitsPerBox + held);
   EXPECT_EQ(GameData::GetLineUnits(), held);
   ExpectGoodsAddUp(game, 0.0f);
   float heaps = 0.0f;
@@ -289,10 +326,10 @@ TEST_F(ChainTest, ARestartMidLineLosesNoGoodsInTheFactory) {
   EXPECT_EQ(FactoryScript::Instance->unitsInLine(), held);
   game.Seconds(90.0f);
   const long nowHeld = FactoryScript::Instance->unitsInLine();
-  EXPECT_EQ(ProductionReport::unloadings * kUnits + held, ProductionReport::boxesLanded * kUnitsPerBox + nowHeld);
+  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits + held, ProductionReport::Current().boxesLanded * kUnitsPerBox + nowHeld);
   EXPECT_EQ(GameData::GetLineUnits(), nowHeld);
   // The kept units went on through the line and landed, ahead of the new unloadings'.
-  EXPECT_GE(ProductionReport::boxesLanded * kUnitsPerBox, held);
+  EXPECT_GE(ProductionReport::Current().boxesLanded * kUnitsPerBox, held);
   ExpectGoodsAddUp(game, heaps);
 }
 

@@ -44,9 +44,9 @@ struct IncomeScene : PagesTestScene {
   }
   // Plays until the trucks have sold `more` loads more at the toll gate.
   void UntilSales(long more) {
-    const long target = ProductionReport::sales + more;
-    for (int frame = 0; frame < 60 * 300 && ProductionReport::sales < target; ++frame) game.Frames(1);
-    ASSERT_GE(ProductionReport::sales, target);
+    const long target = ProductionReport::Current().sales + more;
+    for (int frame = 0; frame < 60 * 300 && ProductionReport::Current().sales < target; ++frame) game.Frames(1);
+    ASSERT_GE(ProductionReport::Current().sales, target);
   }
   // A better unit price, so that sales come to thousands of coins a second.
   void RichSales() {
@@ -121,7 +121,7 @@ TEST(IncomeLine, DoublesTheMomentDoubleEarningsStartAndNotAfterTheyEnd) {
   const float single = IncomeScene::meter();
   // As a player takes the offer: the button, then the page's yes (advertisements are off:
   // granted at once).
-  GameData::isDoubleEarnings = true;  // the offer stands
+  GameData::isDoubleEarnings() = true;  // the offer stands
   scene.game.Frames(1);
   scene.TapOn(scene.mainPage()->doubleBtn->gameObject());
   scene.game.Frames(15);

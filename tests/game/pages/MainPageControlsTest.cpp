@@ -27,7 +27,7 @@ void FingerTap(PagesTestScene& scene, const GameObject& target) {
 TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = true;
+  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
   scene.game.Frames(2);
   int worldTaps = 0;
   CameraController::Instance()->onClickEvent.AddListener([&](GameObject*) { ++worldTaps; });
@@ -59,7 +59,6 @@ TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
     EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u) << control.object->name();
     EXPECT_EQ(worldTaps, 0) << control.object->name();
   }
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = false;
 }
 
 // Each area shortcut flies the camera until its building's tap point is in the middle of the
@@ -139,10 +138,9 @@ TEST(MainPage, OffersTheBoostsAtFifteenTwentyFiveAndThirtyFiveSecondsAndDoubleEa
 
 TEST(MainPage, ATruckBoostWithSeventyFiveAndAHalfSecondsLeftShowsOneFifteen) {
   PagesTestScene scene;
-  GameData::DoubleTruckTime = 75.5f;
+  GameData::DoubleTruckTime() = 75.5f;
   scene.game.Frames(1);
   EXPECT_EQ(scene.mainPage()->truckSpeedText->text.substr(0, 7), "01 : 15");
-  GameData::DoubleTruckTime = 0.0f;
 }
 
 }  // namespace

@@ -89,13 +89,13 @@ TEST(MainPage, ShowsEachOfferWhileOfferedOrRunningAndTakesTapsOnlyWhileOffered) 
   };
   const Offer offers[] = {
       {"worker", &MainPage::workerSpeedBtn, &MainPage::workerSpeedBox,
-       [](bool o, bool r) { GameData::isWorkSpeed = o; GameData::DoubleWorkTime = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) { GameData::isWorkSpeed() = o; GameData::DoubleWorkTime() = r ? 75.5f : 0.0f; }},
       {"forklift", &MainPage::forkliftSpeedBtn, &MainPage::forkliftSpeedBox,
-       [](bool o, bool r) { GameData::isForkliftSpeed = o; GameData::DoubleForkliftTime = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) { GameData::isForkliftSpeed() = o; GameData::DoubleForkliftTime() = r ? 75.5f : 0.0f; }},
       {"truck", &MainPage::truckSpeedBtn, &MainPage::truckSpeedBox,
-       [](bool o, bool r) { GameData::isTruckSpeed = o; GameData::DoubleTruckTime = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) { GameData::isTruckSpeed() = o; GameData::DoubleTruckTime() = r ? 75.5f : 0.0f; }},
       {"double", &MainPage::doubleBtn, &MainPage::doubleBox,
-       [](bool o, bool r) { GameData::isDoubleEarnings = o; GameData::SetDoubleEarningsTime(r ? 75.5f : 0.0f); }},
+       [](bool o, bool r) { GameData::isDoubleEarnings() = o; GameData::SetDoubleEarningsTime(r ? 75.5f : 0.0f); }},
   };
   for (const Offer& offer : offers) {
     for (const Case& c : cases) {
@@ -111,12 +111,11 @@ TEST(MainPage, ShowsEachOfferWhileOfferedOrRunningAndTakesTapsOnlyWhileOffered) 
     offer.set(false, false);
   }
   // A running boost whose offer rests: its badge takes the tap and opens nothing.
-  GameData::DoubleWorkTime = 75.5f;
+  GameData::DoubleWorkTime() = 75.5f;
   scene.game.Frames(1);
   page->workerSpeedBtn->Press();
   scene.game.Frames(1);
   EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u);
-  GameData::DoubleWorkTime = 0.0f;
 }
 
 // Every visible part of the page under `root`, except `badge`, its own parts and the parts
@@ -132,8 +131,8 @@ void CollectOthers(Transform& root, const Transform& badge, std::vector<const Ga
 TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = true;
-  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 75.5f;
+  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
+  GameData::DoubleWorkTime() = GameData::DoubleForkliftTime() = GameData::DoubleTruckTime() = 75.5f;
   GameData::SetDoubleEarningsTime(75.5f);
   scene.game.Frames(1);
   const Rect screen{{0, 0}, {1080, 1920}};
@@ -148,9 +147,6 @@ TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
           << (*box)->name() << " covers " << other->name();
     }
   }
-  GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = false;
-  GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
-  GameData::SetDoubleEarningsTime(0.0f);
 }
 
 TEST(MainPage, AGoneMainPageNoLongerListensForBalanceChanges) {

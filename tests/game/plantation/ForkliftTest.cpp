@@ -22,7 +22,6 @@ class ForkliftTest : public test::PlantationWorld {
   void Load(int forkliftLevel, int workerLevel = 1) {
     GameData::SetLevelValue("NumberOfFroklifts", forkliftLevel);
     GameData::SetLevelValue("NumberOfWorkers", workerLevel);
-    ProductionReport::Reset();
     ASSERT_TRUE(game.LoadScene(1));
     game.Frames(1);
   }
@@ -62,7 +61,7 @@ TEST_F(ForkliftTest, AForkliftTakesTwoLoadsAndLeavesForTheDock) {
   EXPECT_TRUE(forklift.tweens_1.IsActive());
 
   // At the dock it unloads at once (lane 1's turn), comes back empty and serves a point again.
-  ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 60.0f), 0.0f);
+  ASSERT_GE(StepUntil([&] { return ProductionReport::Current().unloadings == 1; }, 60.0f), 0.0f);
   EXPECT_EQ(FactoryWaitScript::Instance->curForklift_1.size(), 1u);
   EXPECT_EQ(LoadModel(forklift), "");
   ASSERT_GE(StepUntil([&] { return forklift.facIndex == -1; }, 10.0f), 0.0f);
@@ -90,7 +89,7 @@ TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlotsAndMoveUp) {
   EXPECT_EQ(queued.facIndex, 1);
   ASSERT_GE(StepUntil([&] { return !queued.tweens_1.IsActive(); }, 20.0f), 0.0f);
   EXPECT_TRUE(Near(queued.transform().position(), dock.transform().Find("Lane_1/Slot_1")->position()));
-  ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 20.0f), 0.0f);
+  ASSERT_GE(StepUntil([&] { return ProductionReport::Current().unloadings == 1; }, 20.0f), 0.0f);
   // The head is the one at the unloading spot; the queued one waits for it to leave.
   EXPECT_TRUE(Near(head.transform().position(), ForkliftParents::Instance->unloadPoint[1]->transform().position()));
   ASSERT_GE(StepUntil([&] { return dock.curForklift_1.size() == 1; }, 20.0f), 0.0f);
@@ -98,7 +97,7 @@ TEST_F(ForkliftTest, QueuedForkliftsStandOnTheirDockSlotsAndMoveUp) {
   EXPECT_EQ(queued.facIndex, 0);
   // Lane 2 is empty, so the turn stays with lane 1 and the second unloads from the head slot.
   EXPECT_EQ(dock.index, 1);
-  EXPECT_GE(StepUntil([&] { return ProductionReport::unloadings == 2; }, 20.0f), 0.0f);
+  EXPECT_GE(StepUntil([&] { return ProductionReport::Current().unloadings == 2; }, 20.0f), 0.0f);
 }
 
 TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
@@ -116,7 +115,7 @@ TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
   ASSERT_GE(StepUntil([&] { return dock.curForklift_2.size() == 1 && !laneTwo.tweens_1.IsActive(); }, 60.0f), 0.0f);
   EXPECT_EQ(laneTwo.facIndex, 0);
   EXPECT_TRUE(Near(laneTwo.transform().position(), dock.transform().Find("Lane_2/Slot_0")->position()));
-  ASSERT_GE(StepUntil([&] { return ProductionReport::unloadings == 1; }, 60.0f), 0.0f);
+  ASSERT_GE(StepUntil([&] { return ProductionReport::Current().unloadings == 1; }, 60.0f), 0.0f);
   EXPECT_EQ(dock.curForklift_1.size(), 1u);
   EXPECT_EQ(laneTwo.unloadings(), 0);
   // Once lane 1's forklift is back on its head slot, the turn passes to lane 2.
@@ -171,14 +170,14 @@ TEST_F(ForkliftTest, TapsSpeedUpForAWhileAndWaitWhileTheBoostRuns) {
   CameraController::Instance()->onClickEvent.Invoke(&forklift.gameObject());
   EXPECT_FLOAT_EQ(forklift.addSpeedTime, 5.0f);  // restarts, does not add up
 
-  GameData::DoubleForkliftTime = 3.0f;
+  GameData::DoubleForkliftTime() = 3.0f;
   GameValue::ForkliftSpeedRatio = 2.0f;
   game.Seconds(1.0f);
   EXPECT_FLOAT_EQ(forklift.addSpeedTime, 5.0f);
   if (forklift.tweens_1.IsActive()) {
     EXPECT_FLOAT_EQ(forklift.tweens_1.timeScale(), 2.0f);
   }
-  GameData::DoubleForkliftTime = 0.0f;
+  GameData::DoubleForkliftTime() = 0.0f;
   GameValue::ForkliftSpeedRatio = 1.0f;
   game.Seconds(1.0f);
   EXPECT_NEAR(forklift.addSpeedTime, 4.0f, 0.05f);

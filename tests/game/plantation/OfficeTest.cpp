@@ -37,7 +37,6 @@ class OfficeTest : public ::testing::Test {
   void SetUp() override {
     Resources::SetRoot(Resources::DefaultRoot());
     Screen::SetSize(540, 960);
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
     GameValue::LoadValue();
     game.SkipTutorial();  // taps on buildings, past the tutorial
     ASSERT_TRUE(game.LoadScene(kGameScene));

@@ -21,7 +21,6 @@ class PlantationWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 0.0f;
     GameValue::LoadValue();
     GameValue::WorkSpeeRatio = GameValue::ForkliftSpeedRatio = 1.0f;
     GameValue::CapacityOfForklift = 10.0f;

@@ -37,7 +37,7 @@ TEST_P(OneUnloading, AddsExactlyOneForkliftLoadSpreadOverTheLines) {
 
   const float load = GameValue::CapacityOfForklift;
   EXPECT_NEAR(w.HeapTotal(), load, load * 1e-5f);
-  EXPECT_EQ(ProductionReport::boxesLanded, 6);
+  EXPECT_EQ(ProductionReport::Current().boxesLanded, 6);
   for (int n = 1; n <= 3; ++n) {
     const float expected = n <= c.lines ? load / static_cast<float>(c.lines) : 0.0f;
     EXPECT_NEAR(w.factory().BoxHeapCapacity(n), expected, load * 1e-5f) << "heap " << n;
@@ -46,7 +46,7 @@ TEST_P(OneUnloading, AddsExactlyOneForkliftLoadSpreadOverTheLines) {
   EXPECT_EQ(w.factory().itemsInFlight(), 0);
   EXPECT_EQ(w.factory().bornChocolateCount(), 0);
   EXPECT_EQ(w.factory().chocolateCount(), 0);
-  EXPECT_EQ(ProductionReport::unloadings, 1);
+  EXPECT_EQ(ProductionReport::Current().unloadings, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesAndTimeScales, OneUnloading,
@@ -65,7 +65,7 @@ TEST(FactoryLine, ASecondUnloadingReusesThePooledItems) {
   EXPECT_GT(idle[0], 0u);
   w.Forklift().Arrive();
   w.Run(kUnloadingSettles);
-  EXPECT_EQ(ProductionReport::unloadings, 2);
+  EXPECT_EQ(ProductionReport::Current().unloadings, 2);
   EXPECT_NEAR(w.HeapTotal(), 2 * GameValue::CapacityOfForklift, 1e-3f);
   // The same copies went round again: no item was made for the second, identical wave.
   // (The cocoa variants are drawn at random, so their pools may differ.)
@@ -87,7 +87,7 @@ TEST(FactoryLine, AFullHeapTakesBoxesAndAddsNothing) {
   w.Forklift().Arrive();
   w.Run(kUnloadingSettles);
   MessageCenter::Instance().Remove("Get_Goods_1", handler);
-  EXPECT_EQ(ProductionReport::boxesLanded, 6);
+  EXPECT_EQ(ProductionReport::Current().boxesLanded, 6);
   EXPECT_EQ(messages, 6);
   EXPECT_FLOAT_EQ(lastAmount, capacity);
   EXPECT_FLOAT_EQ(w.factory().BoxHeapCapacity(1), capacity);

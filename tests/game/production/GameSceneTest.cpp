@@ -34,8 +34,6 @@ class ProductionInGameScene : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::SetSize(540, 960);
-    ProductionReport::Reset();
-    GameData::DoubleTruckTime = 0.0f;
     GameValue::LoadValue();
     if (tutorialOver_) game.SkipTutorial();  // taps on trucks and the factory, past the tutorial
     ASSERT_TRUE(game.LoadScene(kGameScene));
@@ -100,10 +98,10 @@ TEST_F(ProductionWhileFarmersWait, OneLoadOfCocoaBecomesCoinsAtTheToll) {
   auto* feeder = go->AddComponent<DockFeeder>();
   feeder->repeat = false;
   game.Seconds(120.0f);
-  EXPECT_EQ(ProductionReport::unloadings, 1);
-  EXPECT_EQ(ProductionReport::boxesLanded, 6);
-  EXPECT_GE(ProductionReport::sales, 1);
-  const double sold = ProductionReport::goodsSold;
+  EXPECT_EQ(ProductionReport::Current().unloadings, 1);
+  EXPECT_EQ(ProductionReport::Current().boxesLanded, 6);
+  EXPECT_GE(ProductionReport::Current().sales, 1);
+  const double sold = ProductionReport::Current().goodsSold;
   EXPECT_NEAR(sold + FirstTruck()->cargo() + FactoryScript::Instance->BoxHeapCapacity(1), GameValue::CapacityOfForklift, 1e-3);
   EXPECT_NEAR(GameData::GameCoin() - coins, GameValue::ChocolateUnitPrice * sold * GameValue::EarningsRatio, 1e-2);
 }

@@ -93,13 +93,11 @@ class ProductionWorld {
 
   void Build() {
     Time::SetTimeScale(1.0f);
-    ProductionReport::Reset();
     GameData::SetLevelValue("GoodsCapacity2", setup_.lines >= 2 ? 1 : 0);
     GameData::SetLevelValue("GoodsCapacity3", setup_.lines >= 3 ? 1 : 0);
     GameData::SetLevelValue("NumberOfTrucks", setup_.truckLevel);
     GameData::SetLevelValue("GoodsCapacity1", setup_.heapLevel);
     GameValue::LoadValue();
-    GameData::DoubleTruckTime = 0.0f;
     world().Create("CameraRig")->AddComponent<CameraController>();
     Place("World/PoolManager");
     Place("World/Factory");

@@ -56,9 +56,9 @@ TEST_P(SaleAtTheMarker, TheTruckSellsAtTheWayOutsPointNearestTheTollMarker) {
                      }});
   w.factory().SetBoxHeapCapacity(1, 80);
   TruckScript* truck = w.Trucks().at(0);
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::loads == 1; }));
-  EXPECT_EQ(ProductionReport::sales, 0);
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::sales == 1; }));
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().loads == 1; }));
+  EXPECT_EQ(ProductionReport::Current().sales, 0);
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().sales == 1; }));
   // Sold in the frame it passed the point: at most one frame's drive beyond it.
   EXPECT_LT(glm::distance(truck->transform().position(), sale), 1.0f) << point;
 }
@@ -76,12 +76,12 @@ TEST_P(Sale, SellsWhatItLoadedOnceAtTheTollForPriceTimesGoodsTimesRatio) {
   const float coins = GameData::GameCoin();
   TruckScript* truck = w.Trucks().at(0);
 
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::loads == 1; }));
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().loads == 1; }));
   EXPECT_FLOAT_EQ(w.factory().BoxHeapCapacity(1), 30);
   EXPECT_FLOAT_EQ(truck->cargo(), 50);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins);  // nothing is paid before the toll
 
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::sales == 1; }));
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().sales == 1; }));
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins + 150.0f * GetParam());
   EXPECT_EQ(truck->status(), TruckStatus::OnWay);
   GameObject* label = FindCoinLabel(w.world());
@@ -92,10 +92,10 @@ TEST_P(Sale, SellsWhatItLoadedOnceAtTheTollForPriceTimesGoodsTimesRatio) {
   EXPECT_EQ(w.yard().toll->backOpenings(), 1);
 
   // The truck drives on, comes back and takes the 30 left: each load is paid once.
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::sales == 2; }, 120.0f));
+  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().sales == 2; }, 120.0f));
   EXPECT_FLOAT_EQ(w.factory().BoxHeapCapacity(1), 0);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins + 240.0f * GetParam());
-  EXPECT_DOUBLE_EQ(ProductionReport::goodsSold, 80.0);
+  EXPECT_DOUBLE_EQ(ProductionReport::Current().goodsSold, 80.0);
   EXPECT_EQ(FindCoinLabel(w.world()) != nullptr, true);
   w.Run(2.5f);
   EXPECT_EQ(FindCoinLabel(w.world()), nullptr);  // the label is gone 2 s after the sale
@@ -110,7 +110,7 @@ TEST(Truck, AtAnEmptyHeapWaitsInTheBayAndTakesTheNextBoxAtOnce) {
   EXPECT_TRUE(truck->waitingForGoods());
   EXPECT_EQ(truck->status(), TruckStatus::Loading);
   EXPECT_TRUE(w.yard().waitCount[0]);
-  EXPECT_EQ(ProductionReport::loads, 0);
+  EXPECT_EQ(ProductionReport::Current().loads, 0);
 
   w.factory().ADDBoxHeapCount_1();
   const float box = GameValue::CapacityOfForklift / 6.0f;
@@ -218,13 +218,13 @@ TEST(Truck, ATapSpeedsItsPathDrivesForTheClickTimeAndATapElsewhereDoesNot) {
 TEST(Truck, ATapDuringTheBoostWaitsForTheBoostToEnd) {
   ProductionWorld w({.yard = true});
   TruckScript* truck = w.Trucks().at(0);
-  GameData::DoubleTruckTime = 1.0f;
+  GameData::DoubleTruckTime() = 1.0f;
   GameValue::TruckSpeeRatio = 2.0f;
   w.camera().onClickEvent.Invoke(&truck->gameObject());
   w.Run(0.5f);
   const float clickTime = GlobalConstant(GlobalNum::ClickSpeedUpTime);
   EXPECT_FLOAT_EQ(truck->addSpeedTime, clickTime);
-  GameData::DoubleTruckTime = 0.0f;
+  GameData::DoubleTruckTime() = 0.0f;
   GameValue::TruckSpeeRatio = 1.0f;
   w.Run(1.0f);
   EXPECT_NEAR(truck->addSpeedTime, clickTime - 1.0f, 0.05f);
@@ -246,12 +246,12 @@ TEST(TruckYard, GoodsAreNeverCountedTwice) {
     double cargo = 0.0;
     for (TruckScript* t : w.Trucks()) cargo += t->cargo();
     for (int n = 1; n <= 3; ++n) ASSERT_GE(w.factory().BoxHeapCapacity(n), 0.0f);
-    ASSERT_NEAR(ProductionReport::goodsLoaded, ProductionReport::goodsSold + cargo, 1e-3) << second;
+    ASSERT_NEAR(ProductionReport::Current().goodsLoaded, ProductionReport::Current().goodsSold + cargo, 1e-3) << second;
     // Goods come only from boxes; a full heap takes boxes without goods.
-    ASSERT_LE(w.HeapTotal() + ProductionReport::goodsLoaded, ProductionReport::boxesLanded * box + 1e-3) << second;
+    ASSERT_LE(w.HeapTotal() + ProductionReport::Current().goodsLoaded, ProductionReport::Current().boxesLanded * box + 1e-3) << second;
   }
-  EXPECT_GE(ProductionReport::sales, 2);
-  EXPECT_NEAR(GameData::GameCoin() - coins, 3.0 * ProductionReport::goodsSold, 1e-2 * ProductionReport::goodsSold);
+  EXPECT_GE(ProductionReport::Current().sales, 2);
+  EXPECT_NEAR(GameData::GameCoin() - coins, 3.0 * ProductionReport::Current().goodsSold, 1e-2 * ProductionReport::Current().goodsSold);
 }
 
 bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }

@@ -28,8 +28,8 @@ TEST(UnloadingDock, ASingleForkliftUnloadsAtOnceAndTheLineGetsSixtyCocoaAfterAMo
 // Each unloading leaves a full unloading's units in the factory, so the next forklift waits
 // on its head slot until the line has taken some: turns are counted in unloadings.
 void RunUntilUnloadings(ProductionWorld& w, long unloadings) {
-  for (int frame = 0; frame < 60 * 60 && ProductionReport::unloadings < unloadings; ++frame) w.Run(1.0f / 60.0f);
-  ASSERT_EQ(ProductionReport::unloadings, unloadings);
+  for (int frame = 0; frame < 60 * 60 && ProductionReport::Current().unloadings < unloadings; ++frame) w.Run(1.0f / 60.0f);
+  ASSERT_EQ(ProductionReport::Current().unloadings, unloadings);
 }
 
 TEST(UnloadingDock, LanesTakeTurnsWhileBothHaveForkliftsWaiting) {

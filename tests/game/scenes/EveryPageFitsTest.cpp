@@ -178,8 +178,8 @@ class EveryPage : public ::testing::Test {
   }
 
   void ShowEveryOffer() {
-    GameData::isWorkSpeed = GameData::isForkliftSpeed = GameData::isTruckSpeed = GameData::isDoubleEarnings = true;
-    GameData::DoubleWorkTime = GameData::DoubleForkliftTime = GameData::DoubleTruckTime = 3599.0f;
+    GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
+    GameData::DoubleWorkTime() = GameData::DoubleForkliftTime() = GameData::DoubleTruckTime() = 3599.0f;
     GameData::SetDoubleEarningsTime(3599.0f);
   }
 

@@ -164,7 +164,6 @@ class ChainModelInTheGame : public ::testing::Test {
  protected:
   void SetUp() override {
     Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleTruckTime = GameData::DoubleForkliftTime = GameData::DoubleWorkTime = 0.0f;
     GameValue::LoadValue();
   }
   test::TestGame game;

@@ -17,10 +17,7 @@ const char* const kStartAtOne[] = {"TreeRecovery", "NumberOfWorkers", "Efficienc
 
 class GameValueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Resources::SetRoot(Resources::DefaultRoot());
-    GameData::DoubleTruckTime = GameData::DoubleForkliftTime = GameData::DoubleWorkTime = 0.0f;
-  }
+  void SetUp() override { Resources::SetRoot(Resources::DefaultRoot()); }
   test::TestGame game;
 };
 
@@ -59,7 +56,7 @@ TEST_F(GameValueTest, ASavedLevelOutsideItsSheetIsClampedLoggedAndSaved) {
 
 TEST_F(GameValueTest, BoostsAndStoredDoubleEarningsSetTheFirstRatios) {
   GameData::SetDoubleEarningsTime(30.0f);
-  GameData::DoubleForkliftTime = 5.0f;
+  GameData::DoubleForkliftTime() = 5.0f;
   GameValue::LoadValue();
   EXPECT_EQ(GameValue::EarningsRatio, 2.0f);
   EXPECT_EQ(GameValue::ForkliftSpeedRatio, 2.0f);

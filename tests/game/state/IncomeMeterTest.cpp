@@ -14,10 +14,7 @@ namespace {
 
 class IncomeMeterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    meter.Reset();
-    GameValue::EarningsRatio = 1.0f;  // no double earnings running
-  }
+  void SetUp() override { GameValue::EarningsRatio = 1.0f; }  // no double earnings running
   void TearDown() override { Time::SetTimeScale(1.0f); }
   test::TestGame game;  // its frames advance the play clock
   IncomeMeter& meter = IncomeMeter::Instance();

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -45,11 +47,14 @@ TEST(ValueModel, KeepsParsedSheetsUntilTheirTextChanges) {
 }
 
 TEST(ValueModel, AnUnreadableSheetGivesNoRowAndSaysWhich) {
+  // A sheet's text is read once a process: each run of this test breaks a sheet of its own.
+  static int run = 0;
+  const std::string sheet = "Broken" + std::to_string(++run);
   test::ScopedTables tables;
-  tables.Write("Broken", R"([{"Level": 1, "Value": 5},)");
+  tables.Write(sheet, R"([{"Level": 1, "Value": 5},)");
   LogCapture log;
-  EXPECT_EQ(ValueModel::Instance().GetValueByLevel("Broken", 1), nullptr);
-  EXPECT_TRUE(log.Contains("value sheet Broken"));
+  EXPECT_EQ(ValueModel::Instance().GetValueByLevel(sheet, 1), nullptr);
+  EXPECT_TRUE(log.Contains("value sheet " + sheet + ":"));
 }
 
 TEST(AreaModel, RowsOfOneAreaInTableOrder) {

@@ -30,34 +30,31 @@ TEST(TimeTexts, FormatTheCountdownsAndDurations) {
 // The tick of the clock keeper, one fixed step (0.02 s) at a time.
 class BoostClock : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameData::DoubleTruckTime = GameData::DoubleForkliftTime = GameData::DoubleWorkTime = 0.0f;
-    timing.Start();
-  }
+  void SetUp() override { timing.Start(); }
   TimingGame timing;
 };
 
 TEST_F(BoostClock, ABoostLastsUntilTheStepAfterItRunsOut) {
   // Fixed steps come every 0.02 s of game time; a 60 Hz frame has 0 or 1 of them.
-  GameData::DoubleTruckTime = 0.01f;
+  GameData::DoubleTruckTime() = 0.01f;
   const double fixed = Time::clock().fixedTime;
   while (Time::clock().fixedTime == fixed) timing.game.Frames(1);
-  EXPECT_NEAR(GameData::DoubleTruckTime, -0.01f, 1e-6f);
+  EXPECT_NEAR(GameData::DoubleTruckTime(), -0.01f, 1e-6f);
   EXPECT_EQ(GameValue::TruckSpeeRatio, 2.0f);
   const double next = Time::clock().fixedTime;
   while (Time::clock().fixedTime == next) timing.game.Frames(1);
-  EXPECT_EQ(GameData::DoubleTruckTime, 0.0f);
+  EXPECT_EQ(GameData::DoubleTruckTime(), 0.0f);
   EXPECT_EQ(GameValue::TruckSpeeRatio, 1.0f);
 }
 
 TEST_F(BoostClock, GrantsAddUpAndRunDownInGameTime) {
-  GameData::DoubleForkliftTime = 30.0f;
-  GameData::DoubleForkliftTime += 100.0f;  // what a grant does
+  GameData::DoubleForkliftTime() = 30.0f;
+  GameData::DoubleForkliftTime() += 100.0f;  // what a grant does
   timing.game.Seconds(129.0f);
-  EXPECT_GT(GameData::DoubleForkliftTime, 0.0f);
+  EXPECT_GT(GameData::DoubleForkliftTime(), 0.0f);
   EXPECT_EQ(GameValue::ForkliftSpeedRatio, 2.0f);
   timing.game.Seconds(1.1f);
-  EXPECT_EQ(GameData::DoubleForkliftTime, 0.0f);
+  EXPECT_EQ(GameData::DoubleForkliftTime(), 0.0f);
   EXPECT_EQ(GameValue::ForkliftSpeedRatio, 1.0f);
   EXPECT_EQ(GameValue::WorkSpeeRatio, 1.0f);  // the others never started
 }
@@ -75,8 +72,8 @@ TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
   for (const auto& [seconds, shown] : at) {
     timing.game.Seconds(seconds - played);
     played = seconds;
-    EXPECT_EQ((std::vector<bool>{GameData::isWorkSpeed, GameData::isForkliftSpeed, GameData::isTruckSpeed,
-                                 GameData::isDoubleEarnings}),
+    EXPECT_EQ((std::vector<bool>{GameData::isWorkSpeed(), GameData::isForkliftSpeed(), GameData::isTruckSpeed(),
+                                 GameData::isDoubleEarnings()}),
               shown)
         << seconds;
   }
@@ -86,19 +83,19 @@ TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
 // bring the offer back before it ends (the other offers keep their first schedule).
 TEST_F(BoostClock, ARestingOfferRestsOnAcrossARestartAsDoAnAreasFreeLevels) {
   timing.game.Seconds(36.0f);
-  ASSERT_TRUE(GameData::isTruckSpeed);
+  ASSERT_TRUE(GameData::isTruckSpeed());
   TimeManager::Instance().CloseTruckSpeed(100.0f);
   OfferRests::FreeUpgradeGiven("Office");
   timing.game.Seconds(40.0f);  // 60 s of the truck's rest left
-  EXPECT_FALSE(GameData::isTruckSpeed);
+  EXPECT_FALSE(GameData::isTruckSpeed());
   timing.RestartAfter(3600);
   timing.game.Seconds(36.0f);
-  EXPECT_TRUE(GameData::isWorkSpeed);
-  EXPECT_FALSE(GameData::isTruckSpeed);
+  EXPECT_TRUE(GameData::isWorkSpeed());
+  EXPECT_FALSE(GameData::isTruckSpeed());
   EXPECT_FALSE(OfferRests::FreeUpgradeDue("Office"));
   EXPECT_TRUE(OfferRests::FreeUpgradeDue("Plantation"));
   timing.game.Seconds(25.0f);
-  EXPECT_TRUE(GameData::isTruckSpeed);
+  EXPECT_TRUE(GameData::isTruckSpeed());
   // A damaged rest in the save reads as none.
   timing.game.engine().store().SetFloat("OfferRest_WorkerSpeed", -5.0f);
   OfferRests::Load();

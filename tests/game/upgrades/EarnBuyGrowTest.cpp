@@ -16,8 +16,6 @@ namespace {
 
 class EarnBuyGrow : public ::testing::Test {
  protected:
-  void SetUp() override { ProductionReport::Reset(); }
-
   // Plays in one-second steps until `done`, tapping what `each` asks for; false after `limit`.
   template <class Each, class Done>
   bool PlayUntil(float limit, Each each, Done done) {
@@ -66,10 +64,10 @@ TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
       << "coins " << GameData::GameCoin();
   EXPECT_GT(GameValue::ChocolateUnitPrice, price);
   Close();
-  const long sales = ProductionReport::sales;
-  const double coins = ProductionReport::coinsEarned, goods = ProductionReport::goodsSold;
-  ASSERT_TRUE(PlayUntil(600.0f, [] {}, [&] { return ProductionReport::sales > sales; }));
-  const double earned = ProductionReport::coinsEarned - coins, sold = ProductionReport::goodsSold - goods;
+  const long sales = ProductionReport::Current().sales;
+  const double coins = ProductionReport::Current().coinsEarned, goods = ProductionReport::Current().goodsSold;
+  ASSERT_TRUE(PlayUntil(600.0f, [] {}, [&] { return ProductionReport::Current().sales > sales; }));
+  const double earned = ProductionReport::Current().coinsEarned - coins, sold = ProductionReport::Current().goodsSold - goods;
   ASSERT_GT(sold, 0.0);
   EXPECT_NEAR(earned / sold, GameValue::ChocolateUnitPrice, 1e-3);
   EXPECT_GT(earned / sold, price);
@@ -110,9 +108,9 @@ TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
   EXPECT_GT(GameValue::GoodsCapacity2, 0.0f);
   Close();
   // Line 2 takes packs: boxes land on its heap.
-  const long boxes = ProductionReport::boxesLanded;
+  const long boxes = ProductionReport::Current().boxesLanded;
   EXPECT_TRUE(PlayUntil(300.0f, [] {}, [] { return FactoryScript::Instance->BoxHeapCapacity(2) > 0.0f; }));
-  EXPECT_GT(ProductionReport::boxesLanded, boxes);
+  EXPECT_GT(ProductionReport::Current().boxesLanded, boxes);
 }
 
 }  // namespace

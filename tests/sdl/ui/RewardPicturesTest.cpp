@@ -53,7 +53,7 @@ TEST_F(RewardPictures, TheOfflinePageStandsOverTheDarkenedGame) {
 TEST_F(RewardPictures, ARunningTruckBoostShowsItsBadge) {
   game.LoadScene(1);
   game.Seconds(27.0f);  // the truck offer is out
-  GameData::DoubleTruckTime = 75.5f;
+  GameData::DoubleTruckTime() = 75.5f;
   game.Frames(1);
   MainPage* main = UIManager::Instance().mainPage.get();
   ASSERT_TRUE(main->truckSpeedBox->activeInHierarchy());
