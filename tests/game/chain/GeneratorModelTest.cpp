@@ -39,8 +39,8 @@ constexpr double kAgreement = 1e-3;
 nlohmann::json MeasuredTimings() {
   const auto hundredths = [](float x) { return std::round(static_cast<double>(x) * 100.0) / 100.0; };
   nlohmann::json ways = nlohmann::json::array();
-  for (float way : TruckBayPace::wayIntoBay) ways.push_back(hundredths(way));
-  return {{"firstUnitSeconds", hundredths(FactoryLinePace::firstUnitSeconds)}, {"wayIntoBay", ways}};
+  for (std::size_t bay = 0; bay < 3; ++bay) ways.push_back(hundredths(TruckBayPace::WayIntoBay(bay)));
+  return {{"firstUnitSeconds", hundredths(FactoryLinePace::FirstUnitSeconds())}, {"wayIntoBay", ways}};
 }
 
 class GeneratorModel : public test::ChainScene {};
@@ -54,12 +54,12 @@ TEST_F(GeneratorModel, TheTimingsFileHoldsWhatTheSceneMeasures) {
   // Moved paths or bays: the scene's figures go into assets/World/ChainTimings.json (rounded to
   // hundredths), then `python3 tools/gen_tables.py --summary` shows what they do to the balance.
   const std::string mend = "the scene measures " + MeasuredTimings().dump() + ": write it to assets/World/ChainTimings.json";
-  ASSERT_GT(FactoryLinePace::firstUnitSeconds, 0.0f) << "the factory measured no way to its first chocolate unit";
-  EXPECT_NEAR(FactoryLinePace::firstUnitSeconds, file.at("firstUnitSeconds").get<double>(), kFileRounding) << mend;
+  ASSERT_GT(FactoryLinePace::FirstUnitSeconds(), 0.0f) << "the factory measured no way to its first chocolate unit";
+  EXPECT_NEAR(FactoryLinePace::FirstUnitSeconds(), file.at("firstUnitSeconds").get<double>(), kFileRounding) << mend;
   ASSERT_EQ(file.at("wayIntoBay").size(), 3u);
   for (std::size_t bay = 0; bay < 3; ++bay) {
-    ASSERT_GT(TruckBayPace::wayIntoBay[bay], 0.0f) << "bay " << bay + 1 << " has no way in";
-    EXPECT_NEAR(TruckBayPace::wayIntoBay[bay], file.at("wayIntoBay").at(bay).get<double>(), kFileRounding)
+    ASSERT_GT(TruckBayPace::WayIntoBay(bay), 0.0f) << "bay " << bay + 1 << " has no way in";
+    EXPECT_NEAR(TruckBayPace::WayIntoBay(bay), file.at("wayIntoBay").at(bay).get<double>(), kFileRounding)
         << "bay " << bay + 1 << ": " << mend;
   }
 }
