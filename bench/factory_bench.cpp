@@ -18,7 +18,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckParents.h"
@@ -26,6 +25,7 @@
 #include "game/state/GameValue.h"
 #include "game/state/ValueModel.h"
 #include "support/AllocCounter.h"
+#include "support/DockFeeder.h"
 
 namespace cacao {
 namespace {
@@ -34,10 +34,10 @@ constexpr float kWarmSeconds = 120.0f;
 constexpr float kMeasuredSeconds = 600.0f;
 constexpr int kForklifts = 6;
 
-const char* const kSheets[] = {"TreeRecovery",  "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
-                               "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2", "GoodsCapacity3",
-                               "NumberOfTrucks", "CapacityOfTrucks", "ChocolateUnitPrice", "WorkerSpeed",
-                               "ForkliftSpeed", "TruckSpeed"};
+const char* const kSheets[] = {"TreeRecovery",       "NumberOfWorkers",  "EfficiencyOfWorkers", "NumberOfFroklifts",
+                               "CapacityOfForklift", "GoodsCapacity1",   "GoodsCapacity2",      "GoodsCapacity3",
+                               "NumberOfTrucks",     "CapacityOfTrucks", "ChocolateUnitPrice",  "WorkerSpeed",
+                               "ForkliftSpeed",      "TruckSpeed"};
 
 int TopLevel(const char* sheet) {
   int level = 1;
@@ -53,8 +53,8 @@ std::unique_ptr<Engine> MakeTopLevelGame(const std::filesystem::path& folder) {
   auto engine = std::make_unique<Engine>(options);
   for (const char* sheet : kSheets) GameData::SetLevelValue(sheet, TopLevel(sheet));
   GameValue::LoadValue();
-  for (const char* path : {"World/PoolManager", "World/Factory", "World/FactoryDock", "World/TruckYard",
-                           "World/TruckParents"}) {
+  for (const char* path :
+       {"World/PoolManager", "World/Factory", "World/FactoryDock", "World/TruckYard", "World/TruckParents"}) {
     engine->world().Instantiate(*Resources::LoadTemplate(path));
   }
   GameObject* feeders = engine->world().Create("Feeders");

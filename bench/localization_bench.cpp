@@ -79,9 +79,14 @@ struct EveryPageOpen {
   UIOverlay overlay;
 };
 
-constexpr std::array<int, 8> kCycle = {LanguageCodes::Japanese, LanguageCodes::German, LanguageCodes::Korean,
-                                       LanguageCodes::French, LanguageCodes::ChineseTraditional, LanguageCodes::Russian,
-                                       LanguageCodes::ChineseSimplified, LanguageCodes::English};
+constexpr std::array<int, 8> kCycle = {LanguageCodes::Japanese,
+                                       LanguageCodes::German,
+                                       LanguageCodes::Korean,
+                                       LanguageCodes::French,
+                                       LanguageCodes::ChineseTraditional,
+                                       LanguageCodes::Russian,
+                                       LanguageCodes::ChineseSimplified,
+                                       LanguageCodes::English};
 
 // A switch and the frame that draws it, with the glyphs of earlier switches in the atlas.
 void LanguageSwitchWithEveryPageOpen(benchmark::State& state) {

@@ -26,8 +26,8 @@ void SendToTenListeners(benchmark::State& state) {
   center.Send("bench.goods", data);  // warm: snapshot buffers sized
   const auto before = cacao::bench::AllocationCount();
   for (auto _ : state) center.Send("bench.goods", data);
-  state.counters["allocs/send"] = benchmark::Counter(
-      static_cast<double>(cacao::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/send"] = benchmark::Counter(static_cast<double>(cacao::bench::AllocationCount() - before),
+                                                     benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(listeners[0].total);
   center.Clear();
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -34,10 +33,10 @@ class BenchItem : public Component {
 CACAO_REGISTER_COMPONENT(BenchItem)
 
 const Template& Chocolate() {
-  static const Template chocolate(
-      "FBX/Chocolate", {{"name", "Chocolate"},
-                        {"position", {0.0, 1.0, 0.0}},
-                        {"components", {{{"type", "BenchItem"}, {"speed", 3.0}, {"line", 2}}}}});
+  static const Template chocolate("FBX/Chocolate",
+                                  {{"name", "Chocolate"},
+                                   {"position", {0.0, 1.0, 0.0}},
+                                   {"components", {{{"type", "BenchItem"}, {"speed", 3.0}, {"line", 2}}}}});
   return chocolate;
 }
 

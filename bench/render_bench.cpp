@@ -2,14 +2,13 @@
 // 540 x 960 on the off-screen software renderer, with mesh runs instanced and with every
 // mesh drawn on its own; building the frame alone; and the ray cast of one tap against
 // every collider of the world.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 #include <string>
-
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -108,7 +107,8 @@ void DrawFrames(benchmark::State& state, bool batched) {
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = stats.triangles;
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(cacao::bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0;
+      frames ? static_cast<double>(cacao::bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames)
+             : 0;
 }
 
 void BM_DrawSceneInstanced(benchmark::State& state) { DrawFrames(state, true); }
@@ -132,7 +132,8 @@ void BM_BuildFrameOnly(benchmark::State& state) {
   }
   state.counters["draw_calls"] = counter.stats().drawCalls;
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(cacao::bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0;
+      frames ? static_cast<double>(cacao::bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames)
+             : 0;
 }
 
 void BM_TapRaycastAllColliders(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // How long one coin change costs the game: set one key and save, on a store of ~200 keys, against
 // a text save file of the same keys rewritten and fsynced on every change.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveBackups.h"
@@ -115,7 +114,8 @@ void BM_TextFileRewriteAndFsync(benchmark::State& state) {
       text += '\n';
     }
     const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
+    const bool ok =
+        fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
     if (fd >= 0) close(fd);
     times.Add(Clock::now() - start);
     if (!ok) state.SkipWithError("text save failed");
@@ -152,7 +152,8 @@ void BM_PlayBackup(benchmark::State& state) {
   auto store = cacao::SettingsStore::Open(folder / "prefs.db");
   FillStore(*store);
   cacao::SaveBackups backups(*store, folder / cacao::SaveBackups::kFolderName);
-  for (auto kind : {cacao::SaveBackups::Kind::Start, cacao::SaveBackups::Kind::Daily, cacao::SaveBackups::Kind::Player}) {
+  for (auto kind :
+       {cacao::SaveBackups::Kind::Start, cacao::SaveBackups::Kind::Daily, cacao::SaveBackups::Kind::Player}) {
     for (int i = 0; i < cacao::SaveBackups::kKeptPerKind; ++i) backups.MakeNow(kind);
   }
   SaveTimes times(static_cast<std::size_t>(state.max_iterations));
@@ -179,10 +180,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (storeFigures.saves == 0 || textFigures.saves == 0) return 0;
-  std::printf("\n%-30s %9s %9s %9s %9s %7s\n", "one key changed, then saved", "p50 us", "p99 us", "p99.9 us",
-              "max us", "saves");
-  for (const auto& [name, f] : {std::pair{"SQLite store (WAL, NORMAL)", storeFigures},
-                                std::pair{"text file rewrite + fsync", textFigures}}) {
+  std::printf("\n%-30s %9s %9s %9s %9s %7s\n", "one key changed, then saved", "p50 us", "p99 us", "p99.9 us", "max us",
+              "saves");
+  for (const auto& [name, f] :
+       {std::pair{"SQLite store (WAL, NORMAL)", storeFigures}, std::pair{"text file rewrite + fsync", textFigures}}) {
     std::printf("%-30s %9.2f %9.2f %9.1f %9.1f %7lld\n", name, f.p50, f.p99, f.p999, f.max, f.saves);
   }
   std::printf("%-30s %8.1fx %8.1fx %8.1fx\n", "store faster by", textFigures.p50 / storeFigures.p50,

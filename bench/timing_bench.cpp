@@ -1,15 +1,14 @@
 // The clock keeper's fixed-step tick (target: under 100 ns) with every boost and the double
 // earnings running: once as in play (every 150th tick is the 3-second save, a database
-// commit), once before the game scene's timers start (the countdowns alone); and the offline pay of a time away (target: under 1 µs): the chain's
-// three links, the cap and the amount from the game values in force.
+// commit), once before the game scene's timers start (the countdowns alone); and the offline pay of a time away
+// (target: under 1 µs): the chain's three links, the cap and the amount from the game values in force.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -30,8 +29,10 @@ class ClockOnly {
     options.dataFolder = folder_;
     engine_ = std::make_unique<Engine>(options);
     GameValue::LoadValue();
-    if (timersStarted) TimeManager::Instance().InitTimer();
-    else TimeManager::Instance();
+    if (timersStarted)
+      TimeManager::Instance().InitTimer();
+    else
+      TimeManager::Instance();
     engine_->StepFrames(1);  // started
   }
   ~ClockOnly() {

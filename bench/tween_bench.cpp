@@ -65,7 +65,8 @@ void BM_TenThousandRunningTweens(benchmark::State& state) {
   }
   for (int i = 0; i < 3000; ++i) {
     Tint* tint = tints[static_cast<std::size_t>(i)];
-    Tweens::Fade(*tint, [tint] { return tint->color; }, [tint](glm::vec4 c) { tint->color = c; }, 0.0f, 0.8f)
+    Tweens::Fade(
+        *tint, [tint] { return tint->color; }, [tint](glm::vec4 c) { tint->color = c; }, 0.0f, 0.8f)
         .SetLoops(-1, LoopType::Yoyo);
   }
   for (int i = 3500; i < 4000; ++i) StartPath(*movers[static_cast<std::size_t>(i)], road);
@@ -126,7 +127,8 @@ void BM_PathMovers(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     Transform& t = world.Create("Item", &yard)->transform();
     const float lane = static_cast<float>(i % 100);
-    const std::vector<glm::vec3> belt = {{0.0f, 0.0f, lane}, {8.0f, 0.0f, lane}, {8.0f, 2.0f, lane + 4.0f}, {16.0f, 2.0f, lane}};
+    const std::vector<glm::vec3> belt = {
+        {0.0f, 0.0f, lane}, {8.0f, 0.0f, lane}, {8.0f, 2.0f, lane + 4.0f}, {16.0f, 2.0f, lane}};
     Tweens::PathMove(t, belt, 2.0f + static_cast<float>(i % 7) * 0.1f, PathType::Linear)
         .SpeedBased()
         .SetEase(Ease::Linear)

@@ -54,7 +54,8 @@ struct MainPageScene {
     char buffer[24];
     for (std::size_t i = 0; i < texts.size(); ++i) {
       // Nine digits every frame, each counter different.
-      const std::uint32_t value = 100000000u + (frameNumber * 7919u + static_cast<std::uint32_t>(i) * 104729u) % 900000000u;
+      const std::uint32_t value =
+          100000000u + (frameNumber * 7919u + static_cast<std::uint32_t>(i) * 104729u) % 900000000u;
       const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
       texts[i]->text.assign(buffer, end);
     }

@@ -1,9 +1,8 @@
 // What a world-time fetch in flight costs a frame (target: under 2 µs, and no frame ever
 // waits on the network). The "server" is a loopback socket that listens and never accepts:
 // the connection is made and the request sent, and the reply never comes.
-#include <benchmark/benchmark.h>
-
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

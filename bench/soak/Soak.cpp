@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,7 +162,8 @@ int Soak(const SoakOptions& soak) {
     for (long f = 0; f < kFramesPerMinute; ++f) {
       const auto before = std::chrono::steady_clock::now();
       engine->Step(Engine::kHeadlessFrame);
-      const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
+      const double micros =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count();
       minuteCosts->Add(micros);
       runCosts->Add(micros);
       wall += micros * 1e-6;
@@ -181,8 +182,8 @@ int Soak(const SoakOptions& soak) {
                 << std::endl;
     }
     if (minute % 60 == 0) {
-      std::cout << "soak: hour " << minute / 60 << ", RSS " << Figure(ResidentMegabytes()) << " MB, save " << saveBytes + walBytes
-                << " bytes, " << engine->world().objectCount() << " objects" << std::endl;
+      std::cout << "soak: hour " << minute / 60 << ", RSS " << Figure(ResidentMegabytes()) << " MB, save "
+                << saveBytes + walBytes << " bytes, " << engine->world().objectCount() << " objects" << std::endl;
     }
   }
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -18,11 +18,12 @@ void PrintStack() {
   void* frames[24];
   const int count = backtrace(frames, 24);
   const char line[] = "--- allocation\n";
-  if (write(2, line, sizeof line - 1) < 0) {}
+  if (write(2, line, sizeof line - 1) < 0) {
+  }
   backtrace_symbols_fd(frames, count, 2);
   t_inTrace = false;
 }
-}
+}  // namespace
 
 namespace cacao::bench {
 std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }

@@ -7,4 +7,4 @@ namespace cacao::bench {
 std::uint64_t AllocationCount();
 // While on, each allocation prints its call stack to stderr (to find what a warm frame allocates).
 void TraceAllocations(bool on);
-}
+}  // namespace cacao::bench

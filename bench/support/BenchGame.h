@@ -21,7 +21,8 @@ struct BenchGame {
       : data(std::filesystem::temp_directory_path() / folder) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    std::ofstream(data / "services.json") << R"({"timeServer0": "http://127.0.0.1:9/", "timeServer1": "http://127.0.0.1:9/"})";
+    std::ofstream(data / "services.json")
+        << R"({"timeServer0": "http://127.0.0.1:9/", "timeServer1": "http://127.0.0.1:9/"})";
     EngineOptions options;
     options.dataFolder = data;
     options.headless = true;

@@ -95,7 +95,8 @@ int BackupCommands::Restore(const fs::path& dataFolder, const fs::path& file, st
   const fs::path incoming = WithSuffix(save, ".restoring");
   RemoveWithCompanions(incoming);
   std::string error;
-  if (!SaveBackups::RestoreInto(SaveBackups::Backup{copy}, incoming, error) || !(error = SaveCheck::ProblemOfScratchFile(incoming)).empty()) {
+  if (!SaveBackups::RestoreInto(SaveBackups::Backup{copy}, incoming, error) ||
+      !(error = SaveCheck::ProblemOfScratchFile(incoming)).empty()) {
     RemoveWithCompanions(incoming);
     err << "cacaoworks: the backup could not be restored: " << error << "; nothing was changed\n";
     return 1;

@@ -61,11 +61,12 @@ double BalanceFigures::End() const { return in_.everythingAt.value_or(in_.played
 std::optional<std::size_t> BalanceFigures::MinuteRow(double seconds) const {
   const std::size_t first = FirstSalesRow();
   if (first >= in_.rows.size()) return std::nullopt;
-  const auto holding = std::lower_bound(in_.rows.begin(), in_.rows.end(), seconds, [](const SimulationLog::Row& r, double at) {
-    return static_cast<double>(r.seconds) < at;
-  });
+  const auto holding =
+      std::lower_bound(in_.rows.begin(), in_.rows.end(), seconds,
+                       [](const SimulationLog::Row& r, double at) { return static_cast<double>(r.seconds) < at; });
   // A moment after the last whole minute (the run's end between two rows) reads the last one.
-  const std::size_t row = holding == in_.rows.end() ? in_.rows.size() - 1 : static_cast<std::size_t>(holding - in_.rows.begin());
+  const std::size_t row =
+      holding == in_.rows.end() ? in_.rows.size() - 1 : static_cast<std::size_t>(holding - in_.rows.begin());
   return std::max(row, first);
 }
 
@@ -79,11 +80,10 @@ double BalanceFigures::SmoothedIncome(double seconds) const {
   if (first >= in_.rows.size()) return 0.0;
   // The rows are a minute apart in time order: the window is a run of them.
   const auto ending = [this](double t) {
-    return static_cast<std::size_t>(std::upper_bound(in_.rows.begin(), in_.rows.end(), t,
-                                                     [](double at, const SimulationLog::Row& r) {
-                                                       return at < static_cast<double>(r.seconds);
-                                                     }) -
-                                    in_.rows.begin());
+    return static_cast<std::size_t>(
+        std::upper_bound(in_.rows.begin(), in_.rows.end(), t,
+                         [](double at, const SimulationLog::Row& r) { return at < static_cast<double>(r.seconds); }) -
+        in_.rows.begin());
   };
   const std::size_t from = std::max(first, ending(seconds - kSmoothing)), to = ending(seconds);
   if (from >= to) return in_.rows[first].incomePerSecond;
@@ -153,8 +153,8 @@ void BalanceFigures::Report(std::ostream& out) const {
 
 void BalanceFigures::ReportSpans(std::ostream& out) const {
   const std::size_t first = FirstSalesRow();
-  const double firstWholeMinute =
-      first < in_.rows.size() ? static_cast<double>(in_.rows[first].seconds) - kMinute : std::numeric_limits<double>::infinity();
+  const double firstWholeMinute = first < in_.rows.size() ? static_cast<double>(in_.rows[first].seconds) - kMinute
+                                                          : std::numeric_limits<double>::infinity();
   for (const Span& span : Spans()) {
     out << "  income in " << AreaName(span.area) << " stage " << span.stage << " (" << SimulationLog::Clock(span.from)
         << " to " << (span.left ? "" : "the end, ") << SimulationLog::Clock(span.to) << "): ";
@@ -177,7 +177,8 @@ void BalanceFigures::ReportStretches(std::ostream& out) const {
   } else {
     const auto weakest = std::min_element(stretches.begin(), stretches.end(),
                                           [](const Stretch& a, const Stretch& b) { return a.Ratio() < b.Ratio(); });
-    const auto below = std::count_if(stretches.begin(), stretches.end(), [](const Stretch& s) { return s.Ratio() < kStretchAim; });
+    const auto below =
+        std::count_if(stretches.begin(), stretches.end(), [](const Stretch& s) { return s.Ratio() < kStretchAim; });
     out << SimulationLog::Clock(weakest->from) << " to " << SimulationLog::Clock(weakest->to) << ", 5-min income "
         << Income(weakest->startIncome) << " to " << Income(weakest->endIncome) << ", " << RatioText(weakest->Ratio())
         << " (" << stretches.size() << " such stretches, " << below << " below " << RatioText(kStretchAim) << ")\n";
@@ -201,8 +202,8 @@ void BalanceFigures::ReportPurchases(std::ostream& out) const {
   out << "\n";
   for (std::size_t n = 0; n < std::min<std::size_t>(3, in_.purchases.size()); ++n) {
     const SimulationLog::Purchase& p = in_.purchases[n];
-    out << "  purchase " << n + 1 << " (" << p.sheets << " at " << SimulationLog::Clock(p.seconds) << "): modelled income "
-        << Income(p.modelledBefore) << " to " << Income(p.modelledAfter) << ", "
+    out << "  purchase " << n + 1 << " (" << p.sheets << " at " << SimulationLog::Clock(p.seconds)
+        << "): modelled income " << Income(p.modelledBefore) << " to " << Income(p.modelledAfter) << ", "
         << (p.modelledAfter > p.modelledBefore ? "raised" : "not raised") << "\n";
   }
 }
@@ -220,9 +221,9 @@ void BalanceFigures::ReportOpening(std::ostream& out) const {
       << SimulationLog::Clock(*o.leftAt) << ")";
   // The measured figure needs a minute of sales before the stage ends.
   if (o.firstMinuteAt && *o.leftAt >= *o.firstMinuteAt) {
-    out << ", " << RatioText(ratio(*o.firstMinuteMeasured, *o.leftMeasured)) << " measured from a minute after the first sale ("
-        << Income(*o.firstMinuteMeasured) << " at " << SimulationLog::Clock(*o.firstMinuteAt) << " to "
-        << Income(*o.leftMeasured) << ")";
+    out << ", " << RatioText(ratio(*o.firstMinuteMeasured, *o.leftMeasured))
+        << " measured from a minute after the first sale (" << Income(*o.firstMinuteMeasured) << " at "
+        << SimulationLog::Clock(*o.firstMinuteAt) << " to " << Income(*o.leftMeasured) << ")";
   }
   out << "\n";
 }

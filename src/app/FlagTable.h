@@ -24,9 +24,9 @@ struct Flag {
   // sees only one of its words.
   using Setter = bool (*)(Options& options, const std::string* argument, std::string& error);
 
-  const char* name;                        // "--seconds"
+  const char* name;                            // "--seconds"
   FlagArgument argument = FlagArgument::None;  // what follows the name
-  const char* shown = "";                  // the argument as the help writes it: "N", "FILE.png", "[DIR]"
+  const char* shown = "";                      // the argument as the help writes it: "N", "FILE.png", "[DIR]"
   // An optional argument ("[N]", "[DIR]") is left out when the next word is a flag, or, for a
   // number, when the next word is not a whole number.
   bool optional = false;

@@ -1,12 +1,11 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/ExitStatus.h"
-
 #include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <ostream>
 
+#include "app/ExitStatus.h"
 #include "engine/Engine.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/World.h"

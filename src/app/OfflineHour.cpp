@@ -13,12 +13,12 @@ OfflineHour::OfflineHour()
       earnedAtStart_(ProductionReport::Current().coinsEarned) {}
 
 void OfflineHour::Observe(double playedSeconds) {
-  if (!earnedInHour_ && playedSeconds >= kHour) earnedInHour_ = ProductionReport::Current().coinsEarned - earnedAtStart_;
+  if (!earnedInHour_ && playedSeconds >= kHour)
+    earnedInHour_ = ProductionReport::Current().coinsEarned - earnedAtStart_;
 }
 
 void OfflineHour::Report(std::ostream& out) const {
-  out << "  offline page for an hour away from the starting save: "
-      << NumUtil::NumToString(offlinePay_);
+  out << "  offline page for an hour away from the starting save: " << NumUtil::NumToString(offlinePay_);
   if (earnedInHour_) {
     out << "; sales in the first hour of play: " << NumUtil::NumToString(*earnedInHour_);
     if (*earnedInHour_ > 0.0) {

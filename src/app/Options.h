@@ -36,9 +36,9 @@ struct Options {
   std::string openPage;
   // --tap: taps given during a screenshot's seconds, in the picture's pixels.
   std::vector<ScreenTap> taps;
-  bool backups = false;     // list the save's backups and stop
+  bool backups = false;                          // list the save's backups and stop
   std::optional<std::filesystem::path> restore;  // put this backup in the save's place and stop
-  bool events = false;      // print the last analytics events and stop
+  bool events = false;                           // print the last analytics events and stop
   int eventCount = 40;
   // --simulate HOURS: a simulated player plays the game headless (see SimulationRunner).
   std::optional<double> simulateHours;

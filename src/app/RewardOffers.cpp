@@ -39,13 +39,20 @@ double RewardOffers::FreeCoinsShown::Minutes() const {
 
 const char* RewardOffers::Name(RewardKind kind) {
   switch (kind) {
-    case RewardKind::WorkerSpeed: return "worker speed";
-    case RewardKind::ForkliftSpeed: return "forklift speed";
-    case RewardKind::TruckSpeed: return "truck speed";
-    case RewardKind::DoubleEarnings: return "double earnings";
-    case RewardKind::FreeCoins: return "free coins";
-    case RewardKind::FreeUpgrade: return "free upgrade of a row";
-    case RewardKind::OfflineDouble: return "offline x2";
+    case RewardKind::WorkerSpeed:
+      return "worker speed";
+    case RewardKind::ForkliftSpeed:
+      return "forklift speed";
+    case RewardKind::TruckSpeed:
+      return "truck speed";
+    case RewardKind::DoubleEarnings:
+      return "double earnings";
+    case RewardKind::FreeCoins:
+      return "free coins";
+    case RewardKind::FreeUpgrade:
+      return "free upgrade of a row";
+    case RewardKind::OfflineDouble:
+      return "offline x2";
   }
   return "?";
 }
@@ -70,7 +77,8 @@ void RewardOffers::Look(double seconds) {
   }
   // The main page's offers are seen only while it is in front; a page over it hides them
   // without ending them.
-  if (MainPage* main = UIManager::Instance().mainPage.get(); main && top == static_cast<UIBase*>(main)) LookAtMainPage();
+  if (MainPage* main = UIManager::Instance().mainPage.get(); main && top == static_cast<UIBase*>(main))
+    LookAtMainPage();
   LookAtFreeRows();
 }
 
@@ -95,7 +103,8 @@ void RewardOffers::LookAtFreeRows() {
     }
   }
   for (const std::string& row : rows) {
-    if (std::find(freeRows_.begin(), freeRows_.end(), row) == freeRows_.end()) ++offered_[Index(RewardKind::FreeUpgrade)];
+    if (std::find(freeRows_.begin(), freeRows_.end(), row) == freeRows_.end())
+      ++offered_[Index(RewardKind::FreeUpgrade)];
   }
   freeRows_ = std::move(rows);
 }
@@ -113,9 +122,8 @@ void RewardOffers::ReportSpread(std::ostream& out, std::vector<double> minutes) 
   std::sort(minutes.begin(), minutes.end());
   const std::size_t n = minutes.size();
   const double median = n % 2 == 1 ? minutes[n / 2] : (minutes[n / 2 - 1] + minutes[n / 2]) / 2.0;
-  const auto outside = std::count_if(minutes.begin(), minutes.end(), [](double m) {
-    return !(m >= kFewestMinutes && m <= kMostMinutes);
-  });
+  const auto outside = std::count_if(minutes.begin(), minutes.end(),
+                                     [](double m) { return !(m >= kFewestMinutes && m <= kMostMinutes); });
   out << "min " << MinutesText(minutes.front()) << ", median " << MinutesText(median) << ", max "
       << MinutesText(minutes.back()) << "; " << outside << " of " << n << " outside " << kFewestMinutes << " to "
       << kMostMinutes << " min";

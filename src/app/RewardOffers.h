@@ -24,8 +24,8 @@ class RewardOffers {
   static constexpr double kFewestMinutes = 2.0, kMostMinutes = 10.0;
 
   struct FreeCoinsShown {
-    double seconds = 0.0;  // when the page was in front
-    float amount = 0.0f;   // what the page offered
+    double seconds = 0.0;         // when the page was in front
+    float amount = 0.0f;          // what the page offered
     float coinsPerSecond = 0.0f;  // the income meter at that moment
     // The amount as minutes of that income (infinite before any sale).
     double Minutes() const;

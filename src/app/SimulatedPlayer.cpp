@@ -175,7 +175,8 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::NextBuy() const {
     }
   }
   const OpenRow* chosen = best ? best : cheapest;
-  if (best && cheapestIdle && static_cast<double>(cheapestIdle->cost) < kFillerShare * static_cast<double>(best->cost)) {
+  if (best && cheapestIdle &&
+      static_cast<double>(cheapestIdle->cost) < kFillerShare * static_cast<double>(best->cost)) {
     chosen = cheapestIdle;
   }
   if (!chosen) return std::nullopt;

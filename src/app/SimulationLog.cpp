@@ -20,7 +20,9 @@ constexpr double kMinute = 60.0;
 constexpr int kLinks = 4;
 
 // A page never opened has stored no stage yet: it shows stage 1.
-int AreaStage(int area) { return std::max(1, GameData::GetLevelValue(TableCheck::kAreas[static_cast<std::size_t>(area)])); }
+int AreaStage(int area) {
+  return std::max(1, GameData::GetLevelValue(TableCheck::kAreas[static_cast<std::size_t>(area)]));
+}
 
 bool AtLastLevel(const char* sheet) {
   return !ValueModel::Instance().GetValueByLevel(sheet, SheetLevel::Read(sheet) + 1);
@@ -32,7 +34,8 @@ SimulationLog::SimulationLog(std::ostream* csv) : csv_(csv) {
   earnedAtLastMinute_ = ProductionReport::Current().coinsEarned;
   earnedAtStart_ = ProductionReport::Current().coinsEarned;
   levels_ = TotalLevels();
-  for (int s = 0; s < kSheets; ++s) sheetLevels_[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
+  for (int s = 0; s < kSheets; ++s)
+    sheetLevels_[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
   modelled_ = ModelledIncome();
   opening_.startModelled = modelled_;
   for (int a = 0; a < kAreas; ++a) {
@@ -138,7 +141,8 @@ void SimulationLog::Minute(long seconds) {
   row.coins = GameData::GameCoin();
   row.incomePerSecond = (ProductionReport::Current().coinsEarned - earnedAtLastMinute_) / kMinute;
   earnedAtLastMinute_ = ProductionReport::Current().coinsEarned;
-  for (int s = 0; s < kSheets; ++s) row.levels[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
+  for (int s = 0; s < kSheets; ++s)
+    row.levels[static_cast<std::size_t>(s)] = SheetLevel::Read(TableCheck::kSheets[static_cast<std::size_t>(s)]);
   for (int a = 0; a < kAreas; ++a) row.stages[static_cast<std::size_t>(a)] = AreaStage(a);
   row.slowest = ChainModel::Compute(ChainInputs::FromGameValue()).slowest;
   if (const FactoryScript* factory = FactoryScript::Instance.get()) row.unitsWaiting = factory->unitsWaiting();
@@ -203,7 +207,8 @@ void SimulationLog::Report(std::ostream& out, double playedSeconds) const {
     out << "  slowest link while the lowest stage was " << stage << ":";
     for (int link = 0; link < kLinks; ++link) {
       if (minutes[static_cast<std::size_t>(link)] == 0) continue;
-      out << " " << ChainLinkName(static_cast<ChainLink>(link)) << " " << 100 * minutes[static_cast<std::size_t>(link)] / total << "%";
+      out << " " << ChainLinkName(static_cast<ChainLink>(link)) << " "
+          << 100 * minutes[static_cast<std::size_t>(link)] / total << "%";
     }
     out << " (" << total << " min)\n";
   }

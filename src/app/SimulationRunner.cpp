@@ -24,15 +24,15 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr long kFramesPerLook = 30;        // the player looks twice a second of game time
-constexpr long kFramesPerRow = 60 * 60;    // one CSV row a game minute
-constexpr double kProgressEvery = 1.0;     // seconds of real time between progress lines
+constexpr long kFramesPerLook = 30;      // the player looks twice a second of game time
+constexpr long kFramesPerRow = 60 * 60;  // one CSV row a game minute
+constexpr double kProgressEvery = 1.0;   // seconds of real time between progress lines
 
 // The progress line: game time reached, how many times real time, and the real time left.
 void ShowProgress(std::ostream& progress, double played, double total, double wall) {
   const double speed = wall > 0.0 ? played / wall : 0.0;
-  progress << "\r[simulate] " << SimulationLog::Clock(played) << " of " << SimulationLog::Clock(total)
-           << " game time, " << std::fixed << std::setprecision(0) << speed << "x real time, about "
+  progress << "\r[simulate] " << SimulationLog::Clock(played) << " of " << SimulationLog::Clock(total) << " game time, "
+           << std::fixed << std::setprecision(0) << speed << "x real time, about "
            << SimulationLog::Clock(speed > 0.0 ? (total - played) / speed : 0.0) << " left   " << std::defaultfloat
            << std::flush;
 }
@@ -74,7 +74,8 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   const double total = settings.hours * 3600.0;
   const long frames = std::lround(total / static_cast<double>(Engine::kHeadlessFrame));
   out << "Simulating " << SimulationLog::Clock(total) << " of game time: strategy " << StrategyName(settings.strategy)
-      << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n" << std::flush;
+      << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n"
+      << std::flush;
 
   RewardOffers offers;
   SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers);

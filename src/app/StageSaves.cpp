@@ -8,7 +8,8 @@
 
 namespace cacao {
 
-StageSaves::StageSaves(SettingsStore& store, std::filesystem::path folder) : store_(store), folder_(std::move(folder)) {}
+StageSaves::StageSaves(SettingsStore& store, std::filesystem::path folder)
+    : store_(store), folder_(std::move(folder)) {}
 
 bool StageSaves::Capture(int stage, std::ostream& out) {
   if (stage <= lastStage_) return true;

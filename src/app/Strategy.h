@@ -21,9 +21,12 @@ inline std::optional<Strategy> ParseStrategy(std::string_view text) {
 
 inline const char* StrategyName(Strategy strategy) {
   switch (strategy) {
-    case Strategy::Greedy: return "greedy";
-    case Strategy::Cheapest: return "cheapest";
-    case Strategy::Idle: return "idle";
+    case Strategy::Greedy:
+      return "greedy";
+    case Strategy::Cheapest:
+      return "cheapest";
+    case Strategy::Idle:
+      return "idle";
   }
   return "?";
 }

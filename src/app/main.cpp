@@ -1,5 +1,7 @@
 // Cacao Works: picks how to run (window, headless, screenshot, table check) from the
 // command line and starts the game scene.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -10,41 +12,39 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/BackupCommands.h"
 #include "app/EndState.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
-#include "app/SimulationRunner.h"
 #include "app/Options.h"
 #include "app/ScreenTaps.h"
-#include "engine/render/Screen.h"
+#include "app/SimulationRunner.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptPlayer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/FontLibrary.h"
-#include "game/core/AssetCheck.h"
-#include "game/localization/LanguageAtStart.h"
-#include "game/localization/LocalizationCheck.h"
-#include "game/state/SaveProgress.h"
-#include "game/state/TableCheck.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/StopSignal.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/FontLibrary.h"
+#include "game/core/AssetCheck.h"
 #include "game/core/UIManager.h"
+#include "game/localization/LanguageAtStart.h"
+#include "game/localization/LocalizationCheck.h"
 #include "game/pages/MainPage.h"
 #include "game/scenes/CacheCheck.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LaunchCtr.h"
 #include "game/services/ServiceSettings.h"
+#include "game/state/SaveProgress.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/TableCheck.h"
 #include "game/tutorial/GuideData.h"
 #include "game/upgrades/UpgradePage.h"
 #include "sdl/SdlApp.h"
@@ -85,7 +85,8 @@ bool ReportTables(const cacao::TableCheckResult& result, const std::filesystem::
 // The numbers' tables and the localization table, in one report.
 cacao::TableCheckResult CheckAllTables(const std::filesystem::path& folder) {
   cacao::TableCheckResult result = cacao::TableCheck::Run(folder);
-  for (std::string& message : cacao::LocalizationCheck::Run(folder).messages) result.messages.push_back(std::move(message));
+  for (std::string& message : cacao::LocalizationCheck::Run(folder).messages)
+    result.messages.push_back(std::move(message));
   return result;
 }
 
@@ -334,8 +335,7 @@ int RestoreBackup(const cacao::Options& options) {
 // A simulation plays a fresh save of its own unless --data-dir names one: the player's game is
 // never played over by the simulated player. The folder goes when the simulation ends.
 int SimulateOnFreshSave(cacao::Options options) {
-  options.dataFolder =
-      std::filesystem::temp_directory_path() / ("cacaoworks-simulate-" + std::to_string(getpid()));
+  options.dataFolder = std::filesystem::temp_directory_path() / ("cacaoworks-simulate-" + std::to_string(getpid()));
   std::error_code ec;
   std::filesystem::remove_all(options.dataFolder, ec);
   const int status = Play(options);

@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderSync.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/DataFolderSync.h"
 #include "engine/store/BackupSchedule.h"
 #include "engine/store/SaveRecovery.h"
 #include "engine/store/SettingsStore.h"
@@ -57,9 +57,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 void Engine::OpenStore() {
   const std::filesystem::path saveFile = options_.dataFolder / "saves.sqlite";
   if (options_.resetSave) {
-    if (auto kept = MoveStoreAside(saveFile)) Log::Info("starting a fresh game; the old save is kept at ", kept->string());
+    if (auto kept = MoveStoreAside(saveFile))
+      Log::Info("starting a fresh game; the old save is kept at ", kept->string());
   }
-  SaveRecovery::Opened opened = SaveRecovery::Open(saveFile, options_.dataFolder / SaveBackups::kFolderName, options_.resetSave);
+  SaveRecovery::Opened opened =
+      SaveRecovery::Open(saveFile, options_.dataFolder / SaveBackups::kFolderName, options_.resetSave);
   store_ = std::move(opened.store);
   restoredFrom_ = std::move(opened.restoredFrom);
   if (!store_) throw std::runtime_error("cannot open the save at " + saveFile.string() + " (see the log above)");
@@ -143,8 +145,6 @@ void Engine::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
 }
 
-void Engine::StepSeconds(float seconds) {
-  StepFrames(static_cast<int>(std::lround(seconds / kHeadlessFrame)));
-}
+void Engine::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / kHeadlessFrame))); }
 
 }  // namespace cacao

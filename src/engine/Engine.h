@@ -23,8 +23,8 @@ struct EngineOptions {
   std::filesystem::path assetFolder;  // empty: the build's assets folder
   std::uint64_t seed = 1;
   bool headless = true;
-  bool logToFile = false;      // the game's log file in the data folder
-  bool resetSave = false;      // start from a fresh save; the old one is kept aside
+  bool logToFile = false;  // the game's log file in the data folder
+  bool resetSave = false;  // start from a fresh save; the old one is kept aside
   // A developer's run (--debug): the platform says so when asked, as a phone's debug build
   // does. A player's run never is one.
   bool debug = false;

@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-#include "sdl/GlApi.h"
-
 #include "engine/render/Picture.h"
+#include "sdl/GlApi.h"
 
 namespace cacao {
 

@@ -1,12 +1,11 @@
 #include "sdl/GlRenderer.h"
 
+#include <stb/stb_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
 #include <glm/gtc/type_ptr.hpp>
-
-#include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -182,7 +181,8 @@ void GlRenderer::UploadMesh(const Mesh& mesh, GpuMesh& gpu) {
   glGenBuffers(1, &gpu.indices);
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
   for (GLuint a = 0; a < 3; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(sizeof(glm::vec3) * a));
@@ -327,11 +327,15 @@ void GlRenderer::BuildInterfaceQuads(const RenderFrame& frame) {
 void GlRenderer::AddInterfaceQuads(const UIDrawList& list, float height) {
   for (const UIQuad& q : list.quads) {
     TextureId texture = kNoTexture;
-    if (q.texture == UITexture::Glyphs) texture = kGlyphTexture;
-    else if (q.texture == UITexture::Sprite) texture = SpriteTexture(q.atlas);
+    if (q.texture == UITexture::Glyphs)
+      texture = kGlyphTexture;
+    else if (q.texture == UITexture::Sprite)
+      texture = SpriteTexture(q.atlas);
     // The toolkit counts y up from the bottom; the quads here count down from the top.
-    const glm::vec2 corners[4] = {{q.corners[0].x, height - q.corners[0].y}, {q.corners[1].x, height - q.corners[1].y},
-                                  {q.corners[2].x, height - q.corners[2].y}, {q.corners[3].x, height - q.corners[3].y}};
+    const glm::vec2 corners[4] = {{q.corners[0].x, height - q.corners[0].y},
+                                  {q.corners[1].x, height - q.corners[1].y},
+                                  {q.corners[2].x, height - q.corners[2].y},
+                                  {q.corners[3].x, height - q.corners[3].y}};
     quads_.SetStencil(q.stencil, q.stencilRef);
     quads_.Corners(corners, q.uvMin, q.uvMax, q.color, texture);
     glyphsUsed_ = glyphsUsed_ || texture == kGlyphTexture;
@@ -420,8 +424,10 @@ void GlRenderer::FlushQuads(glm::vec2 surface) {
     const bool glyphs = run.texture == kGlyphTexture;
     const bool textured = run.texture >= 0 && static_cast<std::size_t>(run.texture) < textures_.size();
     glUniform1i(quadProgram_.Uniform("uTextured"), glyphs ? 2 : textured ? 1 : 0);
-    if (glyphs) glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    else if (textured) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
+    if (glyphs)
+      glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    else if (textured)
+      glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(run.texture)]);
     ApplyStencil(run);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
     ++stats_.drawCalls;
@@ -469,7 +475,8 @@ TextureId GlRenderer::CreateTexture(const Picture& image) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

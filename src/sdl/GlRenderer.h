@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "sdl/GlApi.h"
-
 #include "engine/render/Renderer.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/WorldLabelLayout.h"
+#include "sdl/GlApi.h"
 #include "sdl/GlProgram.h"
 #include "sdl/GlRenderTarget.h"
 #include "sdl/QuadBatch.h"

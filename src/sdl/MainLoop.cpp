@@ -38,7 +38,8 @@ void BrowserFrame(void* frame) noexcept {
 }
 
 EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* changed) noexcept {
-  if (!pageCalls.failed() && !pageCalls.Run([&] { (*static_cast<std::function<void(bool)>*>(changed))(event->hidden != 0); })) {
+  if (!pageCalls.failed() &&
+      !pageCalls.Run([&] { (*static_cast<std::function<void(bool)>*>(changed))(event->hidden != 0); })) {
     StopOnFailure();
   }
   return EM_FALSE;  // the page's own listeners hear it too

@@ -70,8 +70,7 @@ float QuadBatch::Text(std::string_view text, glm::vec2 topLeft, float height, gl
     QuadVertex corners[4];
     for (int k = 0; k < 4; ++k) {
       const float* v = glyphScratch_.data() + (q * 4 + k) * 4;  // x, y, z, packed colour
-      corners[k] = {topLeft.x + v[0] * scale, topLeft.y + v[1] * scale, 0, 0,
-                    colour.r, colour.g, colour.b, colour.a};
+      corners[k] = {topLeft.x + v[0] * scale, topLeft.y + v[1] * scale, 0, 0, colour.r, colour.g, colour.b, colour.a};
     }
     Append(corners, kNoTexture);
   }

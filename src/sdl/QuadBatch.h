@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/UIDrawList.h"

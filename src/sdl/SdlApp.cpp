@@ -12,8 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIOverlay.h"
@@ -182,7 +182,8 @@ struct WindowedGame {
     }
     requests.Apply(window);
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    const float dt =
+        static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
     engine.Step(options.fixedFrames ? Engine::kHeadlessFrame : std::clamp(dt, 0.0f, 0.25f));
     MainLoop::Pace(SecondsSince(now), options.vsync, Time::targetFrameRate());

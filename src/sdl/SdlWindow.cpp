@@ -3,12 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sdl/DriverAllocations.h"
 #include "sdl/GlApi.h"
 
-#include "sdl/DriverAllocations.h"
-
 namespace cacao {
-
 
 SdlWindow::~SdlWindow() { Destroy(); }
 
@@ -56,7 +54,8 @@ bool SdlWindow::InitVideo(bool offscreen, std::string& error) {
 bool SdlWindow::TryCreate(const WindowOptions& options, int samples, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlApi::kMajor);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kMinor);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the tutorial darkens around a hole with it

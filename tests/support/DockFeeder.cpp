@@ -47,8 +47,10 @@ Coroutine DockFeeder::BackOnHeadSlot() {
   co_await WaitForNextFrame{};
   unloadingNow_ = false;
   if (FactoryWaitScript* dock = FactoryWaitScript::Instance.get()) {
-    if (lane == 2) dock->Transport_2();
-    else dock->Transport_1();
+    if (lane == 2)
+      dock->Transport_2();
+    else
+      dock->Transport_1();
   }
 }
 

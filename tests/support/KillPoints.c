@@ -2,12 +2,12 @@
 // C library's for SQLite and the C++ library too, and pass on to the real ones. Plain C, so the
 // system headers' own declarations of these functions stay out of the way.
 #define _GNU_SOURCE
+#include "KillPoints.h"
+
 #include <dlfcn.h>
 #include <stdarg.h>
 #include <sys/types.h>
 #include <unistd.h>
-
-#include "KillPoints.h"
 
 static long armedAt = 0;
 static long calls = 0;
@@ -28,8 +28,8 @@ static void Count(void) {
 }
 
 // The real function behind a wrapper, looked up once.
-#define REAL(name)                                                     \
-  static __typeof__(&name) real = 0;                                   \
+#define REAL(name)                   \
+  static __typeof__(&name) real = 0; \
   if (!real) real = (__typeof__(&name))dlsym(RTLD_NEXT, #name);
 #define kNeedsMode (0100 | 020000000)     /* O_CREAT | O_TMPFILE's own bit */
 #define kWriting (01 | 02 | 0100 | 01000) /* O_WRONLY | O_RDWR | O_CREAT | O_TRUNC */

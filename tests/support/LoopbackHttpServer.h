@@ -15,7 +15,8 @@ namespace cacao::test {
 class LoopbackHttpServer {
  public:
   explicit LoopbackHttpServer(std::string reply);
-  static constexpr struct Hold {} kHold{};
+  static constexpr struct Hold {
+  } kHold{};
   explicit LoopbackHttpServer(Hold);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;

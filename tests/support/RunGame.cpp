@@ -1,8 +1,9 @@
 #include "support/RunGame.h"
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "support/OfflineSettings.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
-#include "game/state/SaveProgress.h"
 #include "game/services/LaunchCtr.h"
+#include "game/state/SaveProgress.h"
 #include "support/OfflineSettings.h"
 
 namespace cacao::test {

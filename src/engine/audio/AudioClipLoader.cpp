@@ -1,10 +1,10 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include <fstream>
-#include <system_error>
 #include <iterator>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/WavReader.h"

@@ -15,7 +15,7 @@ std::uint32_t NextGeneration() {
   next = next == UINT32_MAX ? 1 : next + 1;
   return next;
 }
-}
+}  // namespace
 
 SilentAudioBackend::SilentAudioBackend() {
   voices_.reserve(kWarmVoices);

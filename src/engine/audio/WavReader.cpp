@@ -59,8 +59,7 @@ std::string ReadFormat(std::span<const std::uint8_t> body, Format& out) {
 }
 
 std::string WalkChunks(std::span<const std::uint8_t> bytes, Chunks& chunks) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     return "not a RIFF/WAVE file";
   }
   std::size_t at = 12;
@@ -95,9 +94,12 @@ std::int16_t FromFloat(float value) {
 
 std::int16_t Sample(const std::uint8_t* p, const Format& format) {
   switch (format.bits) {
-    case 8: return static_cast<std::int16_t>((p[0] - 128) << 8);
-    case 16: return static_cast<std::int16_t>(U16(p));
-    case 24: return static_cast<std::int16_t>(U16(p + 1));
+    case 8:
+      return static_cast<std::int16_t>((p[0] - 128) << 8);
+    case 16:
+      return static_cast<std::int16_t>(U16(p));
+    case 24:
+      return static_cast<std::int16_t>(U16(p + 1));
     default:
       if (format.tag == kFormatFloat) {
         std::uint32_t raw = U32(p);
@@ -124,8 +126,8 @@ WavReader::Result WavReader::Read(std::span<const std::uint8_t> bytes, std::stri
   Chunks chunks;
   if (auto error = WalkChunks(bytes, chunks); !error.empty()) return {nullptr, error};
   const Format& format = *chunks.format;
-  auto clip = std::make_shared<AudioClip>(std::move(name), format.frequency, format.channels,
-                                          Decode(chunks.data, format));
+  auto clip =
+      std::make_shared<AudioClip>(std::move(name), format.frequency, format.channels, Decode(chunks.data, format));
   return {std::move(clip), {}};
 }
 

@@ -29,8 +29,7 @@ namespace cacao {
 // std::bit_cast, which libc++ 13 does not have: the same bits read as another type.
 template <class To, class From>
 To BitCast(const From& from) noexcept {
-  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
-                std::is_trivially_copyable_v<From>);
+  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>);
   To to;
   std::memcpy(&to, &from, sizeof to);
   return to;

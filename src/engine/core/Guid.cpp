@@ -7,8 +7,8 @@ namespace cacao {
 std::string Guid::NewText(RandomStream& random) {
   std::uint64_t high = random.Next64();
   std::uint64_t low = random.Next64();
-  high = (high & ~0xF000ull) | 0x4000ull;                                // version 4
-  low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48);                   // RFC 4122 variant
+  high = (high & ~0xF000ull) | 0x4000ull;                // version 4
+  low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48);  // RFC 4122 variant
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   text.reserve(36);

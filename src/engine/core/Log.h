@@ -33,13 +33,21 @@ class Log {
   static void RemoveSink(int id);
 
   template <class... Args>
-  static void Debug(Args&&... args) { Format(LogLevel::Debug, std::forward<Args>(args)...); }
+  static void Debug(Args&&... args) {
+    Format(LogLevel::Debug, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Info(Args&&... args) { Format(LogLevel::Info, std::forward<Args>(args)...); }
+  static void Info(Args&&... args) {
+    Format(LogLevel::Info, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Warning(Args&&... args) { Format(LogLevel::Warning, std::forward<Args>(args)...); }
+  static void Warning(Args&&... args) {
+    Format(LogLevel::Warning, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Error(Args&&... args) { Format(LogLevel::Error, std::forward<Args>(args)...); }
+  static void Error(Args&&... args) {
+    Format(LogLevel::Error, std::forward<Args>(args)...);
+  }
 
  private:
   template <class... Args>

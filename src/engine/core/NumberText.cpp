@@ -195,8 +195,12 @@ char* NumberText::WritePlain(const DecimalDigits& d, char* out) {
   return out;
 }
 
-std::from_chars_result NumberText::Parse(const char* first, const char* last, double& value) { return ParseOf(first, last, value); }
-std::from_chars_result NumberText::Parse(const char* first, const char* last, float& value) { return ParseOf(first, last, value); }
+std::from_chars_result NumberText::Parse(const char* first, const char* last, double& value) {
+  return ParseOf(first, last, value);
+}
+std::from_chars_result NumberText::Parse(const char* first, const char* last, float& value) {
+  return ParseOf(first, last, value);
+}
 bool NumberText::ParseWhole(std::string_view text, double& value) { return ParseWholeOf(text, value); }
 bool NumberText::ParseWhole(std::string_view text, float& value) { return ParseWholeOf(text, value); }
 

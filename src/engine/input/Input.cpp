@@ -111,10 +111,14 @@ void Input::CommitTouches() {
     t.fingerId = f.id;
     t.position = f.position;
     t.deltaPosition = f.began ? glm::vec2(0.0f) : f.position - f.framePosition;
-    if (f.lifted) t.phase = TouchPhase::Ended;
-    else if (f.began) t.phase = TouchPhase::Began;
-    else if (t.deltaPosition != glm::vec2(0.0f)) t.phase = TouchPhase::Moved;
-    else t.phase = TouchPhase::Stationary;
+    if (f.lifted)
+      t.phase = TouchPhase::Ended;
+    else if (f.began)
+      t.phase = TouchPhase::Began;
+    else if (t.deltaPosition != glm::vec2(0.0f))
+      t.phase = TouchPhase::Moved;
+    else
+      t.phase = TouchPhase::Stationary;
     touches_.push_back(t);
     f.framePosition = f.position;
     f.began = false;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "engine/input/Input.h"
@@ -8,16 +7,16 @@
 namespace cacao {
 
 enum class InputEventKind : std::uint8_t {
-  Move,        // the mouse pointer moved
-  Press,       // a mouse button went down
-  Release,     // a mouse button went up
-  Wheel,       // wheel steps
-  TouchDown,   // a finger touched the screen
-  TouchMove,   // a finger moved
-  TouchUp,     // a finger lifted
+  Move,       // the mouse pointer moved
+  Press,      // a mouse button went down
+  Release,    // a mouse button went up
+  Wheel,      // wheel steps
+  TouchDown,  // a finger touched the screen
+  TouchMove,  // a finger moved
+  TouchUp,    // a finger lifted
   KeyDown,
   KeyUp,
-  FocusLost,   // the window lost the focus: nothing stays held
+  FocusLost,  // the window lost the focus: nothing stays held
 };
 
 // One raw input event as recorded and replayed: the frame that takes it in (1 is the run's

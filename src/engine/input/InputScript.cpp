@@ -5,12 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <glm/common.hpp>
 #include <istream>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
-
-#include <glm/common.hpp>
 
 #include "engine/core/NumberText.h"
 
@@ -93,23 +92,30 @@ class LineReader {
         return Arguments();
       }
     }
-    return "\"" + std::string(kind) + "\" is not an event (move, press, release, wheel, touch-down, touch-move, "
+    return "\"" + std::string(kind) +
+           "\" is not an event (move, press, release, wheel, touch-down, touch-move, "
            "touch-up, key-down, key-up, focus-lost, tap or end)";
   }
 
  private:
   std::string Arguments() {
     switch (event_.kind) {
-      case InputEventKind::Move: return Point(2) + Count(4);
+      case InputEventKind::Move:
+        return Point(2) + Count(4);
       case InputEventKind::Press:
-      case InputEventKind::Release: return Id(2, kLastButton, "a mouse button from 0 to 7") + Point(3) + Count(5);
-      case InputEventKind::Wheel: return Steps() + Count(3);
+      case InputEventKind::Release:
+        return Id(2, kLastButton, "a mouse button from 0 to 7") + Point(3) + Count(5);
+      case InputEventKind::Wheel:
+        return Steps() + Count(3);
       case InputEventKind::TouchDown:
       case InputEventKind::TouchMove:
-      case InputEventKind::TouchUp: return Id(2, kLastFinger, "a finger number from 0 to 2147483647") + Point(3) + Count(5);
+      case InputEventKind::TouchUp:
+        return Id(2, kLastFinger, "a finger number from 0 to 2147483647") + Point(3) + Count(5);
       case InputEventKind::KeyDown:
-      case InputEventKind::KeyUp: return KeyName() + Count(3);
-      case InputEventKind::FocusLost: return Count(2);
+      case InputEventKind::KeyUp:
+        return KeyName() + Count(3);
+      case InputEventKind::FocusLost:
+        return Count(2);
     }
     return "an unknown event";
   }
@@ -198,8 +204,10 @@ bool InputScript::Read(std::istream& in, InputScript& script, std::string& error
     }
     if (read.end_) return fail("nothing may follow the end line");
     std::int64_t frame = 0;
-    if (!Whole(words[0], frame) || frame < 1 || frame > kLastFrame) return fail("a line starts with its frame, from 1 to 1000000000");
-    if (frame < lastFrame) return fail("frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame));
+    if (!Whole(words[0], frame) || frame < 1 || frame > kLastFrame)
+      return fail("a line starts with its frame, from 1 to 1000000000");
+    if (frame < lastFrame)
+      return fail("frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame));
     lastFrame = frame;
     if (words.size() < 2) return fail("the frame needs an event after it");
     if (words[1] == "end") {

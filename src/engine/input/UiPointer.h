@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-
 #include <glm/vec2.hpp>
 
 namespace cacao {

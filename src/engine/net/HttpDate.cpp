@@ -81,16 +81,16 @@ bool ReadMonth(Reader& r, Fields& f) {
 
 // "Sun, 06 Nov 1994 08:49:37 GMT"
 bool ReadImfFixdate(Reader& r, Fields& f) {
-  return r.Name(kShortDays, f.weekday) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal(" ") &&
-         ReadMonth(r, f) && r.Literal(" ") && r.Digits(4, f.year) && r.Literal(" ") && ReadTimeOfDay(r, f) &&
-         r.Literal(" GMT") && r.AtEnd();
+  return r.Name(kShortDays, f.weekday) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal(" ") && ReadMonth(r, f) &&
+         r.Literal(" ") && r.Digits(4, f.year) && r.Literal(" ") && ReadTimeOfDay(r, f) && r.Literal(" GMT") &&
+         r.AtEnd();
 }
 
 // "Sunday, 06-Nov-94 08:49:37 GMT"; the year is completed by the caller.
 bool ReadRfc850(Reader& r, Fields& f) {
-  return r.Name(kLongDays, f.weekday) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal("-") &&
-         ReadMonth(r, f) && r.Literal("-") && r.Digits(2, f.year) && r.Literal(" ") && ReadTimeOfDay(r, f) &&
-         r.Literal(" GMT") && r.AtEnd();
+  return r.Name(kLongDays, f.weekday) && r.Literal(", ") && r.Digits(2, f.day) && r.Literal("-") && ReadMonth(r, f) &&
+         r.Literal("-") && r.Digits(2, f.year) && r.Literal(" ") && ReadTimeOfDay(r, f) && r.Literal(" GMT") &&
+         r.AtEnd();
 }
 
 // "Sun Nov  6 08:49:37 1994" (the day as two digits or a space and one digit)

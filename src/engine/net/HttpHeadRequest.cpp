@@ -1,11 +1,11 @@
 #include "engine/net/HttpHeadRequest.h"
 
-#include "engine/net/HostLookup.h"
-
 #include <curl/curl.h>
 
 #include <cmath>
 #include <mutex>
+
+#include "engine/net/HostLookup.h"
 
 namespace cacao {
 namespace {

@@ -68,9 +68,9 @@ class HttpHeadRequest {
   std::chrono::steady_clock::time_point deadline_;
   long timeoutMs_ = 0;
   std::unique_ptr<HostLookup> lookup_;  // while the name is being looked up
-  void* resolve_ = nullptr;  // curl_slist* pinning the looked-up addresses for curl
-  void* easy_ = nullptr;     // CURL*
-  void* multi_ = nullptr;    // CURLM*
+  void* resolve_ = nullptr;             // curl_slist* pinning the looked-up addresses for curl
+  void* easy_ = nullptr;                // CURL*
+  void* multi_ = nullptr;               // CURLM*
   [[maybe_unused]] int pageFetch_ = 0;  // the page's fetch, in the browser build only
   bool done_ = false;
   bool overflow_ = false;

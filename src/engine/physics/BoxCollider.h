@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/physics/Bounds.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -16,10 +16,11 @@ std::uint64_t inFlight = 0;  // the request the running sync serves, 0 when none
 std::uint64_t durableUpTo = 0;
 
 EM_JS(void, cacao_sync_data_folder, (), {
-  FS.syncfs(false, (error) => {
-    if (error) console.warn("cacaoworks: the saves could not be written to IndexedDB: " + error);
-    _cacao_data_folder_synced(error ? 0 : 1);
-  });
+  FS.syncfs(
+      false, (error) = > {
+        if (error) console.warn("cacaoworks: the saves could not be written to IndexedDB: " + error);
+        _cacao_data_folder_synced(error ? 0 : 1);
+      });
 });
 
 void StartSync() {
@@ -30,7 +31,11 @@ void StartSync() {
 void Synced(bool ok) {
   if (ok) {
     durableUpTo = inFlight;
-    EM_ASM({ if (Module.onDataFolderSynced) Module.onDataFolderSynced($0); }, static_cast<double>(durableUpTo));
+    EM_ASM(
+        {
+          if (Module.onDataFolderSynced) Module.onDataFolderSynced($0);
+        },
+        static_cast<double>(durableUpTo));
   } else {
     Log::Error("the saves could not be written to the browser's storage; trying again at the next save");
   }

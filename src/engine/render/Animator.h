@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialize/JsonFields.h"
@@ -15,11 +14,11 @@ namespace cacao {
 // gives its part (local position, Euler angles and scale, and the models it shows).
 struct AnimatorState {
   std::string name;
-  std::string trigger;      // entered when this trigger is set (from any state)
-  std::string boolParam;    // or entered when this bool becomes `boolValue`
+  std::string trigger;    // entered when this trigger is set (from any state)
+  std::string boolParam;  // or entered when this bool becomes `boolValue`
   bool boolValue = true;
-  float length = 0.0f;      // seconds; 0 stays until something else happens
-  std::string next;         // the state after `length`; empty: the first state
+  float length = 0.0f;  // seconds; 0 stays until something else happens
+  std::string next;     // the state after `length`; empty: the first state
   bool hasPose = false;
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};
@@ -29,9 +28,9 @@ struct AnimatorState {
   std::vector<std::string> meshes;
   float frameTime = 0.3f;
   void Fields(JsonFields& f) {
-    f("name", name)("trigger", trigger)("boolParam", boolParam)("boolValue", boolValue)("length", length)(
-        "next", next)("hasPose", hasPose)("position", position)("rotation", rotation)("scale", scale)(
-        "meshes", meshes)("frameTime", frameTime);
+    f("name", name)("trigger", trigger)("boolParam", boolParam)("boolValue", boolValue)("length", length)("next", next)(
+        "hasPose", hasPose)("position", position)("rotation", rotation)("scale", scale)("meshes", meshes)("frameTime",
+                                                                                                          frameTime);
   }
 };
 

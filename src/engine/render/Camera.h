@@ -1,9 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Ray.h"

@@ -1,10 +1,9 @@
 #include "engine/render/LowPolyModels.h"
 
-#include "engine/render/MeshBuilder.h"
-
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
 
 namespace cacao {
 
@@ -14,8 +13,8 @@ const glm::vec3 kWhite(1.0f);
 const glm::vec3 kTrunk(0.45f, 0.29f, 0.17f);
 const glm::vec3 kLeaf(0.24f, 0.58f, 0.25f);
 const glm::vec3 kLeafDark(0.18f, 0.47f, 0.21f);
-const glm::vec3 kPod(0.99f, 0.70f, 0.12f);      // ripe: sunny yellow-orange
-const glm::vec3 kPodRipe(0.92f, 0.40f, 0.10f);  // riper: deep orange
+const glm::vec3 kPod(0.99f, 0.70f, 0.12f);       // ripe: sunny yellow-orange
+const glm::vec3 kPodRipe(0.92f, 0.40f, 0.10f);   // riper: deep orange
 const glm::vec3 kPodGreen(0.52f, 0.70f, 0.22f);  // still growing
 const glm::vec3 kPaint(1.0f);                    // parts the draw colour paints
 const glm::vec3 kTyre(0.16f, 0.16f, 0.18f);
@@ -68,12 +67,14 @@ void Pods(MeshBuilder& b, int ripe) {
     glm::vec3 top;
     float lean;
   };
-  const Spot spots[8] = {{{0.28f, 1.55f, -0.22f}, 18},   {{-0.3f, 1.3f, -0.15f}, -15}, {{0.05f, 1.2f, -0.32f}, 5},
-                         {{1.35f, 2.05f, -0.9f}, 10},     {{-1.3f, 2.0f, -0.7f}, -12},  {{0.25f, 1.95f, -1.55f}, 4},
-                         {{1.45f, 2.1f, 0.6f}, 14},       {{-0.9f, 2.05f, 1.2f}, -8}};
+  const Spot spots[8] = {{{0.28f, 1.55f, -0.22f}, 18}, {{-0.3f, 1.3f, -0.15f}, -15}, {{0.05f, 1.2f, -0.32f}, 5},
+                         {{1.35f, 2.05f, -0.9f}, 10},  {{-1.3f, 2.0f, -0.7f}, -12},  {{0.25f, 1.95f, -1.55f}, 4},
+                         {{1.45f, 2.1f, 0.6f}, 14},    {{-0.9f, 2.05f, 1.2f}, -8}};
   for (int i = 0; i < 8; ++i) {
-    if (i < ripe) Pod(b, spots[i].top, spots[i].lean, i % 3 == 1 ? kPodRipe : kPod);
-    else if (i % 3 == 0) Pod(b, spots[i].top, spots[i].lean, kPodGreen * 0.9f);
+    if (i < ripe)
+      Pod(b, spots[i].top, spots[i].lean, i % 3 == 1 ? kPodRipe : kPod);
+    else if (i % 3 == 0)
+      Pod(b, spots[i].top, spots[i].lean, kPodGreen * 0.9f);
   }
 }
 
@@ -84,8 +85,8 @@ Mesh Tree(const char* name, int pods, float crown) {
   MeshBuilder b(mesh);
   b.Cylinder(Place({0, 1.1f, 0}, {0.5f, 2.2f, 0.5f}), 6, kTrunk);
   for (float side : {-1.0f, 1.0f}) {
-    const glm::mat4 fork = glm::rotate(glm::translate(glm::mat4(1.0f), {0, 1.9f, 0}), glm::radians(28.0f * side),
-                                       glm::vec3(0, 0, 1));
+    const glm::mat4 fork =
+        glm::rotate(glm::translate(glm::mat4(1.0f), {0, 1.9f, 0}), glm::radians(28.0f * side), glm::vec3(0, 0, 1));
     b.Cylinder(fork * Place({0, 0.5f, 0}, {0.3f, 1.1f, 0.3f}), 5, kTrunk);
   }
   b.Ball(Place({0, 3.1f, 0}, glm::vec3(3.3f * crown, 2.5f * crown, 3.3f * crown)), kPaint);
@@ -146,7 +147,8 @@ Mesh FlowerBed() {
   MeshBuilder b(mesh);
   b.Box(Place({0, 0.1f, 0}, {3.0f, 0.2f, 1.6f}), kWoodDark);
   b.Box(Place({0, 0.16f, 0}, {2.8f, 0.2f, 1.4f}), glm::vec3(0.36f, 0.24f, 0.15f));
-  const glm::vec3 blooms[4] = {{0.95f, 0.30f, 0.38f}, {0.99f, 0.82f, 0.22f}, {0.98f, 0.55f, 0.75f}, {0.62f, 0.45f, 0.90f}};
+  const glm::vec3 blooms[4] = {
+      {0.95f, 0.30f, 0.38f}, {0.99f, 0.82f, 0.22f}, {0.98f, 0.55f, 0.75f}, {0.62f, 0.45f, 0.90f}};
   for (int i = 0; i < 4; ++i) {
     b.Ball(Place({-0.95f + 0.63f * static_cast<float>(i), 0.4f, 0}, {0.75f, 0.35f, 1.2f}), kLeafDark);  // leaves
   }
@@ -174,7 +176,9 @@ Mesh Shadow() {
       mesh.colours.push_back(glm::vec3(coverage[ring]));
     }
   }
-  const auto at = [](int ring, int i) { return static_cast<std::uint32_t>(ring == 0 ? 0 : 1 + (ring - 1) * kSegments + i % kSegments); };
+  const auto at = [](int ring, int i) {
+    return static_cast<std::uint32_t>(ring == 0 ? 0 : 1 + (ring - 1) * kSegments + i % kSegments);
+  };
   for (int i = 0; i < kSegments; ++i) {
     mesh.indices.insert(mesh.indices.end(), {at(0, 0), at(1, i + 1), at(1, i)});
     mesh.indices.insert(mesh.indices.end(), {at(1, i), at(1, i + 1), at(2, i + 1), at(1, i), at(2, i + 1), at(2, i)});
@@ -196,8 +200,8 @@ void Wheels(MeshBuilder& b, float halfWidth, float z0, float z1, float radius) {
 Mesh Truck() {
   Mesh mesh = Named("Truck");
   MeshBuilder b(mesh);
-  b.Box(Place({0, 0.75f, 0}, {2.4f, 0.5f, 7.0f}), kTyre);                    // chassis
-  b.Box(Place({0, 2.3f, -0.9f}, {2.6f, 2.6f, 5.0f}), kChocolate);             // cargo box
+  b.Box(Place({0, 0.75f, 0}, {2.4f, 0.5f, 7.0f}), kTyre);                                 // chassis
+  b.Box(Place({0, 2.3f, -0.9f}, {2.6f, 2.6f, 5.0f}), kChocolate);                         // cargo box
   b.Box(Place({0, 2.3f, -0.9f}, {2.65f, 0.35f, 5.05f}), glm::vec3(0.95f, 0.85f, 0.65f));  // cream band
   // The works' chocolate bar on both sides: a cream panel, the bar, its red wrapper.
   for (float side : {-1.0f, 1.0f}) {
@@ -205,8 +209,8 @@ Mesh Truck() {
     b.Box(Place({side * 1.36f, 2.3f, -1.3f}, {0.04f, 1.0f, 2.0f}), kChocolate * 1.2f);
     b.Box(Place({side * 1.38f, 2.3f, -0.05f}, {0.04f, 1.1f, 1.0f}), glm::vec3(0.86f, 0.16f, 0.20f));
   }
-  b.Box(Place({0, 1.9f, 2.55f}, {2.4f, 1.9f, 1.8f}), glm::vec3(0.85f, 0.22f, 0.18f));     // cab
-  b.Box(Place({0, 2.35f, 3.46f}, {2.0f, 0.8f, 0.05f}), kGlass);               // windscreen
+  b.Box(Place({0, 1.9f, 2.55f}, {2.4f, 1.9f, 1.8f}), glm::vec3(0.85f, 0.22f, 0.18f));  // cab
+  b.Box(Place({0, 2.35f, 3.46f}, {2.0f, 0.8f, 0.05f}), kGlass);                        // windscreen
   Wheels(b, 1.15f, -2.4f, 2.4f, 0.55f);
   return mesh;
 }
@@ -229,7 +233,7 @@ Mesh Forklift() {
   b.Box(Place({0, 0.8f, -0.2f}, {1.6f, 0.9f, 2.4f}), glm::vec3(0.98f, 0.72f, 0.15f));  // body
   b.Box(Place({0, 1.9f, -0.5f}, {1.4f, 0.1f, 1.4f}), kTyre);                           // roof
   for (float x : {-0.65f, 0.65f}) b.Box(Place({x, 1.55f, -0.5f}, {0.1f, 0.8f, 0.1f}), kTyre);
-  b.Box(Place({0, 1.3f, 1.1f}, {1.2f, 2.2f, 0.15f}), kSteel);                           // mast
+  b.Box(Place({0, 1.3f, 1.1f}, {1.2f, 2.2f, 0.15f}), kSteel);                                 // mast
   for (float x : {-0.4f, 0.4f}) b.Box(Place({x, 0.3f, 1.8f}, {0.18f, 0.08f, 1.4f}), kSteel);  // forks
   Wheels(b, 0.8f, -1.0f, 0.6f, 0.35f);
   return mesh;
@@ -256,7 +260,7 @@ Mesh Person(const Pose& pose) {
   Limb(b, {-0.2f, 0.9f, 0}, {0.3f, 0.9f, 0.34f}, pose.leftLeg, trousers);
   Limb(b, {0.2f, 0.9f, 0}, {0.3f, 0.9f, 0.34f}, pose.rightLeg, trousers);
   for (float x : {-0.2f, 0.2f}) b.Box(Place({x, 0.06f, 0.08f}, {0.32f, 0.12f, 0.5f}), kWoodDark);  // boots
-  b.Box(Place({0, 1.35f, 0}, {0.85f, 0.95f, 0.5f}), kPaint);  // shirt
+  b.Box(Place({0, 1.35f, 0}, {0.85f, 0.95f, 0.5f}), kPaint);                                       // shirt
   Limb(b, {-0.55f, 1.75f, 0}, {0.24f, 0.8f, 0.26f}, pose.leftArm, kPaint * 0.9f);
   Limb(b, {0.55f, 1.75f, 0}, {0.24f, 0.8f, 0.26f}, pose.rightArm, kPaint * 0.9f);
   b.Ball(Place({0, 2.1f, 0}, glm::vec3(0.62f)), kSkin);
@@ -270,8 +274,10 @@ Mesh Person(const Pose& pose) {
 }
 
 void AddPeople(MeshLibrary& library) {
-  const Pose poses[] = {{"Person", 0, 0, 0, 0, false},          {"PersonWalk", 24, -24, -26, 26, false},
-                        {"PersonStride", -24, 24, 26, -26, false}, {"PersonCarry", 0, 0, 70, 70, true},
+  const Pose poses[] = {{"Person", 0, 0, 0, 0, false},
+                        {"PersonWalk", 24, -24, -26, 26, false},
+                        {"PersonStride", -24, 24, 26, -26, false},
+                        {"PersonCarry", 0, 0, 70, 70, true},
                         {"PersonReach", 0, 0, 160, 150, false}};
   for (const Pose& pose : poses) library.Add(Person(pose));
 }

@@ -1,7 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
@@ -18,8 +17,8 @@ CACAO_REGISTER_COMPONENT(MeshRenderer)
 namespace {
 constexpr const char* kShadowMesh = "Shadow";
 const glm::vec4 kShadowTint(0.12f, 0.10f, 0.16f, 0.42f);  // a cool, see-through dark
-constexpr float kShadowLift = 0.03f;                       // over every ground tint, under every foot
-constexpr float kShadowLean = 0.12f;                       // of the footprint, away from the sun
+constexpr float kShadowLift = 0.03f;                      // over every ground tint, under every foot
+constexpr float kShadowLean = 0.12f;                      // of the footprint, away from the sun
 }  // namespace
 
 void MeshRenderer::Fields(JsonFields& f) { f("mesh", mesh)("colour", colour)("shadow", shadow); }

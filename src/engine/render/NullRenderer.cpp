@@ -22,9 +22,7 @@ void NullRenderer::DrawFrame(RenderFrame& frame) {
   if (stats_.overlayItems > 0) ++stats_.drawCalls;
 }
 
-TextureId NullRenderer::CreateTexture(const Picture& image) {
-  return image.empty() ? kNoTexture : nextTexture_++;
-}
+TextureId NullRenderer::CreateTexture(const Picture& image) { return image.empty() ? kNoTexture : nextTexture_++; }
 
 bool NullRenderer::Capture(RenderFrame& frame, bool, Picture&, std::string& error) {
   frame.Finish();

@@ -36,8 +36,8 @@ void ParticleBurst::Emit() {
     if (p.alive) continue;
     RandomStream& random = Random::Cosmetic();
     p.position = transform().position();
-    p.velocity = glm::vec3(random.Range(-speed, speed), random.Range(0.5f * speed, 1.5f * speed),
-                           random.Range(-speed, speed));
+    p.velocity =
+        glm::vec3(random.Range(-speed, speed), random.Range(0.5f * speed, 1.5f * speed), random.Range(-speed, speed));
     p.age = 0.0f;
     p.alive = true;
     ++alive_;

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/MeshLibrary.h"
 #include "engine/ui/UIDrawList.h"

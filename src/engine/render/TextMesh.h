@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/render/Drawable.h"
 #include "engine/scene/ComponentRegistry.h"

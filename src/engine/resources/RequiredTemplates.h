@@ -20,8 +20,10 @@ class RequiredTemplates {
 
 #define CACAO_REQUIRES_TEMPLATE_JOIN2(a, b) a##b
 #define CACAO_REQUIRES_TEMPLATE_JOIN(a, b) CACAO_REQUIRES_TEMPLATE_JOIN2(a, b)
-#define CACAO_REQUIRES_TEMPLATE(path)                                                         \
+#define CACAO_REQUIRES_TEMPLATE(path)                                                                  \
   [[maybe_unused]] static const ::cacao::RequiredTemplates::Registration CACAO_REQUIRES_TEMPLATE_JOIN( \
-      requiredTemplate_, __LINE__){path}
+      requiredTemplate_, __LINE__) {                                                                   \
+    path                                                                                               \
+  }
 
 }  // namespace cacao

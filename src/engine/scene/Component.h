@@ -104,7 +104,9 @@ class Component : public Object {
   friend class Scheduler;
   friend class PhaseList;
   static constexpr std::size_t kNoPhaseSlot = static_cast<std::size_t>(-1);
-  static constexpr std::uint8_t Bit(Phase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
+  static constexpr std::uint8_t Bit(Phase phase) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+  }
   void MarkWithout(Phase phase) { phasesWithout_ |= Bit(phase); }
   bool Without(Phase phase) const { return (phasesWithout_ & Bit(phase)) != 0; }
 
@@ -115,10 +117,11 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   bool destroyCalled_ = false;
-  mutable int uiKind_ = -1;  // OnDestroy runs once, however the destruction is reached
+  mutable int uiKind_ = -1;         // OnDestroy runs once, however the destruction is reached
   std::size_t componentIndex_ = 0;  // slot in the World's list of every component
-  mutable std::size_t phaseSlots_[kPhaseCount] = {kNoPhaseSlot, kNoPhaseSlot, kNoPhaseSlot};  // slots in its phase lists
-  std::uint8_t phasesWithout_ = 0;  // phases whose empty default body has run
+  mutable std::size_t phaseSlots_[kPhaseCount] = {kNoPhaseSlot, kNoPhaseSlot,
+                                                  kNoPhaseSlot};  // slots in its phase lists
+  std::uint8_t phasesWithout_ = 0;                                // phases whose empty default body has run
   // Set when this component schedules a call or starts a sequence, cleared when all of them
   // are cancelled: switching off a pooled item then skips the walk over everybody's waits.
   mutable bool mayHaveInvokes_ = false;

@@ -30,11 +30,11 @@ struct ComponentRegistrar {
 }  // namespace cacao
 
 // Inside a component class: gives it its registered name.
-#define CACAO_COMPONENT(Class)                                          \
- public:                                                               \
-  static constexpr std::string_view kTypeName = #Class;                \
-  std::string_view TypeName() const override { return kTypeName; }     \
-                                                                       \
+#define CACAO_COMPONENT(Class)                                     \
+ public:                                                           \
+  static constexpr std::string_view kTypeName = #Class;            \
+  std::string_view TypeName() const override { return kTypeName; } \
+                                                                   \
  private:
 
 // In the class's .cpp: makes the class known to scenes and templates by name.

@@ -33,7 +33,9 @@ class GameObject : public Object {
 
   Transform& transform() const { return *transform_; }
   template <class T>
-  T* rectTransform() const { return dynamic_cast<T*>(transform_.get()); }
+  T* rectTransform() const {
+    return dynamic_cast<T*>(transform_.get());
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -80,7 +82,8 @@ class GameObject : public Object {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
       }
     }
-    for (Transform* child : transform_->children()) child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_->children())
+      child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

@@ -29,9 +29,9 @@ class LiveList {
       return;
     }
     if (slot) *slot = kNoSlot;
-    items_.erase(std::remove_if(items_.begin(), items_.end(),
-                                [item](const Entry& e) { return !e.ref || e.ref.get() == item; }),
-                 items_.end());
+    items_.erase(
+        std::remove_if(items_.begin(), items_.end(), [item](const Entry& e) { return !e.ref || e.ref.get() == item; }),
+        items_.end());
     RenumberAll();
   }
   // Calls fn(T&) for every live entry in the order they were added.
@@ -41,8 +41,10 @@ class LiveList {
     ++walking_;
     for (std::size_t i = 0; i < items_.size(); ++i) {
       T* item = items_[i].ref.get();
-      if (item) fn(*item);
-      else dead = true;
+      if (item)
+        fn(*item);
+      else
+        dead = true;
     }
     --walking_;
     if (dead && walking_ == 0) Compact();

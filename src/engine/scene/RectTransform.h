@@ -14,7 +14,9 @@ struct Rect {
   glm::vec2 center() const { return min + size * 0.5f; }
   // Edges count as inside on the lower-left and outside on the upper-right, so two
   // touching rectangles never both claim the same point.
-  bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+  bool Contains(const glm::vec2& p) const {
+    return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+  }
 };
 
 // The placement of an interface element inside its parent rectangle: anchors (fractions of

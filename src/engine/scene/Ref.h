@@ -29,7 +29,9 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   // Two handles are equal when they name the same target; two dead handles are equal.
   template <class U>
-  bool operator==(const Ref<U>& other) const { return get() == other.get(); }
+  bool operator==(const Ref<U>& other) const {
+    return get() == other.get();
+  }
   bool operator==(const T* other) const { return get() == other; }
 
  private:

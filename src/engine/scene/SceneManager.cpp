@@ -1,7 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -1,8 +1,7 @@
 #include "engine/scene/World.h"
 
-#include <exception>
-
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
@@ -62,7 +61,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 std::size_t World::objectCount() const { return objects_.size(); }
 
 std::size_t World::componentCount() const {
-  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+  return static_cast<std::size_t>(
+      std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
 }
 
 // ---- lifecycle -------------------------------------------------------------------------

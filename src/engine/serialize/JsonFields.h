@@ -1,16 +1,15 @@
 #pragma once
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/serialize/JsonText.h"
 
@@ -87,14 +86,22 @@ class JsonFields {
 };
 
 template <class T>
-concept HasFields = requires(T& t, JsonFields& f) { t.Fields(f); };
+concept HasFields = requires(T& t, JsonFields& f) {
+  t.Fields(f);
+};
 
 template <>
 struct FieldIO<bool> {
   static constexpr const char* kExpected = "a boolean";
   static bool Read(const nlohmann::json& j, bool& v, JsonFields&) {
-    if (j.is_boolean()) { v = j.get<bool>(); return true; }
-    if (j.is_number()) { v = j.get<double>() != 0.0; return true; }
+    if (j.is_boolean()) {
+      v = j.get<bool>();
+      return true;
+    }
+    if (j.is_number()) {
+      v = j.get<double>() != 0.0;
+      return true;
+    }
     return false;
   }
   static void Write(nlohmann::json& j, const bool& v, JsonFields&) { j = v; }
@@ -114,7 +121,8 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T,
       } else if (j.is_number_integer()) {
         const std::int64_t i = j.get<std::int64_t>();
         if constexpr (std::is_signed_v<T>) {
-          if (i < static_cast<std::int64_t>(Limits::min()) || i > static_cast<std::int64_t>(Limits::max())) return false;
+          if (i < static_cast<std::int64_t>(Limits::min()) || i > static_cast<std::int64_t>(Limits::max()))
+            return false;
         } else {
           if (i < 0 || static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(Limits::max())) return false;
         }
@@ -236,8 +244,10 @@ struct FieldIO<std::optional<T>> {
     return true;
   }
   static void Write(nlohmann::json& j, std::optional<T>& v, JsonFields& f) {
-    if (v) FieldIO<T>::Write(j, *v, f);
-    else j = nullptr;
+    if (v)
+      FieldIO<T>::Write(j, *v, f);
+    else
+      j = nullptr;
   }
 };
 

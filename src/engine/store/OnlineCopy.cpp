@@ -34,7 +34,8 @@ sqlite3* CopyIntoMemory(sqlite3* from, std::string& error) {
   // An in-memory database takes a copy only of its own page size.
   sqlite3_stmt* size = nullptr;
   int pageSize = 0;
-  if (sqlite3_prepare_v2(from, "PRAGMA main.page_size", -1, &size, nullptr) == SQLITE_OK && sqlite3_step(size) == SQLITE_ROW) {
+  if (sqlite3_prepare_v2(from, "PRAGMA main.page_size", -1, &size, nullptr) == SQLITE_OK &&
+      sqlite3_step(size) == SQLITE_ROW) {
     pageSize = sqlite3_column_int(size, 0);
   }
   sqlite3_finalize(size);

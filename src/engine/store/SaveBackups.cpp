@@ -115,7 +115,8 @@ void SaveBackups::RemoveUnfinishedCopies() const {
   std::vector<fs::path> unfinished;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.starts_with("saves-") && (name.ends_with(kPartSuffix) || name.ends_with(std::string(kPartSuffix) + "-journal"))) {
+    if (name.starts_with("saves-") &&
+        (name.ends_with(kPartSuffix) || name.ends_with(std::string(kPartSuffix) + "-journal"))) {
       unfinished.push_back(it->path());
     }
   }

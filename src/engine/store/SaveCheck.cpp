@@ -62,8 +62,10 @@ std::string Shape(sqlite3* db) {
     const bool mustBeFilled = sqlite3_column_int(columns, 1) != 0 && sqlite3_column_int(columns, 2) != 0;
     const bool keyed = sqlite3_column_int(columns, 3) != 0;
     seen.insert(name);
-    if (keyed != (name == "key")) problem = "its prefs table is not keyed by key alone";
-    else if (mustBeFilled && name != "key" && name != "type" && name != "value") problem = "its prefs table has a column " + name + " the game does not fill";
+    if (keyed != (name == "key"))
+      problem = "its prefs table is not keyed by key alone";
+    else if (mustBeFilled && name != "key" && name != "type" && name != "value")
+      problem = "its prefs table has a column " + name + " the game does not fill";
   }
   sqlite3_finalize(columns);
   if (!problem.empty()) return problem;

@@ -38,7 +38,8 @@ std::optional<SaveBackups::Backup> NewestKeptBeforeRestore(const fs::path& saveF
 
 }  // namespace
 
-std::optional<SaveBackups::Backup> SaveRecovery::NewestGoodSource(const fs::path& saveFile, const fs::path& backupFolder) {
+std::optional<SaveBackups::Backup> SaveRecovery::NewestGoodSource(const fs::path& saveFile,
+                                                                  const fs::path& backupFolder) {
   std::optional<SaveBackups::Backup> backup = SaveBackups::NewestGood(backupFolder);
   std::optional<SaveBackups::Backup> kept = NewestKeptBeforeRestore(saveFile);
   if (kept && (!backup || kept->made > backup->made)) return kept;

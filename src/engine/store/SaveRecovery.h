@@ -15,7 +15,7 @@ namespace cacao {
 class SaveRecovery {
  public:
   struct Opened {
-    std::unique_ptr<SettingsStore> store;  // nothing when no store could be opened at all (logged)
+    std::unique_ptr<SettingsStore> store;             // nothing when no store could be opened at all (logged)
     std::optional<SaveBackups::Backup> restoredFrom;  // the copy the save now holds, if one was put in
   };
   // `freshWanted`: the player asked for a fresh game (the save was just moved aside), so no save
@@ -26,7 +26,7 @@ class SaveRecovery {
   // What a folder without a save goes on from: the newest of the newest good backup and the saves
   // kept aside by a restore ("<save>.before-restore-..."), which are whole saves of the player's.
   static std::optional<SaveBackups::Backup> NewestGoodSource(const std::filesystem::path& saveFile,
-                                                           const std::filesystem::path& backupFolder);
+                                                             const std::filesystem::path& backupFolder);
 };
 
 }  // namespace cacao

@@ -38,8 +38,15 @@ constexpr const char* kSetup =
 // the file is fine and must stay where it is.
 bool IsSurroundingsError(int code) {
   switch (code & 0xff) {
-    case SQLITE_CANTOPEN: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY:
-    case SQLITE_PERM: case SQLITE_NOMEM: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_AUTH:
       return true;
     default:
       return false;
@@ -91,7 +98,8 @@ int MigrateFloatsToReal(sqlite3* db) {
   sqlite3_stmt* update = nullptr;
   int code = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 2 AND typeof(value) = 'integer'", -1,
                                 &select, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
+  if (code == SQLITE_OK)
+    code = sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update, nullptr);
   while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
     code = SQLITE_OK;  // a row read is no error: the next step decides
     const float value = BitsFloat(sqlite3_column_int64(select, 1));
@@ -195,7 +203,7 @@ SettingsStore::ConnectResult SettingsStore::Fail(std::string_view what, int code
   Log::Write(level, "Save store " + file_.string() + ": cannot " + std::string(what) + ": " +
                         (readOnly ? std::string("the save is read-only (its file or folder cannot be written)")
                                   : std::string(db_ && sqlite3_extended_errcode(db_) == code ? sqlite3_errmsg(db_)
-                                                                                            : sqlite3_errstr(code))));
+                                                                                             : sqlite3_errstr(code))));
   // Closing would otherwise fold (and delete) the write-ahead log into a file that is about to be
   // kept aside as it was.
   if (db_ && !surroundings) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -314,12 +322,8 @@ bool SettingsStore::ReadValue(sqlite3_stmt* row, Entry& entry) {
 
 bool SettingsStore::PrepareStatements() {
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
-      {&begin_, "BEGIN IMMEDIATE"},
-      {&commit_, "COMMIT"},
-      {&rollback_, "ROLLBACK"},
-      {&upsert_, kUpsertSql},
-      {&erase_, kEraseSql},
-      {&eraseAll_, kEraseAllSql},
+      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"}, {&rollback_, "ROLLBACK"},
+      {&upsert_, kUpsertSql},       {&erase_, kEraseSql}, {&eraseAll_, kEraseAllSql},
   };
   for (const auto& [statement, sql] : statements) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) return false;
@@ -347,7 +351,8 @@ const SettingsStore::Entry* SettingsStore::FindAs(std::string_view key, ValueTyp
   if (!entry || entry->type == type) return entry;
   if (std::find(reportedTypes_.begin(), reportedTypes_.end(), key) == reportedTypes_.end()) {
     reportedTypes_.emplace_back(key);
-    Log::Warning("Save store ", file_.string(), ": \"", key, "\" holds another kind of value than it is read as; "
+    Log::Warning("Save store ", file_.string(), ": \"", key,
+                 "\" holds another kind of value than it is read as; "
                  "it counts as its default");
   }
   return nullptr;
@@ -438,8 +443,9 @@ bool SettingsStore::Save() {
 void SettingsStore::WriteAgainIfGone() {
   std::error_code ec;
   if (fs::exists(file_, ec) || ec) return;
-  Log::Warning("Save store ", file_.string(),
-               " is gone from the disk (was its folder deleted?): the folder is made again and the whole save written anew");
+  Log::Warning(
+      "Save store ", file_.string(),
+      " is gone from the disk (was its folder deleted?): the folder is made again and the whole save written anew");
   Disconnect();
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (ec || Connect() != ConnectResult::Ok) return;  // the save that follows fails and says so
@@ -480,10 +486,14 @@ bool SettingsStore::WriteEntry(const std::string& key, const Entry& entry) {
   if (entry.present) {
     sqlite3_bind_int(statement, 2, static_cast<int>(entry.type));
     switch (entry.type) {
-      case ValueType::Int: sqlite3_bind_int(statement, 3, entry.intValue); break;
+      case ValueType::Int:
+        sqlite3_bind_int(statement, 3, entry.intValue);
+        break;
       case ValueType::Float:
-        if (std::isnan(entry.floatValue)) sqlite3_bind_int64(statement, 3, FloatBits(entry.floatValue));
-        else sqlite3_bind_double(statement, 3, static_cast<double>(entry.floatValue));
+        if (std::isnan(entry.floatValue))
+          sqlite3_bind_int64(statement, 3, FloatBits(entry.floatValue));
+        else
+          sqlite3_bind_double(statement, 3, static_cast<double>(entry.floatValue));
         break;
       case ValueType::String:
         sqlite3_bind_text(statement, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
@@ -514,7 +524,8 @@ void SettingsStore::ReportFailedSave() {
   ++failedSaves_;
   if (first) {
     lastFailureReport_ = now;
-    Log::Error("Save store ", file_.string(), ": save failed (", reason, "); the changes are kept and saved again next time");
+    Log::Error("Save store ", file_.string(), ": save failed (", reason,
+               "); the changes are kept and saved again next time");
   } else if (now < lastFailureReport_ || now - lastFailureReport_ >= kFailureReportSeconds) {
     lastFailureReport_ = now;
     Log::Warning("Save store ", file_.string(), ": save failed (", reason, ") ", failedSaves_,

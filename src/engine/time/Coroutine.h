@@ -47,7 +47,9 @@ class Coroutine {
     void unhandled_exception() noexcept { failure = std::current_exception(); }
 
     coro::suspend_always await_transform(WaitForSeconds w) noexcept { return Set(WaitKind::GameTime, w.seconds); }
-    coro::suspend_always await_transform(WaitForSecondsRealtime w) noexcept { return Set(WaitKind::RealTime, w.seconds); }
+    coro::suspend_always await_transform(WaitForSecondsRealtime w) noexcept {
+      return Set(WaitKind::RealTime, w.seconds);
+    }
     coro::suspend_always await_transform(WaitForNextFrame) noexcept { return Set(WaitKind::NextFrame, 0); }
     coro::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Set(WaitKind::EndOfFrame, 0); }
 

@@ -138,9 +138,15 @@ void Scheduler::Arm(Running& r) {
   // A wait of no number (0/0 from a speed of 0) waits nothing rather than forever.
   const double amount = w.amount >= 0.0 ? w.amount : 0.0;
   switch (w.kind) {
-    case WaitKind::GameTime: r.due = c.time + amount; break;
-    case WaitKind::RealTime: r.due = c.unscaledTime + amount; break;
-    default: r.due = 0.0; break;
+    case WaitKind::GameTime:
+      r.due = c.time + amount;
+      break;
+    case WaitKind::RealTime:
+      r.due = c.unscaledTime + amount;
+      break;
+    default:
+      r.due = 0.0;
+      break;
   }
 }
 
@@ -177,11 +183,21 @@ void Scheduler::RunDue() {
     const WaitKind kind = running_[i].handle.promise().wait.kind;
     bool due = false;
     switch (kind) {
-      case WaitKind::GameTime: due = c.time + 1e-9 >= running_[i].due; break;
-      case WaitKind::RealTime: due = c.unscaledTime + 1e-9 >= running_[i].due; break;
-      case WaitKind::NextFrame: due = c.frameCount > running_[i].frame; break;
-      case WaitKind::EndOfFrame: due = false; break;
-      case WaitKind::None: due = true; break;
+      case WaitKind::GameTime:
+        due = c.time + 1e-9 >= running_[i].due;
+        break;
+      case WaitKind::RealTime:
+        due = c.unscaledTime + 1e-9 >= running_[i].due;
+        break;
+      case WaitKind::NextFrame:
+        due = c.frameCount > running_[i].frame;
+        break;
+      case WaitKind::EndOfFrame:
+        due = false;
+        break;
+      case WaitKind::None:
+        due = true;
+        break;
     }
     if (due) ResumeAt(i);
   }
@@ -226,8 +242,8 @@ void Scheduler::Clear() {
 }
 
 std::size_t Scheduler::pendingInvokes() const {
-  return static_cast<std::size_t>(std::count_if(invokes_.begin(), invokes_.end(),
-                                                [](const InvokeEntry& e) { return !e.cancelled && e.owner; }));
+  return static_cast<std::size_t>(
+      std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.cancelled && e.owner; }));
 }
 
 std::size_t Scheduler::runningCoroutines() const {

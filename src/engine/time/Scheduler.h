@@ -64,7 +64,7 @@ class Scheduler {
   std::vector<InvokeEntry> invokes_;
   std::vector<Running> running_;
   CoroutineId nextId_ = 1;
-  int depth_ = 0;  // >0 while due work runs: removals are deferred
+  int depth_ = 0;          // >0 while due work runs: removals are deferred
   bool sweepDue_ = false;  // something was cancelled or stopped since the last sweep
 };
 

@@ -6,14 +6,14 @@ namespace cacao {
 // The game's clocks, advanced by the engine once per frame. Game time follows the time
 // scale (0 pauses it, and with it fixed steps and game-time waits); real time always runs.
 struct Clock {
-  double time = 0.0;           // scaled seconds since start
-  double unscaledTime = 0.0;   // real seconds since start (frame-stepped)
+  double time = 0.0;          // scaled seconds since start
+  double unscaledTime = 0.0;  // real seconds since start (frame-stepped)
   // Real seconds spent in the background, where no frame ran: a phone suspends a game it
   // does not show. Kept apart from unscaledTime so no tween or wait leaps on the return;
   // the world clock adds it, so the time away is still time that passed.
   double suspendedTime = 0.0;
-  double fixedTime = 0.0;      // game time of the last fixed step
-  float deltaTime = 0.0f;      // scaled seconds of this frame
+  double fixedTime = 0.0;  // game time of the last fixed step
+  float deltaTime = 0.0f;  // scaled seconds of this frame
   float unscaledDeltaTime = 0.0f;
   float timeScale = 1.0f;
   float fixedDeltaTime = 0.02f;
@@ -38,7 +38,9 @@ class Time {
   static float realtimeSinceStartup() { return static_cast<float>(clock().unscaledTime); }
   static float timeScale() { return clock().timeScale; }
   // 0 to 100; anything else (negative, not a number) pauses rather than corrupting the clocks.
-  static void SetTimeScale(float scale) { clock().timeScale = scale >= 0.0f ? (scale > 100.0f ? 100.0f : scale) : 0.0f; }
+  static void SetTimeScale(float scale) {
+    clock().timeScale = scale >= 0.0f ? (scale > 100.0f ? 100.0f : scale) : 0.0f;
+  }
   static std::int64_t frameCount() { return clock().frameCount; }
   static int targetFrameRate() { return clock().targetFrameRate; }
   static void SetTargetFrameRate(int fps) { clock().targetFrameRate = fps; }

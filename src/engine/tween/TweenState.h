@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <variant>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <variant>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -19,17 +18,17 @@ class RectTransform;
 
 // What a tween drives. Engine-private: game code sees tweens through the Tween handle.
 enum class TweenKind : std::uint8_t {
-  Delay,            // no value: a delayed call or an interval
-  Position,         // world position
+  Delay,     // no value: a delayed call or an interval
+  Position,  // world position
   LocalPosition,
-  PositionAxis,     // one axis of the world position
+  PositionAxis,  // one axis of the world position
   LocalPositionAxis,
   LocalScale,
-  Rotation,         // world rotation, shortest way
+  Rotation,  // world rotation, shortest way
   LocalRotation,
   AnchoredPosition,
   SizeDelta,
-  Custom,           // a value reached through a getter and a setter
+  Custom,  // a value reached through a getter and a setter
   Path,
   ShakePosition,
   ShakeRotation,
@@ -48,8 +47,8 @@ struct ValueAccess {
   SmallFunction<T()> get;
   SmallFunction<void(T)> set;
 };
-using CustomAccess = std::variant<std::monostate, ValueAccess<float>, ValueAccess<glm::vec2>,
-                                  ValueAccess<glm::vec3>, ValueAccess<glm::vec4>>;
+using CustomAccess = std::variant<std::monostate, ValueAccess<float>, ValueAccess<glm::vec2>, ValueAccess<glm::vec3>,
+                                  ValueAccess<glm::vec4>>;
 
 struct TweenState;
 

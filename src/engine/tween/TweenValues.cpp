@@ -52,26 +52,43 @@ float TweenValues::Capture(TweenState& s) {
   Transform* t = s.transform;
   switch (s.kind) {
     case TweenKind::Delay:
-    case TweenKind::Sequence: return 0.0f;
-    case TweenKind::Position: return StartFrom(s, V4(t->position()));
-    case TweenKind::LocalPosition: return StartFrom(s, V4(t->localPosition()));
-    case TweenKind::LocalScale: return StartFrom(s, V4(t->localScale()));
-    case TweenKind::PositionAxis: return StartFrom(s, glm::vec4(t->position()[s.axis], 0.0f, 0.0f, 0.0f));
-    case TweenKind::LocalPositionAxis: return StartFrom(s, glm::vec4(t->localPosition()[s.axis], 0.0f, 0.0f, 0.0f));
-    case TweenKind::Rotation: return CaptureRotation(s, t->rotation());
-    case TweenKind::LocalRotation: return CaptureRotation(s, t->localRotation());
-    case TweenKind::AnchoredPosition: return StartFrom(s, V4(s.rect->anchoredPosition));
-    case TweenKind::SizeDelta: return StartFrom(s, V4(s.rect->sizeDelta));
-    case TweenKind::Custom: return CaptureCustom(s);
+    case TweenKind::Sequence:
+      return 0.0f;
+    case TweenKind::Position:
+      return StartFrom(s, V4(t->position()));
+    case TweenKind::LocalPosition:
+      return StartFrom(s, V4(t->localPosition()));
+    case TweenKind::LocalScale:
+      return StartFrom(s, V4(t->localScale()));
+    case TweenKind::PositionAxis:
+      return StartFrom(s, glm::vec4(t->position()[s.axis], 0.0f, 0.0f, 0.0f));
+    case TweenKind::LocalPositionAxis:
+      return StartFrom(s, glm::vec4(t->localPosition()[s.axis], 0.0f, 0.0f, 0.0f));
+    case TweenKind::Rotation:
+      return CaptureRotation(s, t->rotation());
+    case TweenKind::LocalRotation:
+      return CaptureRotation(s, t->localRotation());
+    case TweenKind::AnchoredPosition:
+      return StartFrom(s, V4(s.rect->anchoredPosition));
+    case TweenKind::SizeDelta:
+      return StartFrom(s, V4(s.rect->sizeDelta));
+    case TweenKind::Custom:
+      return CaptureCustom(s);
     case TweenKind::Path:
       CapturePath(s);
       return s.path.length();
     // Shakes and punches wobble about where the target stands.
     case TweenKind::ShakePosition:
-    case TweenKind::PunchPosition: s.from = V4(t->localPosition()); return 0.0f;
+    case TweenKind::PunchPosition:
+      s.from = V4(t->localPosition());
+      return 0.0f;
     case TweenKind::ShakeRotation:
-    case TweenKind::PunchRotation: s.from = V4(t->localEulerAngles()); return 0.0f;
-    case TweenKind::PunchScale: s.from = V4(t->localScale()); return 0.0f;
+    case TweenKind::PunchRotation:
+      s.from = V4(t->localEulerAngles());
+      return 0.0f;
+    case TweenKind::PunchScale:
+      s.from = V4(t->localScale());
+      return 0.0f;
   }
   return 0.0f;
 }
@@ -144,9 +161,15 @@ float TweenValues::Apply(TweenState& s, float t) {
     case TweenKind::Delay:
     case TweenKind::Sequence:
       break;
-    case TweenKind::Position: tr->SetPosition(V3(Mix(s.from, s.to, e))); break;
-    case TweenKind::LocalPosition: tr->SetLocalPosition(V3(Mix(s.from, s.to, e))); break;
-    case TweenKind::LocalScale: tr->SetLocalScale(V3(Mix(s.from, s.to, e))); break;
+    case TweenKind::Position:
+      tr->SetPosition(V3(Mix(s.from, s.to, e)));
+      break;
+    case TweenKind::LocalPosition:
+      tr->SetLocalPosition(V3(Mix(s.from, s.to, e)));
+      break;
+    case TweenKind::LocalScale:
+      tr->SetLocalScale(V3(Mix(s.from, s.to, e)));
+      break;
     case TweenKind::PositionAxis: {
       glm::vec3 p = tr->position();
       p[s.axis] = Mix(s.from.x, s.to.x, e);
@@ -159,17 +182,39 @@ float TweenValues::Apply(TweenState& s, float t) {
       tr->SetLocalPosition(p);
       break;
     }
-    case TweenKind::Rotation: tr->SetRotation(MixRotation(s, e)); break;
-    case TweenKind::LocalRotation: tr->SetLocalRotation(MixRotation(s, e)); break;
-    case TweenKind::AnchoredPosition: s.rect->anchoredPosition = V2(Mix(s.from, s.to, e)); break;
-    case TweenKind::SizeDelta: s.rect->sizeDelta = V2(Mix(s.from, s.to, e)); break;
-    case TweenKind::Custom: ApplyCustom(s, e); break;
-    case TweenKind::Path: ApplyPath(s, e); break;
-    case TweenKind::ShakePosition: tr->SetLocalPosition(V3(s.from) + ShakeOffset(s, e)); break;
-    case TweenKind::ShakeRotation: tr->SetLocalEulerAngles(V3(s.from) + ShakeOffset(s, e)); break;
-    case TweenKind::PunchPosition: tr->SetLocalPosition(V3(s.from) + PunchOffset(s, e)); break;
-    case TweenKind::PunchScale: tr->SetLocalScale(V3(s.from) + PunchOffset(s, e)); break;
-    case TweenKind::PunchRotation: tr->SetLocalEulerAngles(V3(s.from) + PunchOffset(s, e)); break;
+    case TweenKind::Rotation:
+      tr->SetRotation(MixRotation(s, e));
+      break;
+    case TweenKind::LocalRotation:
+      tr->SetLocalRotation(MixRotation(s, e));
+      break;
+    case TweenKind::AnchoredPosition:
+      s.rect->anchoredPosition = V2(Mix(s.from, s.to, e));
+      break;
+    case TweenKind::SizeDelta:
+      s.rect->sizeDelta = V2(Mix(s.from, s.to, e));
+      break;
+    case TweenKind::Custom:
+      ApplyCustom(s, e);
+      break;
+    case TweenKind::Path:
+      ApplyPath(s, e);
+      break;
+    case TweenKind::ShakePosition:
+      tr->SetLocalPosition(V3(s.from) + ShakeOffset(s, e));
+      break;
+    case TweenKind::ShakeRotation:
+      tr->SetLocalEulerAngles(V3(s.from) + ShakeOffset(s, e));
+      break;
+    case TweenKind::PunchPosition:
+      tr->SetLocalPosition(V3(s.from) + PunchOffset(s, e));
+      break;
+    case TweenKind::PunchScale:
+      tr->SetLocalScale(V3(s.from) + PunchOffset(s, e));
+      break;
+    case TweenKind::PunchRotation:
+      tr->SetLocalEulerAngles(V3(s.from) + PunchOffset(s, e));
+      break;
   }
   return e;
 }

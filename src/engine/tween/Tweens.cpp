@@ -162,12 +162,12 @@ Tween Tweens::PathMove(Transform& target, std::span<const glm::vec3> points, flo
   return Tween(s);
 }
 
-Tween Tweens::ShakePosition(Transform& target, float duration, const glm::vec3& strength, int vibrato,
-                            float randomness, bool fadeOut) {
+Tween Tweens::ShakePosition(Transform& target, float duration, const glm::vec3& strength, int vibrato, float randomness,
+                            bool fadeOut) {
   return Wobble("shake", TweenKind::ShakePosition, target, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween Tweens::ShakeRotation(Transform& target, float duration, const glm::vec3& strength, int vibrato,
-                            float randomness, bool fadeOut) {
+Tween Tweens::ShakeRotation(Transform& target, float duration, const glm::vec3& strength, int vibrato, float randomness,
+                            bool fadeOut) {
   return Wobble("shake", TweenKind::ShakeRotation, target, duration, strength, vibrato, randomness, fadeOut);
 }
 Tween Tweens::PunchPosition(Transform& target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
@@ -222,9 +222,7 @@ TweenSequence Tweens::Sequence() {
 int Tweens::Kill(const Transform& target, bool complete) {
   return TweenManager::Current().KillTarget(&target, complete);
 }
-int Tweens::Kill(const Object& target, bool complete) {
-  return TweenManager::Current().KillTarget(&target, complete);
-}
+int Tweens::Kill(const Object& target, bool complete) { return TweenManager::Current().KillTarget(&target, complete); }
 int Tweens::Kill(const GameObject& target, bool complete) {
   TweenManager& tweens = TweenManager::Current();
   int count = tweens.KillTarget(&target, complete) + tweens.KillTarget(&target.transform(), complete);

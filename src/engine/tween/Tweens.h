@@ -1,8 +1,7 @@
 #pragma once
-#include <span>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <span>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"

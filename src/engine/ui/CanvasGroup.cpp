@@ -6,6 +6,8 @@ namespace cacao {
 
 CACAO_REGISTER_COMPONENT(CanvasGroup)
 
-void CanvasGroup::Fields(JsonFields& f) { f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts); }
+void CanvasGroup::Fields(JsonFields& f) {
+  f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+}
 
 }  // namespace cacao

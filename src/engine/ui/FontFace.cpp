@@ -62,7 +62,8 @@ std::unique_ptr<FontFace> FontFace::Load(std::string name, const std::filesystem
   } else {
     bytes.resize(static_cast<std::size_t>(size));
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) reason = "it cannot be read";
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+      reason = "it cannot be read";
   }
   if (!reason.empty()) {
     if (why) *why = reason;

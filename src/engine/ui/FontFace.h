@@ -27,7 +27,8 @@ class FontFace {
   };
 
   // Absent when the file cannot be read or is not a usable font; `why` says which.
-  static std::unique_ptr<FontFace> Load(std::string name, const std::filesystem::path& file, std::string* why = nullptr);
+  static std::unique_ptr<FontFace> Load(std::string name, const std::filesystem::path& file,
+                                        std::string* why = nullptr);
   // The same from bytes already in memory (`file` only names them).
   static std::unique_ptr<FontFace> FromBytes(std::string name, std::vector<unsigned char> bytes,
                                              const std::filesystem::path& file = {}, std::string* why = nullptr);

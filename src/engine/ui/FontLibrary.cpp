@@ -1,9 +1,8 @@
 #include "engine/ui/FontLibrary.h"
 
 #include <algorithm>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -34,7 +33,9 @@ bool FontLibrary::Load() {
   if (attempted_) return loaded();
   attempted_ = true;
   std::optional<std::string> list = Resources::LoadText("Fonts/Fonts");
-  if (!list) Log::Warning("the font list Fonts/Fonts is missing; trying the system's DejaVu Sans, Droid Sans Fallback and Nanum Gothic");
+  if (!list)
+    Log::Warning(
+        "the font list Fonts/Fonts is missing; trying the system's DejaVu Sans, Droid Sans Fallback and Nanum Gothic");
   LoadList(list ? *list : std::string(kDefaultList));
   if (faces_.empty()) Log::Error(failure_);
   return loaded();
@@ -57,7 +58,8 @@ void FontLibrary::LoadList(const std::string& text) {
       }
     }
   }
-  if (faces_.empty()) failure_ = "no font can be read (tried: " + (tried.empty() ? std::string("none listed") : tried) + ")";
+  if (faces_.empty())
+    failure_ = "no font can be read (tried: " + (tried.empty() ? std::string("none listed") : tried) + ")";
 }
 
 int FontLibrary::FindFace(std::string_view name) {

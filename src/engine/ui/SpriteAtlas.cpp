@@ -1,11 +1,10 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
-#include <map>
 #include <cmath>
-#include <optional>
-
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -61,7 +60,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view name, std::stri
   atlas->id_ = id;
   const auto number = [&](const char* member) {
     const auto it = node.find(member);
-    return it != node.end() && it->is_number_integer() && it->get<std::int64_t>() > 0 && it->get<std::int64_t>() <= 16384
+    return it != node.end() && it->is_number_integer() && it->get<std::int64_t>() > 0 &&
+                   it->get<std::int64_t>() <= 16384
                ? static_cast<int>(it->get<std::int64_t>())
                : 0;
   };

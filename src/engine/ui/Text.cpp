@@ -49,7 +49,8 @@ void Text::EnsureLayout() {
   style.pixelsPerUnit = pixelsPerUnit_;
   // Every text shrinks to fit its rectangle rather than run over it: down to its best-fit
   // minimum, or to half its own size when it has none (a balance that grew a digit).
-  style.minFontSize = static_cast<float>(resizeTextForBestFit ? std::max(1, resizeTextMinSize) : std::max(1, fontSize / 2));
+  style.minFontSize =
+      static_cast<float>(resizeTextForBestFit ? std::max(1, resizeTextMinSize) : std::max(1, fontSize / 2));
   const RectTransform* rt = rectTransform();
   const Rect rect = rt ? rt->rect() : Rect{};
   const bool same = hasLayout_ && text == laidText_ && SameStyle(style, laidStyle_) && rect.size == laidSize_ &&
@@ -84,7 +85,8 @@ void Text::Fill(UIDrawContext& context) {
   EnsureLayout();
   const glm::vec4 c = DrawColor(context);
   for (const LaidGlyph& g : layout_.glyphs()) {
-    context.AddQuad(rt->canvasMatrix(), g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, c, UITexture::Glyphs);
+    context.AddQuad(rt->canvasMatrix(), g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, c,
+                    UITexture::Glyphs);
   }
 }
 

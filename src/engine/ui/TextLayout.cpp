@@ -224,7 +224,9 @@ void TextLayout::PlaceGlyphs(const TextStyle& style, const Rect& rect) {
   float top = row == 0 ? rect.max().y : row == 1 ? rect.center().y + total * 0.5f : rect.min.y + total;
   for (const Line& line : lines_) {
     const float baseline = top - line.size * ascentPerEm_;
-    float pen = column == 0 ? rect.min.x : column == 1 ? rect.center().x - line.width * 0.5f : rect.max().x - line.width;
+    float pen = column == 0   ? rect.min.x
+                : column == 1 ? rect.center().x - line.width * 0.5f
+                              : rect.max().x - line.width;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const Item& item = items_[i];
       const GlyphInfo* g = item.glyph;

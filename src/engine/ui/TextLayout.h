@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/RectTransform.h"
 
@@ -12,17 +11,23 @@ namespace cacao {
 struct GlyphInfo;
 
 enum class TextAnchor : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct TextStyle {
   int face = 0;
   float fontSize = 32.0f;  // em size in canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;       // break lines at the rectangle's width
-  bool richText = true;   // read <size=N>...</size>
+  bool wrap = true;          // break lines at the rectangle's width
+  bool richText = true;      // read <size=N>...</size>
   float sizeTagUnit = 1.0f;  // a size tag's N is N × this many canvas units to the em
   float lineSpacing = 1.0f;
   float pixelsPerUnit = 1.0f;  // screen pixels per canvas unit: the glyphs' raster size

@@ -38,8 +38,10 @@ class UIAction {
   }
 
   void operator()(Args... args) const {
-    if (callable_) (*callable_)(args...);
-    else if (trampoline_) trampoline_(receiver_, method_, args...);
+    if (callable_)
+      (*callable_)(args...);
+    else if (trampoline_)
+      trampoline_(receiver_, method_, args...);
   }
   bool operator==(const UIAction& o) const {
     if (token_ != 0 || o.token_ != 0) return token_ == o.token_;

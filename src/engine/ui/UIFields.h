@@ -31,12 +31,12 @@ bool ReadEnumField(const nlohmann::json& j, E& v, const std::array<const char*, 
   return false;
 }
 
-#define CACAO_ENUM_FIELD(Enum, ...)                                                               \
-  template <>                                                                                     \
-  struct FieldIO<Enum, void> {                                                                    \
-    static constexpr const char* kExpected = "one of the names of " #Enum;                       \
-    static constexpr std::array kNames{__VA_ARGS__};                                              \
-    static bool Read(const nlohmann::json& j, Enum& v, JsonFields&) { return ReadEnumField(j, v, kNames); } \
+#define CACAO_ENUM_FIELD(Enum, ...)                                                                               \
+  template <>                                                                                                     \
+  struct FieldIO<Enum, void> {                                                                                    \
+    static constexpr const char* kExpected = "one of the names of " #Enum;                                        \
+    static constexpr std::array kNames{__VA_ARGS__};                                                              \
+    static bool Read(const nlohmann::json& j, Enum& v, JsonFields&) { return ReadEnumField(j, v, kNames); }       \
     static void Write(nlohmann::json& j, const Enum& v, JsonFields&) { j = kNames[static_cast<std::size_t>(v)]; } \
   };
 
@@ -52,7 +52,9 @@ struct RectRef {
 template <>
 struct FieldIO<RectRef, void> {
   static constexpr const char* kExpected = "a path to an interface object";
-  static bool Read(const nlohmann::json& j, RectRef& v, JsonFields& f) { return FieldIO<Ref<GameObject>>::Read(j, v.object, f); }
+  static bool Read(const nlohmann::json& j, RectRef& v, JsonFields& f) {
+    return FieldIO<Ref<GameObject>>::Read(j, v.object, f);
+  }
   static void Write(nlohmann::json& j, RectRef& v, JsonFields& f) { FieldIO<Ref<GameObject>>::Write(j, v.object, f); }
 };
 

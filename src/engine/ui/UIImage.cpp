@@ -8,7 +8,8 @@ CACAO_REGISTER_COMPONENT(UIImage)
 
 void UIImage::Fields(JsonFields& f) {
   Graphic::Fields(f);
-  f("sprite", sprite)("imageType", imageType)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount", fillAmount);
+  f("sprite", sprite)("imageType", imageType)("fillMethod", fillMethod)("fillOrigin", fillOrigin)("fillAmount",
+                                                                                                  fillAmount);
 }
 
 const Sprite* UIImage::currentSprite() {
@@ -39,16 +40,23 @@ void UIImage::Fill(UIDrawContext& context) {
   if (!rt) return;
   const glm::vec4 c = DrawColor(context);
   switch (imageType) {
-    case ImageType::Simple: FillSimple(context, rt->rect(), c); break;
-    case ImageType::Sliced: FillSliced(context, rt->rect(), c); break;
-    case ImageType::Filled: FillFilled(context, rt->rect(), c); break;
+    case ImageType::Simple:
+      FillSimple(context, rt->rect(), c);
+      break;
+    case ImageType::Sliced:
+      FillSliced(context, rt->rect(), c);
+      break;
+    case ImageType::Filled:
+      FillFilled(context, rt->rect(), c);
+      break;
   }
 }
 
 void UIImage::Emit(UIDrawContext& c, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
-                 const glm::vec2& uvMax, const glm::vec4& drawColor) {
+                   const glm::vec2& uvMax, const glm::vec4& drawColor) {
   if (sprite_) {
-    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, drawColor, UITexture::Sprite, sprite_->atlas->id());
+    c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, drawColor, UITexture::Sprite,
+              sprite_->atlas->id());
   } else {
     c.AddQuad(rectTransform()->canvasMatrix(), min, max, uvMin, uvMax, drawColor, UITexture::Solid);
   }
@@ -72,8 +80,10 @@ void UIImage::FillSliced(UIDrawContext& c, const Rect& r, const glm::vec4& drawC
   const float xs[4] = {r.min.x, r.min.x + lowBorder.x * fit.x, r.max().x - highBorder.x * fit.x, r.max().x};
   const float ys[4] = {r.min.y, r.min.y + lowBorder.y * fit.y, r.max().y - highBorder.y * fit.y, r.max().y};
   const glm::vec2 uvPerPixel = (s->uvMax - s->uvMin) / s->size;
-  const float us[4] = {s->uvMin.x, s->uvMin.x + lowBorder.x * uvPerPixel.x, s->uvMax.x - highBorder.x * uvPerPixel.x, s->uvMax.x};
-  const float vs[4] = {s->uvMin.y, s->uvMin.y + lowBorder.y * uvPerPixel.y, s->uvMax.y - highBorder.y * uvPerPixel.y, s->uvMax.y};
+  const float us[4] = {s->uvMin.x, s->uvMin.x + lowBorder.x * uvPerPixel.x, s->uvMax.x - highBorder.x * uvPerPixel.x,
+                       s->uvMax.x};
+  const float vs[4] = {s->uvMin.y, s->uvMin.y + lowBorder.y * uvPerPixel.y, s->uvMax.y - highBorder.y * uvPerPixel.y,
+                       s->uvMax.y};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;

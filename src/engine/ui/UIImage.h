@@ -14,9 +14,9 @@ CACAO_ENUM_FIELD(ImageType, "Simple", "Sliced", "Filled")
 enum class FillMethod : std::uint8_t { Horizontal, Vertical };
 CACAO_ENUM_FIELD(FillMethod, "Horizontal", "Vertical")
 
-// The interface's image element (named apart from the renderer's pixel Image): a picture (or a flat colour when it has none) stretched over its rectangle, drawn whole,
-// sliced (borders kept, middle stretched) or filled: only the first `fillAmount` of it,
-// from the left or the bottom (fillOrigin 0) or from the right or the top (fillOrigin 1).
+// The interface's image element (named apart from the renderer's pixel Image): a picture (or a flat colour when it has
+// none) stretched over its rectangle, drawn whole, sliced (borders kept, middle stretched) or filled: only the first
+// `fillAmount` of it, from the left or the bottom (fillOrigin 0) or from the right or the top (fillOrigin 1).
 class UIImage : public Graphic {
   CACAO_COMPONENT(UIImage)
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UIOverlay.h"
 
-#include <algorithm>
-
 #include <stb/stb_image.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -74,8 +74,10 @@ void UIOverlay::Render(Renderer& renderer, RenderFrame& frame) {
 
 TextureId UIOverlay::TextureOf(const UIQuad& q) const {
   switch (q.texture) {
-    case UITexture::Solid: return kNoTexture;
-    case UITexture::Glyphs: return glyphTexture_;
+    case UITexture::Solid:
+      return kNoTexture;
+    case UITexture::Glyphs:
+      return glyphTexture_;
     case UITexture::Sprite:
       return (q.atlas >= 1 && q.atlas <= atlasTextures_.size()) ? atlasTextures_[q.atlas - 1] : kNoTexture;
   }

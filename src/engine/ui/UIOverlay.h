@@ -31,7 +31,7 @@ class UIOverlay {
 
   UIDrawList list_;
   TextureId glyphTexture_ = kNoTexture;
-  std::vector<TextureId> atlasTextures_;  // by sprite atlas id - 1
+  std::vector<TextureId> atlasTextures_;    // by sprite atlas id - 1
   Picture glyphImage_;                      // RGBA copy of the glyph atlas (white, coverage in alpha)
   const GlyphAtlas* glyphAtlas_ = nullptr;  // the atlas it copies, through its own reader
   GlyphAtlas::Reader glyphReader_ = -1;

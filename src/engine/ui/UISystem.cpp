@@ -130,7 +130,8 @@ void UISystem::DrawTree(Transform& t, UIDrawContext& context) {
   if (!go.activeSelf() || !dynamic_cast<RectTransform*>(&t)) return;
   if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
   const float outerAlpha = context.alpha;
-  if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
+  if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->enabled())
+    context.alpha *= group->alpha;
   if (context.alpha > 0.0f) {
     const UIMask* mask = go.GetComponent<UIMask>();
     const bool masking = mask && mask->enabled();

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
@@ -82,7 +81,7 @@ class UISystem {
   void RaycastTree(Transform& t, const glm::vec2& screenPoint, const glm::vec2& canvasPoint);
   const Canvas* RootCanvasOf(const Transform& t) const;
 
-  glm::vec2 screen_{0.0f};  // the surface as of the last layout
+  glm::vec2 screen_{0.0f};             // the surface as of the last layout
   std::vector<Ref<Canvas>> canvases_;  // enabled canvases, in the order they were enabled
   std::vector<Canvas*> roots_;         // root canvases in drawing order (reused)
   std::vector<Rect> controlBounds_;    // as of the last Draw (reused)

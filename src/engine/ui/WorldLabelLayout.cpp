@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "engine/ui/FontLibrary.h"
@@ -190,8 +189,8 @@ void WorldLabelLayout::Emit(const RenderFrame& frame, const Placed& placed, UIDr
   for (std::uint32_t i = placed.firstGlyph; i < placed.firstGlyph + placed.glyphCount; ++i) {
     const LaidGlyph& g = glyphs_[i];
     // The atlas's rows go down, the screen's y up.
-    AddQuad({pen + g.min, pen + g.max}, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, label.colour,
-            UITexture::Glyphs, out);
+    AddQuad({pen + g.min, pen + g.max}, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, label.colour, UITexture::Glyphs,
+            out);
   }
 }
 

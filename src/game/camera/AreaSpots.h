@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace cacao {
 

@@ -102,9 +102,12 @@ void CameraController::Update() {
     if (!lockClick_) DetectTap();
     if (lockMoveAndScale_) return;
     const Input& input = Input::Current();
-    if (input.touchCount() >= 2) Pinch();
-    else if (input.GetMouseButton(0)) Drag();
-    else Coast();
+    if (input.touchCount() >= 2)
+      Pinch();
+    else if (input.GetMouseButton(0))
+      Drag();
+    else
+      Coast();
     Wheel();
   }
   BoundaryCheck(true);
@@ -259,8 +262,10 @@ glm::vec3 CameraController::ToWorldAxes(glm::vec3 rig) const { return transform(
 void CameraController::ClampSize() {
   Camera* view = cam.get();
   if (!view) return;
-  if (view->orthographicSize <= minSize) view->orthographicSize = minSize;
-  else if (view->orthographicSize >= maxSize) view->orthographicSize = maxSize;
+  if (view->orthographicSize <= minSize)
+    view->orthographicSize = minSize;
+  else if (view->orthographicSize >= maxSize)
+    view->orthographicSize = maxSize;
 }
 
 unsigned CameraController::ClickableMask() const {

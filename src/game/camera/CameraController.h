@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/physics/Ray.h"
 #include "engine/scene/ComponentRegistry.h"

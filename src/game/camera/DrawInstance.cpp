@@ -40,8 +40,10 @@ void DrawInstance::BuildMatrixAndBlock() {
   isChange = false;
   const Camera* main = Camera::main();
   isShow_ = main && IsVisible(bounds, *main);
-  if (isShow_) RecordDraw();
-  else Clear();
+  if (isShow_)
+    RecordDraw();
+  else
+    Clear();
 }
 
 void DrawInstance::RecordDraw() {
@@ -63,8 +65,10 @@ void DrawInstance::FixedUpdate() {
   if (visible == isShow_ && !isChange) return;
   isShow_ = visible;
   isChange = false;
-  if (visible) RecordDraw();
-  else Clear();
+  if (visible)
+    RecordDraw();
+  else
+    Clear();
 }
 
 void DrawInstance::Update() {

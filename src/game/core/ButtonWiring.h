@@ -10,8 +10,10 @@ template <class Page>
 void WireButton(const Ref<Button>& button, Page* page, void (Page::*handler)(), bool connect) {
   if (!button) return;
   const auto action = UIAction<>::Of(page, handler);
-  if (connect) button->onClick.AddListener(action);
-  else button->onClick.RemoveListener(action);
+  if (connect)
+    button->onClick.AddListener(action);
+  else
+    button->onClick.RemoveListener(action);
 }
 
 }  // namespace cacao

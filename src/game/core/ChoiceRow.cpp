@@ -33,7 +33,8 @@ void ChoiceRow::Show(int value) {
   chosen_ = value;
   const std::vector<Button*> buttons = Buttons();
   for (std::size_t i = 0; i < buttons.size() && i < values.size(); ++i) {
-    if (Graphic* look = buttons[i]->gameObject().GetComponent<Graphic>()) look->color = values[i] == value ? chosenColor : otherColor;
+    if (Graphic* look = buttons[i]->gameObject().GetComponent<Graphic>())
+      look->color = values[i] == value ? chosenColor : otherColor;
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"

@@ -13,7 +13,8 @@ Transform* PathGroup::Find(const Transform* parent, std::string_view name, std::
   return group;
 }
 
-void PathGroup::Read(const Transform* parent, std::string_view name, std::string_view owner, std::vector<glm::vec3>& out) {
+void PathGroup::Read(const Transform* parent, std::string_view name, std::string_view owner,
+                     std::vector<glm::vec3>& out) {
   out.clear();
   const Transform* group = Find(parent, name, owner);
   if (!group) return;

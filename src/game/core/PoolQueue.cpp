@@ -27,7 +27,9 @@ GameObject* PoolQueue::PopFront() {
   return nullptr;
 }
 
-bool PoolQueue::Contains(const GameObject* object) const { return object && object->alive() && object->waitingIn() == this; }
+bool PoolQueue::Contains(const GameObject* object) const {
+  return object && object->alive() && object->waitingIn() == this;
+}
 
 void PoolQueue::Remove(GameObject* object) {
   if (!Contains(object)) return;

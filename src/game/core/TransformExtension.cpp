@@ -12,9 +12,15 @@ void SetAxis(Transform& t, int axis, float value, Get get, Set set) {
 
 }  // namespace
 
-void TransformExtension::SetPosX(Transform& t, float x) { SetAxis(t, 0, x, &Transform::position, &Transform::SetPosition); }
-void TransformExtension::SetPosY(Transform& t, float y) { SetAxis(t, 1, y, &Transform::position, &Transform::SetPosition); }
-void TransformExtension::SetPosZ(Transform& t, float z) { SetAxis(t, 2, z, &Transform::position, &Transform::SetPosition); }
+void TransformExtension::SetPosX(Transform& t, float x) {
+  SetAxis(t, 0, x, &Transform::position, &Transform::SetPosition);
+}
+void TransformExtension::SetPosY(Transform& t, float y) {
+  SetAxis(t, 1, y, &Transform::position, &Transform::SetPosition);
+}
+void TransformExtension::SetPosZ(Transform& t, float z) {
+  SetAxis(t, 2, z, &Transform::position, &Transform::SetPosition);
+}
 
 void TransformExtension::SetLocalPosX(Transform& t, float x) {
   SetAxis(t, 0, x, &Transform::localPosition, &Transform::SetLocalPosition);

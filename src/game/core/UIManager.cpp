@@ -47,7 +47,8 @@ UIBase* UIManager::GetPanel(std::string_view panelType) {
   const Template* source = path ? Resources::LoadTemplate(*path) : nullptr;
   Transform* canvas = canvasTransform();
   if (!source || !canvas) {
-    Log::Error("panel ", panelType, ": ", !source ? "its template cannot be loaded" : "there is no Canvas to put it on");
+    Log::Error("panel ", panelType, ": ",
+               !source ? "its template cannot be loaded" : "there is no Canvas to put it on");
     return nullptr;
   }
   GameObject* made = canvas->gameObject().world().Instantiate(*source, canvas);

@@ -1,7 +1,6 @@
 #pragma once
-#include <span>
-
 #include <glm/vec3.hpp>
+#include <span>
 
 #include "engine/tween/Tween.h"
 

@@ -38,8 +38,8 @@ std::optional<std::string> LanguageAtStart::ProcessEnvironment(const char* name)
 
 void LanguageAtStart::Apply() {
   LocalizationControl& control = LocalizationControl::Instance();
-  const int lang = Engine::Exists() ? Choose(Engine::Current().store(), &ProcessEnvironment)
-                                    : FromEnvironment(&ProcessEnvironment);
+  const int lang =
+      Engine::Exists() ? Choose(Engine::Current().store(), &ProcessEnvironment) : FromEnvironment(&ProcessEnvironment);
   if (lang != control.GetLanguage()) Log::Info("language: ", LanguageCodes::NameOf(lang));
   control.UseLanguage(lang);
 }

@@ -22,10 +22,14 @@ constexpr std::array<const char*, kLocalizationColumnCount> kColumnNames = {
     "English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean", "German", "French", "Russian"};
 
 // The order --lang lists its codes in: English first, then as the table's columns.
-constexpr std::array<int, 8> kFlagOrder = {LanguageCodes::English,  LanguageCodes::ChineseSimplified,
-                                           LanguageCodes::ChineseTraditional, LanguageCodes::Japanese,
-                                           LanguageCodes::Korean,   LanguageCodes::German,
-                                           LanguageCodes::French,   LanguageCodes::Russian};
+constexpr std::array<int, 8> kFlagOrder = {LanguageCodes::English,
+                                           LanguageCodes::ChineseSimplified,
+                                           LanguageCodes::ChineseTraditional,
+                                           LanguageCodes::Japanese,
+                                           LanguageCodes::Korean,
+                                           LanguageCodes::German,
+                                           LanguageCodes::French,
+                                           LanguageCodes::Russian};
 
 std::string Lower(std::string_view s) {
   std::string out(s);

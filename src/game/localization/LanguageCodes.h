@@ -67,8 +67,8 @@ class LanguageCodes {
   static const Setting& SettingOf(int code, const Setting& english, const Setting& chineseSimplified,
                                   const Setting& chineseTraditional, const Setting& japanese, const Setting& korean,
                                   const Setting& german, const Setting& french, const Setting& russian) {
-    const Setting* byColumn[kLocalizationColumnCount] = {&english, &chineseSimplified, &chineseTraditional, &japanese,
-                                                         &korean,  &german,            &french,             &russian};
+    const Setting* byColumn[kLocalizationColumnCount] = {
+        &english, &chineseSimplified, &chineseTraditional, &japanese, &korean, &german, &french, &russian};
     return *byColumn[static_cast<std::size_t>(ColumnOf(code))];
   }
 };

@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/serialize/JsonText.h"
 #include "game/localization/LanguageCodes.h"
@@ -103,7 +102,8 @@ class Checker {
         if (!row.is_object()) continue;
         for (const char* member : {"Name", "Des"}) {
           auto it = row.find(member);
-          if (it != row.end() && it->is_string() && !it->get<std::string>().empty()) asked_.emplace(it->get<std::string>(), where);
+          if (it != row.end() && it->is_string() && !it->get<std::string>().empty())
+            asked_.emplace(it->get<std::string>(), where);
         }
       }
     }
@@ -135,7 +135,8 @@ class Checker {
       }
       const std::string name = id->get<std::string>();
       auto [seen, added] = firstRow.emplace(name, i);
-      if (!added) Say(Id(name) + " appears twice (" + Row(seen->second) + " and " + Row(i) + "; the later one is used)");
+      if (!added)
+        Say(Id(name) + " appears twice (" + Row(seen->second) + " and " + Row(i) + "; the later one is used)");
       CheckColumns(name, row);
       present_[name] = row;
     }

@@ -36,28 +36,28 @@ struct LocalizationIds {
   static constexpr const char* ui_income_per_second = "ui_income_per_second";  // {0}: coins a second
 
   // The offline pay, the reward pages and the time texts.
-  static constexpr const char* ui_offline_away = "ui_offline_away";  // {0}: the time away
+  static constexpr const char* ui_offline_away = "ui_offline_away";                  // {0}: the time away
   static constexpr const char* ui_offline_away_counted = "ui_offline_away_counted";  // {0}: away, {1}: counted
   static constexpr const char* ui_offline_clock_unchecked = "ui_offline_clock_unchecked";
-  static constexpr const char* ui_offline_farmers = "ui_offline_farmers";  // {0}: goods per second
-  static constexpr const char* ui_offline_forklifts = "ui_offline_forklifts";  // {0}: goods per second
-  static constexpr const char* ui_offline_trucks = "ui_offline_trucks";  // {0}: goods per second
-  static constexpr const char* ui_offline_slowest_farmers = "ui_offline_slowest_farmers";  // {0}: the row's title
+  static constexpr const char* ui_offline_farmers = "ui_offline_farmers";                      // {0}: goods per second
+  static constexpr const char* ui_offline_forklifts = "ui_offline_forklifts";                  // {0}: goods per second
+  static constexpr const char* ui_offline_trucks = "ui_offline_trucks";                        // {0}: goods per second
+  static constexpr const char* ui_offline_slowest_farmers = "ui_offline_slowest_farmers";      // {0}: the row's title
   static constexpr const char* ui_offline_slowest_forklifts = "ui_offline_slowest_forklifts";  // {0}: the row's title
-  static constexpr const char* ui_offline_slowest_trucks = "ui_offline_slowest_trucks";  // {0}: the row's title
+  static constexpr const char* ui_offline_slowest_trucks = "ui_offline_slowest_trucks";        // {0}: the row's title
   static constexpr const char* ui_offline_collect = "ui_offline_collect";
   static constexpr const char* ui_offline_double = "ui_offline_double";
-  static constexpr const char* ui_time_h = "ui_time_h";  // {0}: hours
+  static constexpr const char* ui_time_h = "ui_time_h";    // {0}: hours
   static constexpr const char* ui_time_hm = "ui_time_hm";  // {0}: hours, {1}: minutes
-  static constexpr const char* ui_time_m = "ui_time_m";  // {0}: minutes
-  static constexpr const char* ui_time_s = "ui_time_s";  // {0}: seconds
+  static constexpr const char* ui_time_m = "ui_time_m";    // {0}: minutes
+  static constexpr const char* ui_time_s = "ui_time_s";    // {0}: seconds
   static constexpr const char* ui_reward_watch = "ui_reward_watch";
   static constexpr const char* ui_double_des = "ui_double_des";  // {0}: minutes per video, {1}: hours at most
 
   // The tutorial's dialogs, in the order they appear.
-  static constexpr std::array<const char*, 8> tutorial_des = {
-      "tutorial_des_1", "tutorial_des_2", "tutorial_des_3", "tutorial_des_4",
-      "tutorial_des_5", "tutorial_des_6", "tutorial_des_7", "tutorial_des_8"};
+  static constexpr std::array<const char*, 8> tutorial_des = {"tutorial_des_1", "tutorial_des_2", "tutorial_des_3",
+                                                              "tutorial_des_4", "tutorial_des_5", "tutorial_des_6",
+                                                              "tutorial_des_7", "tutorial_des_8"};
 
   // Tips.
   static constexpr const char* tip_video_not_ready = TipIds::tip_video_not_ready;
@@ -113,25 +113,85 @@ struct LocalizationIds {
   static constexpr const char* time_days_more = "time_days_more";
 
   // All of the above, for the table check.
-  static constexpr auto All = std::to_array<const char*>({
-      Plantation, Production, Office,
-      ui_maxlevel, ui_goodscapacity_Locked,
-      ui_page_upgrade, ui_page_offline, ui_page_settings, ui_page_freecoin, ui_page_double,
-      ui_speedup_title, ui_speedup_workerefficiency, ui_speedup_forkliftspeed, ui_speedup_truckspeed, ui_boost_x2,
-      ui_income_per_second,
-      ui_offline_away, ui_offline_away_counted, ui_offline_clock_unchecked, ui_offline_farmers, ui_offline_forklifts, ui_offline_trucks,
-      ui_offline_slowest_farmers, ui_offline_slowest_forklifts, ui_offline_slowest_trucks, ui_offline_collect, ui_offline_double, ui_time_h,
-      ui_time_hm, ui_time_m, ui_time_s, ui_reward_watch, ui_double_des,
-      tutorial_des[0], tutorial_des[1], tutorial_des[2], tutorial_des[3],
-      tutorial_des[4], tutorial_des[5], tutorial_des[6], tutorial_des[7],
-      tip_video_not_ready, tip_not_enough_diamonds, tip_save_failed, tip_save_works, tip_save_restored,
-      tip_backup_made, tip_backup_failed, ui_settings_last_backup, ui_settings_no_backup,
-      ui_game_name, ui_loading,
-      ad_title, ad_reward_in, ad_reward_ready, ad_close, ad_skip,
-      ui_lv, ui_advance, ui_free, ui_buy_amount, ui_buy_one, ui_buy_ten, ui_buy_max, ui_buy_count,
-      worth_affordable_now, worth_affordable_in, worth_payback, worth_separator,
-      worth_no_effect_farmers, worth_no_effect_forklifts, worth_no_effect_factoryline, worth_no_effect_trucks,
-      time_seconds, time_under_second, time_minutes, time_hours, time_days, time_days_more});
+  static constexpr auto All = std::to_array<const char*>({Plantation,
+                                                          Production,
+                                                          Office,
+                                                          ui_maxlevel,
+                                                          ui_goodscapacity_Locked,
+                                                          ui_page_upgrade,
+                                                          ui_page_offline,
+                                                          ui_page_settings,
+                                                          ui_page_freecoin,
+                                                          ui_page_double,
+                                                          ui_speedup_title,
+                                                          ui_speedup_workerefficiency,
+                                                          ui_speedup_forkliftspeed,
+                                                          ui_speedup_truckspeed,
+                                                          ui_boost_x2,
+                                                          ui_income_per_second,
+                                                          ui_offline_away,
+                                                          ui_offline_away_counted,
+                                                          ui_offline_clock_unchecked,
+                                                          ui_offline_farmers,
+                                                          ui_offline_forklifts,
+                                                          ui_offline_trucks,
+                                                          ui_offline_slowest_farmers,
+                                                          ui_offline_slowest_forklifts,
+                                                          ui_offline_slowest_trucks,
+                                                          ui_offline_collect,
+                                                          ui_offline_double,
+                                                          ui_time_h,
+                                                          ui_time_hm,
+                                                          ui_time_m,
+                                                          ui_time_s,
+                                                          ui_reward_watch,
+                                                          ui_double_des,
+                                                          tutorial_des[0],
+                                                          tutorial_des[1],
+                                                          tutorial_des[2],
+                                                          tutorial_des[3],
+                                                          tutorial_des[4],
+                                                          tutorial_des[5],
+                                                          tutorial_des[6],
+                                                          tutorial_des[7],
+                                                          tip_video_not_ready,
+                                                          tip_not_enough_diamonds,
+                                                          tip_save_failed,
+                                                          tip_save_works,
+                                                          tip_save_restored,
+                                                          tip_backup_made,
+                                                          tip_backup_failed,
+                                                          ui_settings_last_backup,
+                                                          ui_settings_no_backup,
+                                                          ui_game_name,
+                                                          ui_loading,
+                                                          ad_title,
+                                                          ad_reward_in,
+                                                          ad_reward_ready,
+                                                          ad_close,
+                                                          ad_skip,
+                                                          ui_lv,
+                                                          ui_advance,
+                                                          ui_free,
+                                                          ui_buy_amount,
+                                                          ui_buy_one,
+                                                          ui_buy_ten,
+                                                          ui_buy_max,
+                                                          ui_buy_count,
+                                                          worth_affordable_now,
+                                                          worth_affordable_in,
+                                                          worth_payback,
+                                                          worth_separator,
+                                                          worth_no_effect_farmers,
+                                                          worth_no_effect_forklifts,
+                                                          worth_no_effect_factoryline,
+                                                          worth_no_effect_trucks,
+                                                          time_seconds,
+                                                          time_under_second,
+                                                          time_minutes,
+                                                          time_hours,
+                                                          time_days,
+                                                          time_days_more});
 };
 
 }  // namespace cacao

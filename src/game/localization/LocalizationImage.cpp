@@ -28,17 +28,20 @@ void LocalizationImage::Start() {
 void LocalizationImage::OnDestroy() { listener_.Stop(); }
 
 const LocalizationImage::LanguageSetting& LocalizationImage::SettingOf(int lang) const {
-  return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german, french,
-                                  russian);
+  return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german,
+                                  french, russian);
 }
 
 void LocalizationImage::Apply(int lang) {
   _currLang = &SettingOf(lang);
   if (!_img) return;
   const Sprite* picture = nullptr;
-  if (!_currLang->sprite.empty()) picture = SpriteAtlas::FindSprite(_currLang->sprite);
-  else if (_currLang->url.empty()) picture = _defaultSprite;
-  else picture = SpriteAtlas::FindSprite(_currLang->url);
+  if (!_currLang->sprite.empty())
+    picture = SpriteAtlas::FindSprite(_currLang->sprite);
+  else if (_currLang->url.empty())
+    picture = _defaultSprite;
+  else
+    picture = SpriteAtlas::FindSprite(_currLang->url);
   _img->SetSprite(picture);
   if (RectTransform* rect = _img->rectTransform()) {
     rect->sizeDelta = glm::length(_currLang->size) > 0.0f ? _currLang->size : _defaultSize;

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/localization/LanguageListener.h"
 #include "engine/ui/UIImage.h"
+#include "game/localization/LanguageListener.h"
 
 namespace cacao {
 
@@ -16,9 +16,9 @@ class LocalizationImage : public Component {
 
  public:
   struct LanguageSetting {
-    std::string sprite;         // "Atlas/sprite" placed by the template; empty: none
-    std::string url;            // resource path of a picture loaded when applied; empty: none
-    glm::vec2 size{0.0f};       // zero: the default size
+    std::string sprite;    // "Atlas/sprite" placed by the template; empty: none
+    std::string url;       // resource path of a picture loaded when applied; empty: none
+    glm::vec2 size{0.0f};  // zero: the default size
     void Fields(JsonFields& f) { f("sprite", sprite)("url", url)("size", size); }
   };
 

@@ -18,15 +18,15 @@ void LocalizationText::ReplaceParams(std::string& text, const std::vector<std::s
   }
 }
 
-
 void LocalizationText::AppendWithParams(std::string& out, std::string_view text,
-                                         std::initializer_list<std::string_view> params) {
+                                        std::initializer_list<std::string_view> params) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t open = text.find('{', at);
     if (open == std::string_view::npos) break;
     const std::size_t close = text.find('}', open);
-    const std::string_view inside = close == std::string_view::npos ? std::string_view{} : text.substr(open + 1, close - open - 1);
+    const std::string_view inside =
+        close == std::string_view::npos ? std::string_view{} : text.substr(open + 1, close - open - 1);
     if (inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9' &&
         static_cast<std::size_t>(inside[0] - '0') < params.size()) {
       out.append(text.substr(at, open - at));
@@ -50,10 +50,14 @@ void LocalizationText::Fields(JsonFields& f) {
 void LocalizationText::Awake() {
   _txt = gameObject().GetComponent<Text>();
   if (!_txt) return;
-  if (defaultFontSize < 0) defaultFontSize = _txt->fontSize;
-  else _txt->fontSize = defaultFontSize;
-  if (!defaultFont.empty()) _txt->font = defaultFont;
-  else defaultFont = _txt->font;
+  if (defaultFontSize < 0)
+    defaultFontSize = _txt->fontSize;
+  else
+    _txt->fontSize = defaultFontSize;
+  if (!defaultFont.empty())
+    _txt->font = defaultFont;
+  else
+    defaultFont = _txt->font;
 }
 
 void LocalizationText::Start() {
@@ -70,8 +74,8 @@ void LocalizationText::Refresh() {
 }
 
 const LocalizationText::LanguageSetting& LocalizationText::SettingOf(int lang) const {
-  return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german, french,
-                                  russian);
+  return LanguageCodes::SettingOf(lang, english, chineseSimplified, chineseTraditional, japanese, korean, german,
+                                  french, russian);
 }
 
 void LocalizationText::Apply(int lang) {
@@ -91,7 +95,8 @@ void LocalizationText::Apply(int lang) {
   ReplaceParams(s, replaceParams);
   _txt->text = std::move(s);
   if (preferredSize) {
-    if (RectTransform* rect = _txt->rectTransform()) rect->sizeDelta = {_txt->preferredWidth(), _txt->preferredHeight()};
+    if (RectTransform* rect = _txt->rectTransform())
+      rect->sizeDelta = {_txt->preferredWidth(), _txt->preferredHeight()};
   }
 }
 

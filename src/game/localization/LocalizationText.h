@@ -1,12 +1,12 @@
 #pragma once
 #include <initializer_list>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/localization/LanguageListener.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageListener.h"
 
 namespace cacao {
 

@@ -1,13 +1,13 @@
 #include "game/pages/GlobalGameTip.h"
 
-#include "engine/core/Log.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
 

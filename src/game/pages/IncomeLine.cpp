@@ -19,7 +19,8 @@ void IncomeLine::Fields(JsonFields& f) { f("bar", bar)("incomeText", incomeText)
 // Every frame only compares what the text was drawn from: nothing is built until it moved.
 void IncomeLine::Update() {
   const auto second = static_cast<std::int64_t>(std::floor(Time::timeAsDouble()));
-  if (second == drawnSecond_ && GameValue::EarningsRatio == drawnRatio_ && NumUtil::notation() == drawnNotation_) return;
+  if (second == drawnSecond_ && GameValue::EarningsRatio == drawnRatio_ && NumUtil::notation() == drawnNotation_)
+    return;
   Redraw(second);
 }
 

@@ -20,7 +20,7 @@ class IncomeLine : public Component {
   CACAO_COMPONENT(IncomeLine)
 
  public:
-  Ref<GameObject> bar;                // the line's backing, shown while there is income
+  Ref<GameObject> bar;               // the line's backing, shown while there is income
   Ref<LocalizationText> incomeText;  // "+{0}/s" with the figure as its placeholder
 
   void Fields(JsonFields& f) override;

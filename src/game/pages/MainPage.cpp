@@ -67,8 +67,10 @@ void ShowTimeLeft(const Ref<Text>& text, float seconds) {
 void MainPage::Fields(JsonFields& f) {
   f("setBtn", setBtn)("coinText", coinText)("diamText", diamText)("coinBox", coinBox)("diamBox", diamBox);
   f("freeCoinPop", freeCoinPop)("getCoinText", getCoinText)("btnBox", btnBox);
-  f("truckSpeedBtn", truckSpeedBtn)("workerSpeedBtn", workerSpeedBtn)("forkliftSpeedBtn", forkliftSpeedBtn)("doubleBtn", doubleBtn);
-  f("truckSpeedBox", truckSpeedBox)("workerSpeedBox", workerSpeedBox)("forkliftSpeedBox", forkliftSpeedBox)("doubleBox", doubleBox);
+  f("truckSpeedBtn", truckSpeedBtn)("workerSpeedBtn", workerSpeedBtn)("forkliftSpeedBtn", forkliftSpeedBtn)("doubleBtn",
+                                                                                                            doubleBtn);
+  f("truckSpeedBox", truckSpeedBox)("workerSpeedBox", workerSpeedBox)("forkliftSpeedBox", forkliftSpeedBox)("doubleBox",
+                                                                                                            doubleBox);
   f("truckSpeedText", truckSpeedText)("workerSpeedText", workerSpeedText)("forkliftSpeedText", forkliftSpeedText);
   f("doubleText", doubleText)("canvasBox", canvasBox);
   f("areaBox", areaBox)("plantationBtn", plantationBtn)("factoryBtn", factoryBtn)("officeBtn", officeBtn);
@@ -125,7 +127,9 @@ void MainPage::RemoveEvent() {
 
 void MainPage::OnDestroy() { RemoveEvent(); }
 
-MainPage::~MainPage() { MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &MainPage::UpdateText)); }
+MainPage::~MainPage() {
+  MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &MainPage::UpdateText));
+}
 
 void MainPage::ConnectButtons(bool connect) {
   WireButton(setBtn, this, &MainPage::SetClicked, connect);

@@ -27,8 +27,10 @@ void Wire(const Ref<Control>& control, UIEvent<Arg> Control::*event, PlayerSetti
           void (PlayerSettingsPanel::*handler)(Arg), bool connect) {
   if (!control) return;
   const auto action = UIAction<Arg>::Of(panel, handler);
-  if (connect) ((*control).*event).AddListener(action);
-  else ((*control).*event).RemoveListener(action);
+  if (connect)
+    ((*control).*event).AddListener(action);
+  else
+    ((*control).*event).RemoveListener(action);
 }
 }  // namespace
 

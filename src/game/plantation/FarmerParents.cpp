@@ -1,9 +1,9 @@
 #include "game/plantation/FarmerParents.h"
 
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/plantation/FarmerScript.h"
 #include "game/state/GameValue.h"
 

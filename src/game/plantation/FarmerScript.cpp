@@ -6,15 +6,15 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/resources/RequiredTemplates.h"
+#include "engine/ui/UIImage.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/PlantationReport.h"
@@ -176,9 +176,8 @@ SubmitPointScript* FarmerScript::FindSubmit() {
   if (!hit) hit = first([](SubmitPointScript& p) { return !p.isWait; });
   const bool firstInLine = hit != nullptr;
   if (!hit) {
-    hit = first([](SubmitPointScript& p) {
-      return static_cast<int>(p.waitFarmerList.size()) < SubmitPointScript::kQueue;
-    });
+    hit = first(
+        [](SubmitPointScript& p) { return static_cast<int>(p.waitFarmerList.size()) < SubmitPointScript::kQueue; });
   }
   if (!hit) return nullptr;
   // The load comes off the tree: an empty tree has none to give, and stepping it would make it

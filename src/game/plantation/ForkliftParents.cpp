@@ -1,9 +1,9 @@
 #include "game/plantation/ForkliftParents.h"
 
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/core/PathGroup.h"
 #include "game/plantation/FarmerParents.h"
 #include "game/plantation/ForkliftScript.h"
@@ -22,7 +22,9 @@ void Waypoints(const Ref<GameObject>& parent, const char* lane, std::vector<glm:
 
 }  // namespace
 
-void ForkliftParents::Fields(JsonFields& f) { f("unloadPoint", unloadPoint)("movePoint", movePoint)("backPoint", backPoint); }
+void ForkliftParents::Fields(JsonFields& f) {
+  f("unloadPoint", unloadPoint)("movePoint", movePoint)("backPoint", backPoint);
+}
 
 void ForkliftParents::ReadPaths() {
   Waypoints(movePoint, "Lane_1", move_1Path);

@@ -1,14 +1,13 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/tween/Tween.h"
-#include "game/plantation/ModelSlots.h"
 #include "game/camera/TapTarget.h"
+#include "game/plantation/ModelSlots.h"
 #include "game/production/DockForklift.h"
 #include "game/state/Enums.h"
 

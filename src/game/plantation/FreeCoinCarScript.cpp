@@ -24,7 +24,7 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(FreeCoinCarScript)
 
 namespace {
-constexpr float kSpeed = 10.0f;         // units per second, both ways
+constexpr float kSpeed = 10.0f;  // units per second, both ways
 constexpr float kPauseBeforeLeaving = 2.0f;
 constexpr float kTapReach = 1000.0f;
 constexpr const char* kLayer = "FreeCoin";

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/World.h"
 #include "game/core/PathGroup.h"

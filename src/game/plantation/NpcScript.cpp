@@ -35,7 +35,8 @@ void NpcScript::Init(int /*index*/, const std::vector<glm::vec3>& vectors) {
 // draw from the cosmetic stream, so they never change where a farmer or a truck goes.
 void NpcScript::WorkerAnim() {
   if (isMove) return;
-  if (Animator* a = anim.get()) a->SetTrigger(kIdleTriggers[static_cast<std::size_t>(Random::Cosmetic().Range(1, 4) - 1)]);
+  if (Animator* a = anim.get())
+    a->SetTrigger(kIdleTriggers[static_cast<std::size_t>(Random::Cosmetic().Range(1, 4) - 1)]);
 }
 
 void NpcScript::StartMove() {

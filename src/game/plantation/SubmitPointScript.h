@@ -18,10 +18,10 @@ class SubmitPointScript : public Component {
  public:
   static constexpr int kQueue = 2;
 
-  bool isWait = false;                           // some farmer is assigned to the point
+  bool isWait = false;                            // some farmer is assigned to the point
   std::vector<Ref<FarmerScript>> waitFarmerList;  // in order of assignment
-  bool ishaveForklift = false;                   // a forklift stands here and takes loads
-  Ref<ForkliftScript> forklift;                  // the forklift on its way here or present
+  bool ishaveForklift = false;                    // a forklift stands here and takes loads
+  Ref<ForkliftScript> forklift;                   // the forklift on its way here or present
 
   void Fields(JsonFields& f) override;
   // A farmer has just handed its load over: the next in line walks up, or the point is free.

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/camera/AreaSpots.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
@@ -50,8 +50,11 @@ CACAO_REQUIRES_TEMPLATE(kFirstTreeTemplate);
 
 namespace {
 // Cocoa leaves from fresh to deep green.
-constexpr glm::vec4 kLeafColours[] = {{0.30f, 0.60f, 0.24f, 1}, {0.36f, 0.66f, 0.25f, 1}, {0.25f, 0.54f, 0.24f, 1},
-                                      {0.40f, 0.62f, 0.20f, 1}, {0.28f, 0.58f, 0.30f, 1}};
+constexpr glm::vec4 kLeafColours[] = {{0.30f, 0.60f, 0.24f, 1},
+                                      {0.36f, 0.66f, 0.25f, 1},
+                                      {0.25f, 0.54f, 0.24f, 1},
+                                      {0.40f, 0.62f, 0.20f, 1},
+                                      {0.28f, 0.58f, 0.30f, 1}};
 
 // The same tree looks the same at every start: its looks come from its place in the rows,
 // not from the game's random numbers.

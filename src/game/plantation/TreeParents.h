@@ -3,8 +3,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
-#include "game/core/MonoSingleton.h"
 #include "game/camera/TapTarget.h"
+#include "game/core/MonoSingleton.h"
 
 namespace cacao {
 

@@ -13,8 +13,10 @@ void ChimneySmoke::Update() {
   if (!smoke) return;
   const FactoryScript* factory = FactoryScript::Instance.get();
   const bool working = factory && factory->itemsInFlight() > 0;
-  if (working && !smoke->isEmitting()) smoke->Play();
-  else if (!working && smoke->isEmitting()) smoke->Stop();
+  if (working && !smoke->isEmitting())
+    smoke->Play();
+  else if (!working && smoke->isEmitting())
+    smoke->Stop();
 }
 
 }  // namespace cacao

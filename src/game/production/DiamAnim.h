@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIFields.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
@@ -67,10 +66,11 @@ void FactoryScript::Fields(JsonFields& f) {
 }
 
 const MethodTable* FactoryScript::Methods() const {
-  static const MethodTable table = MethodTable::Of<FactoryScript>({{"BornChocolate", &FactoryScript::BornChocolate},
-                                                                   {"ADDBoxHeapCount_1", &FactoryScript::ADDBoxHeapCount_1},
-                                                                   {"ADDBoxHeapCount_2", &FactoryScript::ADDBoxHeapCount_2},
-                                                                   {"ADDBoxHeapCount_3", &FactoryScript::ADDBoxHeapCount_3}});
+  static const MethodTable table =
+      MethodTable::Of<FactoryScript>({{"BornChocolate", &FactoryScript::BornChocolate},
+                                      {"ADDBoxHeapCount_1", &FactoryScript::ADDBoxHeapCount_1},
+                                      {"ADDBoxHeapCount_2", &FactoryScript::ADDBoxHeapCount_2},
+                                      {"ADDBoxHeapCount_3", &FactoryScript::ADDBoxHeapCount_3}});
   return &table;
 }
 
@@ -168,9 +168,7 @@ float FactoryScript::GoodsCapacity(int n) {
   return n == 2 ? GameValue::GoodsCapacity2 : n == 3 ? GameValue::GoodsCapacity3 : GameValue::GoodsCapacity1;
 }
 
-GameObject* FactoryScript::BoxHeap(int n) const {
-  return (n == 2 ? boxHeap_2 : n == 3 ? boxHeap_3 : boxHeap_1).get();
-}
+GameObject* FactoryScript::BoxHeap(int n) const { return (n == 2 ? boxHeap_2 : n == 3 ? boxHeap_3 : boxHeap_1).get(); }
 
 Animator* FactoryScript::Hamal(int n) const { return (n == 2 ? hamal_2 : n == 3 ? hamal_3 : hamal_1).get(); }
 
@@ -219,14 +217,16 @@ void FactoryScript::SetBoxHeapCount(int n, int value) {
   boxHeapCount_[n - 1] = count;
   GameObject* heap = BoxHeap(n);
   if (!heap || heap->transform().childCount() < count) return;
-  for (int i = 0; i < heap->transform().childCount(); ++i) heap->transform().GetChild(i)->gameObject().SetActive(i < count);
+  for (int i = 0; i < heap->transform().childCount(); ++i)
+    heap->transform().GetChild(i)->gameObject().SetActive(i < count);
 }
 
 // "37/500": the goods cut to a whole number, then the capacity in the float's general form.
 void FactoryScript::FormatPlate(int n, char* out, std::size_t size) const {
   const std::string capacity = FloatText::General(GoodsCapacity(n));
   char whole[32];
-  *NumberText::Fixed(whole, whole + sizeof whole - 1, std::trunc(static_cast<double>(boxHeapCapacity_[n - 1])), 0).ptr = '\0';
+  *NumberText::Fixed(whole, whole + sizeof whole - 1, std::trunc(static_cast<double>(boxHeapCapacity_[n - 1])), 0).ptr =
+      '\0';
   std::snprintf(out, size, "%s/%s", whole, capacity.c_str());
 }
 
@@ -317,7 +317,8 @@ float FactoryScript::RandomTurn() { return static_cast<float>(Random::Range(0, 3
 void FactoryScript::Move(GameObject& item, const std::vector<glm::vec3>& path, float delay, int stage, int line) {
   Ref<FactoryScript> self(this);
   GameObject* moving = &item;
-  Tween tween = Tweens::PathMove(item.transform(), path, kItemSpeed, PathType::Linear).SpeedBased().SetEase(Ease::Linear);
+  Tween tween =
+      Tweens::PathMove(item.transform(), path, kItemSpeed, PathType::Linear).SpeedBased().SetEase(Ease::Linear);
   if (delay > 0.0f) tween.SetDelay(delay);
   if (stage == kCocoa) {
     // The cocoa starts off its path, so waypoint 4 is the path's fourth point: the breaker.
@@ -475,8 +476,9 @@ void FactoryScript::StepChocolateCarrier(float dt) {
   if (!holder) return;
   if (GameObject* parent = cocoaBox.get()) holder->transform().SetParent(&parent->transform());
   holder->transform().SetPosition(chocolatePath.front());
-  const int carried = bornChocolateCount_ >= kChocolatesPerHolder * kUnitsPerChocolate ? kChocolatesPerHolder
-                                                                                  : bornChocolateCount_ / kUnitsPerChocolate;
+  const int carried = bornChocolateCount_ >= kChocolatesPerHolder * kUnitsPerChocolate
+                          ? kChocolatesPerHolder
+                          : bornChocolateCount_ / kUnitsPerChocolate;
   for (int k = 0; k < carried; ++k) {
     bornChocolateCount_ -= kUnitsPerChocolate;
     GameObject* piece = TakeCopy(chocolate);

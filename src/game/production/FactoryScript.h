@@ -1,13 +1,12 @@
 #pragma once
 #include <array>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
-#include "game/camera/TapTarget.h"
 #include "engine/scene/TemplateRef.h"
+#include "game/camera/TapTarget.h"
 #include "game/core/MonoSingleton.h"
 #include "game/state/CacheDifference.h"
 

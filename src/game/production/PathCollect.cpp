@@ -34,7 +34,8 @@ std::vector<glm::vec3> PathCollect::CalBesizer(const std::vector<glm::vec3>& pat
   std::vector<glm::vec3> output;
   output.reserve(static_cast<std::size_t>(kPointsPerSegment + 1.0f) * (n - 1));
   CatmulRom(output, path[0] - kGhost, path[0], path[1], path[2], kPointsPerSegment);
-  for (std::size_t i = 0; i + 3 < n; ++i) CatmulRom(output, path[i], path[i + 1], path[i + 2], path[i + 3], kPointsPerSegment);
+  for (std::size_t i = 0; i + 3 < n; ++i)
+    CatmulRom(output, path[i], path[i + 1], path[i + 2], path[i + 3], kPointsPerSegment);
   CatmulRom(output, path[n - 3], path[n - 2], path[n - 1], path[n - 1] - kGhost, kPointsPerSegment);
   return output;
 }

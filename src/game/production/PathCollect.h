@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,9 +15,9 @@ class PathCollect : public Component {
 
  public:
   std::vector<glm::vec3> m_Path;
-  bool isClosed = false;         // the smoothed path returns to its first point
-  bool isLocalPosition = true;   // the points are in this object's local space
-  bool isBesizer = false;        // smooth the path
+  bool isClosed = false;        // the smoothed path returns to its first point
+  bool isLocalPosition = true;  // the points are in this object's local space
+  bool isBesizer = false;       // smooth the path
 
   void Fields(JsonFields& f) override;
 

@@ -1,11 +1,11 @@
 #include "game/production/TruckParents.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/production/TruckScript.h"
 #include "game/production/TruckWaitScript.h"
 #include "game/state/GameValue.h"

@@ -2,21 +2,20 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
-
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenValues.h"
-#include "engine/resources/RequiredTemplates.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
@@ -24,13 +23,13 @@
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckWaitScript.h"
-#include "game/state/TruckBayPace.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
-#include "game/state/IncomeMeter.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
+#include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
+#include "game/state/TruckBayPace.h"
 
 namespace cacao {
 
@@ -227,7 +226,8 @@ Coroutine TruckScript::Loading(float v) {
 // The path tween counts the truck's own start as waypoint 0 unless it already stands on the
 // way's first point, so the toll's point on the way is one waypoint later from off the way.
 int TruckScript::SaleWaypoint(const std::vector<glm::vec3>& path, int saleIndex) const {
-  const bool onFirstPoint = !path.empty() && glm::distance(path.front(), transform().position()) <= TweenValues::kWaypointTolerance;
+  const bool onFirstPoint =
+      !path.empty() && glm::distance(path.front(), transform().position()) <= TweenValues::kWaypointTolerance;
   return saleIndex + (onFirstPoint ? 0 : 1);
 }
 
@@ -275,8 +275,10 @@ GameObject* TakeLabel(const Template& label) {
 }
 
 void ReturnLabel(GameObject& copy) {
-  if (TarnPoolManager* pool = TarnPoolManager::Instance.get()) pool->BackToPool(&copy, kLabelLife);
-  else World::Current().Destroy(&copy, kLabelLife);
+  if (TarnPoolManager* pool = TarnPoolManager::Instance.get())
+    pool->BackToPool(&copy, kLabelLife);
+  else
+    World::Current().Destroy(&copy, kLabelLife);
 }
 
 constexpr const char* kLabelTemplate = "UI/GetCoinText";

@@ -1,12 +1,11 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
-#include "game/camera/TapTarget.h"
 #include "engine/tween/Tween.h"
+#include "game/camera/TapTarget.h"
 #include "game/core/MessageHandler.h"
 #include "game/production/TruckStatus.h"
 

@@ -1,7 +1,6 @@
 #include "game/production/TruckWaitScript.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
@@ -50,7 +49,8 @@ void TruckWaitScript::MeasureBays() const {
 // Found on first use: the trucks may ask for their slots before the yard has started.
 const Transform* TruckWaitScript::Slots() const {
   if (!slots_) {
-    if (Transform* group = PathGroup::Find(&transform(), "Slots", kOwner)) slots_ = Ref<GameObject>(&group->gameObject());
+    if (Transform* group = PathGroup::Find(&transform(), "Slots", kOwner))
+      slots_ = Ref<GameObject>(&group->gameObject());
   }
   return slots_ ? &slots_->transform() : nullptr;
 }
@@ -84,7 +84,9 @@ int TruckWaitScript::FindSale(int b) const {
   return nearest;
 }
 
-int TruckWaitScript::SaleIndex(int b) const { return b >= 1 && b <= 3 ? saleIndex_[static_cast<std::size_t>(b - 1)] : -1; }
+int TruckWaitScript::SaleIndex(int b) const {
+  return b >= 1 && b <= 3 ? saleIndex_[static_cast<std::size_t>(b - 1)] : -1;
+}
 
 const std::vector<glm::vec3>& TruckWaitScript::EnterFacPath(int b) const {
   return b == 2 ? enterFacPath_2 : b == 3 ? enterFacPath_3 : enterFacPath_1;

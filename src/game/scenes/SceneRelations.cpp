@@ -1,10 +1,9 @@
 #include "game/scenes/SceneRelations.h"
 
 #include <cmath>
-#include <sstream>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <sstream>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -85,7 +84,8 @@ std::vector<glm::vec3> Walk(const std::vector<glm::vec3>& points) {
     if (i + 1 == points.size()) break;
     const float length = glm::distance(points[i], points[i + 1]);
     const int steps = static_cast<int>(length / SceneRelations::kSampleStep);
-    for (int s = 1; s < steps; ++s) out.push_back(points[i] + (points[i + 1] - points[i]) * (static_cast<float>(s) / static_cast<float>(steps)));
+    for (int s = 1; s < steps; ++s)
+      out.push_back(points[i] + (points[i + 1] - points[i]) * (static_cast<float>(s) / static_cast<float>(steps)));
   }
   return out;
 }
@@ -159,8 +159,8 @@ class Checker {
     if (nearest < 0) return;
     const float off = glm::distance(way[static_cast<std::size_t>(nearest)], marker);
     if (off > SceneRelations::kTollReach) {
-      Broken(std::string("the toll point ") + Text(marker) + " is " + Text(off) + " units off truck " + bay + "'s way out (at most " +
-             Text(SceneRelations::kTollReach) + ")");
+      Broken(std::string("the toll point ") + Text(marker) + " is " + Text(off) + " units off truck " + bay +
+             "'s way out (at most " + Text(SceneRelations::kTollReach) + ")");
     }
   }
 
@@ -188,11 +188,12 @@ class Checker {
     const ForkliftParents* forklifts = world_.FindObjectOfType<ForkliftParents>(true);
     if (!forklifts) return Broken("the scene has no forklifts' parent");
     const std::pair<const Ref<GameObject>*, const char*> groups[2] = {{&forklifts->movePoint, "way to the dock"},
-                                                                       {&forklifts->backPoint, "way back"}};
+                                                                      {&forklifts->backPoint, "way back"}};
     for (const auto& [parent, what] : groups) {
       for (const char* lane : kLanes) {
         const Transform* t = *parent ? &(*parent)->transform() : nullptr;
-        ways_.push_back({std::string("forklift ") + lane + " " + what, Points(t, lane, std::string("forklift ") + what)});
+        ways_.push_back(
+            {std::string("forklift ") + lane + " " + what, Points(t, lane, std::string("forklift ") + what)});
       }
     }
   }
@@ -202,7 +203,8 @@ class Checker {
     if (!car) return Broken("the scene has no free-coin car");
     const Transform* road = car->pathPoint ? &car->pathPoint->transform() : nullptr;
     std::vector<glm::vec3> in = Points(road, "WayIn", "the free-coin car's road");
-    if (!in.empty()) resting_.push_back({"the free-coin car's lay-by " + Text(in.back()), in.back(), SceneRelations::kCarReach});
+    if (!in.empty())
+      resting_.push_back({"the free-coin car's lay-by " + Text(in.back()), in.back(), SceneRelations::kCarReach});
     // The car comes into the scene from out of sight and leaves out of sight again: only its
     // roads bind it, not the boundary markers.
     ways_.push_back({"free-coin car way in", std::move(in), true});

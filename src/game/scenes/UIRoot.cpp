@@ -38,8 +38,8 @@ void UIRoot::Awake() {
   LanguageAtStart::Apply();
   GameValue::LoadValue();
   IncomeMeter::Instance().Reset();  // income is what this scene's sales earn
-  StateReport::Register();  // coins, stages and levels in the headless report
-  WorldHash::Register();     // the state hash that tells two runs apart
+  StateReport::Register();          // coins, stages and levels in the headless report
+  WorldHash::Register();            // the state hash that tells two runs apart
   uiManager = &UIManager::Instance();
   // Game state's tips (not enough diamonds) show as real tips from here on, in the
   // player's language.

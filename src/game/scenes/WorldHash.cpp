@@ -45,8 +45,6 @@ void MixMovers(StateHash& h) {
 
 }  // namespace
 
-void WorldHash::Register() {
-  StateHash::AddSource("world", MixMovers);
-}
+void WorldHash::Register() { StateHash::AddSource("world", MixMovers); }
 
 }  // namespace cacao

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/time/Time.h"
-#include "game/services/PublisherKit.h"
 #include "game/localization/LocalizationIds.h"
+#include "game/services/PublisherKit.h"
 
 namespace cacao {
 

@@ -12,10 +12,14 @@ std::optional<AdsMode> ParseAdsMode(std::string_view text) {
 
 std::string_view AdsModeName(AdsMode mode) {
   switch (mode) {
-    case AdsMode::Off: return "off";
-    case AdsMode::Local: return "local";
-    case AdsMode::NeverReady: return "never-ready";
-    case AdsMode::Fail: return "fail";
+    case AdsMode::Off:
+      return "off";
+    case AdsMode::Local:
+      return "local";
+    case AdsMode::NeverReady:
+      return "never-ready";
+    case AdsMode::Fail:
+      return "fail";
   }
   return "off";
 }

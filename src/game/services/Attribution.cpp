@@ -1,6 +1,5 @@
 #include "game/services/Attribution.h"
 
-
 #include "engine/core/Log.h"
 #include "game/services/AnalyticsLog.h"
 
@@ -16,7 +15,8 @@ void Attribution::Start(const Config& config) {
   g_started = true;
   const char* environment = config.sandbox ? "sandbox" : "production";
   Log::Info("attribution started: app token ", config.appToken, ", environment ", environment);
-  AnalyticsLog::Record({"attribution", "start", std::nullopt, {{"appToken", config.appToken}, {"environment", environment}}});
+  AnalyticsLog::Record(
+      {"attribution", "start", std::nullopt, {{"appToken", config.appToken}, {"environment", environment}}});
 }
 
 bool Attribution::started() { return g_started; }

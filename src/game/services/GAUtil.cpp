@@ -14,28 +14,38 @@ bool g_initialised = false;
 
 const char* ActionName(GAUtil::GAAdAction action) {
   switch (action) {
-    case GAUtil::GAAdAction::Clicked: return "Clicked";
-    case GAUtil::GAAdAction::Show: return "Show";
-    case GAUtil::GAAdAction::FailedShow: return "FailedShow";
-    case GAUtil::GAAdAction::RewardReceived: return "RewardReceived";
+    case GAUtil::GAAdAction::Clicked:
+      return "Clicked";
+    case GAUtil::GAAdAction::Show:
+      return "Show";
+    case GAUtil::GAAdAction::FailedShow:
+      return "FailedShow";
+    case GAUtil::GAAdAction::RewardReceived:
+      return "RewardReceived";
   }
   return "?";
 }
 
 const char* TypeName(GAUtil::GAAdType type) {
   switch (type) {
-    case GAUtil::GAAdType::Interstitial: return "Interstitial";
-    case GAUtil::GAAdType::RewardedVideo: return "RewardedVideo";
-    case GAUtil::GAAdType::Banner: return "Banner";
+    case GAUtil::GAAdType::Interstitial:
+      return "Interstitial";
+    case GAUtil::GAAdType::RewardedVideo:
+      return "RewardedVideo";
+    case GAUtil::GAAdType::Banner:
+      return "Banner";
   }
   return "?";
 }
 
 const char* StatusName(GAUtil::GAProgressionStatus status) {
   switch (status) {
-    case GAUtil::GAProgressionStatus::Start: return "Start";
-    case GAUtil::GAProgressionStatus::Complete: return "Complete";
-    case GAUtil::GAProgressionStatus::Fail: return "Fail";
+    case GAUtil::GAProgressionStatus::Start:
+      return "Start";
+    case GAUtil::GAProgressionStatus::Complete:
+      return "Complete";
+    case GAUtil::GAProgressionStatus::Fail:
+      return "Fail";
   }
   return "?";
 }
@@ -57,9 +67,11 @@ void GAUtil::InitGA() {
 bool GAUtil::initialised() { return g_initialised; }
 
 void GAUtil::AdEvent(GAAdAction action, GAAdType type, const char* sdkName, const std::string& placement) {
-  AnalyticsEvent event{"advertisement", std::string(ActionName(action)) + ":" + TypeName(type), std::nullopt,
-                       {{"action", ActionName(action)}, {"adType", TypeName(type)}, {"adSdkName", sdkName},
-                        {"adPlacement", placement}}};
+  AnalyticsEvent event{
+      "advertisement",
+      std::string(ActionName(action)) + ":" + TypeName(type),
+      std::nullopt,
+      {{"action", ActionName(action)}, {"adType", TypeName(type)}, {"adSdkName", sdkName}, {"adPlacement", placement}}};
   Send(event);
 }
 
@@ -78,7 +90,9 @@ void GAUtil::Event_BannerAds(GAAdAction action, const std::string& id) {
 
 void GAUtil::Progression(GAProgressionStatus status, int level, const std::string& chapter) {
   const std::string second = "Level" + std::to_string(level);
-  Send({"progression", std::string(StatusName(status)) + ":" + chapter + ":" + second, std::nullopt,
+  Send({"progression",
+        std::string(StatusName(status)) + ":" + chapter + ":" + second,
+        std::nullopt,
         {{"status", StatusName(status)}, {"progression01", chapter}, {"progression02", second}}});
 }
 
@@ -96,8 +110,13 @@ void GAUtil::Event_LevelFailed(int level, const std::string& chapter) {
 
 void GAUtil::Event_IAP(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
                        const std::string& cartType) {
-  Send({"business", currency + ":" + itemType + ":" + itemId, static_cast<double>(amount),
-        {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId},
+  Send({"business",
+        currency + ":" + itemType + ":" + itemId,
+        static_cast<double>(amount),
+        {{"currency", currency},
+         {"amount", amount},
+         {"itemType", itemType},
+         {"itemId", itemId},
          {"cartType", cartType}}});
 }
 
@@ -111,7 +130,8 @@ void GAUtil::CustomEvent(const std::string& eventName, const std::optional<Servi
     if (kv->size() == 1) {
       const auto& [key, value] = *kv->begin();
       if (const auto* text = std::get_if<std::string>(&value)) {
-        AnalyticsLog::Current().Append({"design", id + ":" + key + ":" + *text, std::nullopt, nlohmann::json::object()});
+        AnalyticsLog::Current().Append(
+            {"design", id + ":" + key + ":" + *text, std::nullopt, nlohmann::json::object()});
       } else if (std::holds_alternative<int>(value) || std::holds_alternative<float>(value)) {
         // The number as its text reads, so 0.1 is logged as 0.1 and not as the float's binary tail.
         double number = 0;

@@ -26,8 +26,8 @@ class GAUtil {
   static void Event_LevelCompleted(int level, const std::string& chapter);
   static void Event_LevelFailed(int level, const std::string& chapter);
 
-  static void Event_IAP(const std::string& currency, int amount, const std::string& itemType,
-                        const std::string& itemId, const std::string& cartType);
+  static void Event_IAP(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
+                        const std::string& cartType);
 
   // Design events: the name alone; one text entry joined into the identifier; one number
   // entry joined by its key with the number as the value; one entry of another kind sends

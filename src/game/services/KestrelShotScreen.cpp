@@ -20,8 +20,10 @@ std::string KestrelShotScreen::FileName(double secondsSince1970) {
 void KestrelShotScreen::Update() {
   const Input& input = Input::Current();
   if (!input.GetKeyDown(Key::F12)) return;
-  if (input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift)) ShotScreenUI();
-  else ShotScreen();
+  if (input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift))
+    ShotScreenUI();
+  else
+    ShotScreen();
 }
 
 void KestrelShotScreen::ShotScreen() { StartCoroutine(ShotScreenCore(false)); }

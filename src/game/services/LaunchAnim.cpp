@@ -14,7 +14,11 @@ void LaunchAnim::Start() {
   float delay = 0.0f;
   for (Transform* drop : transform().children()) {
     drop->SetLocalScale(glm::vec3(smallest));
-    Tweens::Scale(*drop, 1.0f, period).SetDelay(delay).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine).SetRealTime();
+    Tweens::Scale(*drop, 1.0f, period)
+        .SetDelay(delay)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine)
+        .SetRealTime();
     delay += stagger;
   }
 }

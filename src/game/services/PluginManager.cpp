@@ -44,7 +44,8 @@ PluginManager* PluginManager::Instance() { return SelfCreating<PluginManager>::I
 void PluginManager::Awake() {
   if (!SelfCreating<PluginManager>::Claim(m_instance, this, "[PluginManager]")) return;
   const ServiceSettings& settings = kit().settings();
-  worldTime_ = std::make_unique<WorldTime>(WorldTime::Settings{settings.timeServers, settings.timeServerTimeoutSeconds});
+  worldTime_ =
+      std::make_unique<WorldTime>(WorldTime::Settings{settings.timeServers, settings.timeServerTimeoutSeconds});
   isDebug_ = InternalSDK::IsNativeDebug();
   // Advertisements are shown only when the command line or the settings file asks for them;
   // a developer's run changes nothing here (its debug section can switch them in memory).

@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/RequiredTemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/resources/RequiredTemplates.h"
 #include "game/core/SelfCreating.h"
 #include "game/services/AdCard.h"
 
@@ -20,9 +20,12 @@ constexpr int kLocalFailureCode = -1;
 
 const char* FormatName(AdFormat format) {
   switch (format) {
-    case AdFormat::Rewarded: return "rewarded";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Banner: return "banner";
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Banner:
+      return "banner";
   }
   return "?";
 }
@@ -34,7 +37,8 @@ PublisherKit* PublisherKit::Instance() { return SelfCreating<PublisherKit>::Inst
 
 void PublisherKit::Awake() {
   if (!SelfCreating<PublisherKit>::Claim(m_instance, this, "[PublisherKit]")) return;
-  settings_ = ServiceSettings::Load(Engine::Exists() ? Engine::Current().options().dataFolder : std::filesystem::path());
+  settings_ =
+      ServiceSettings::Load(Engine::Exists() ? Engine::Current().options().dataFolder : std::filesystem::path());
   mode_ = settings_.adsMode();
 }
 
@@ -103,7 +107,9 @@ void PublisherKit::LogEvent(const std::string& name, const std::optional<Service
 
 void PublisherKit::LogUAEvent(const std::string& name) { DeliverEvent({name, std::nullopt}, true); }
 
-void PublisherKit::LogLevelStarted(const ServiceValue& level) { LogEvent("level_started", ServiceValues{{"level", level}}); }
+void PublisherKit::LogLevelStarted(const ServiceValue& level) {
+  LogEvent("level_started", ServiceValues{{"level", level}});
+}
 
 void PublisherKit::LogLevelComplete(const ServiceValue& level, const ServiceValue& score) {
   LogEvent("level_complete", ServiceValues{{"level", level}, {"score", score}});
@@ -113,7 +119,9 @@ void PublisherKit::LogLevelFailed(const ServiceValue& level, const ServiceValue&
   LogEvent("level_failed", ServiceValues{{"level", level}, {"score", score}});
 }
 
-void PublisherKit::LogLevelSkipped(const ServiceValue& level) { LogEvent("level_skipped", ServiceValues{{"level", level}}); }
+void PublisherKit::LogLevelSkipped(const ServiceValue& level) {
+  LogEvent("level_skipped", ServiceValues{{"level", level}});
+}
 
 // ---- advertisements ---------------------------------------------------------------
 
@@ -237,13 +245,15 @@ void PublisherKit::ShowCrossPromo() { Log::Info("publisher kit: no cross-promoti
 
 void PublisherKit::HideCrossPromo() {}
 
-void PublisherKit::ShowReviewPrompt() { Log::Info("publisher kit: review prompt asked for (no store on this machine)"); }
+void PublisherKit::ShowReviewPrompt() {
+  Log::Info("publisher kit: review prompt asked for (no store on this machine)");
+}
 
 // The local kit's debugger is its state in the log.
 void PublisherKit::ShowDebugger() {
-  Log::Info("publisher kit debugger: initialised ", initialized_ ? "yes" : "no", ", advertisements ", AdsModeName(mode_),
-            ", rewarded ready ", IsReady(AdFormat::Rewarded) ? "yes" : "no", ", interstitial ready ",
-            IsReady(AdFormat::Interstitial) ? "yes" : "no");
+  Log::Info("publisher kit debugger: initialised ", initialized_ ? "yes" : "no", ", advertisements ",
+            AdsModeName(mode_), ", rewarded ready ", IsReady(AdFormat::Rewarded) ? "yes" : "no",
+            ", interstitial ready ", IsReady(AdFormat::Interstitial) ? "yes" : "no");
 }
 
 }  // namespace cacao

@@ -4,10 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -66,10 +65,14 @@ const std::map<std::string, Setter>& Setters() {
        [](ServiceSettings& s, const std::string& v) { return IsToken(v) && (s.levelCompleteTokenIPhone = v, true); }},
       {"levelCompleteToken",
        [](ServiceSettings& s, const std::string& v) { return IsToken(v) && (s.levelCompleteToken = v, true); }},
-      {"timeServer0", [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[0] = v, true); }},
-      {"timeServer1", [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[1] = v, true); }},
+      {"timeServer0",
+       [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[0] = v, true); }},
+      {"timeServer1",
+       [](ServiceSettings& s, const std::string& v) { return IsServer(v) && (s.timeServers[1] = v, true); }},
       {"timeServerTimeoutSeconds",
-       [](ServiceSettings& s, const std::string& v) { return ReadSeconds(v, 0.05f, 60.0f, s.timeServerTimeoutSeconds); }},
+       [](ServiceSettings& s, const std::string& v) {
+         return ReadSeconds(v, 0.05f, 60.0f, s.timeServerTimeoutSeconds);
+       }},
       {"ads", [](ServiceSettings& s, const std::string& v) { return IsAdsMode(v) && (s.ads = v, true); }},
       {"kitStartSeconds",
        [](ServiceSettings& s, const std::string& v) { return ReadSeconds(v, 0.0f, 60.0f, s.kitStartSeconds); }},
@@ -97,8 +100,10 @@ std::string QuoteHugeNumbers(std::string_view text) {
     const char c = text[i];
     if (inString) {
       out += c;
-      if (c == '\\' && i + 1 < text.size()) out += text[++i];
-      else if (c == '"') inString = false;
+      if (c == '\\' && i + 1 < text.size())
+        out += text[++i];
+      else if (c == '"')
+        inString = false;
       ++i;
       continue;
     }
@@ -145,7 +150,8 @@ void ApplyFile(ServiceSettings& settings, const std::filesystem::path& file) {
   for (const auto& [key, value] : json.items()) {
     const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
     if (!ServiceSettings::IsKey(key)) {
-      Log::Warning(file.string(), ": \"", Shown(key), "\" = \"", Shown(shown), "\" is not a setting of the game; ignored");
+      Log::Warning(file.string(), ": \"", Shown(key), "\" = \"", Shown(shown),
+                   "\" is not a setting of the game; ignored");
       continue;
     }
     if (!(value.is_string() || value.is_number()) || !settings.Set(key, shown)) ReportBad(file.string(), key, shown);

@@ -39,9 +39,7 @@ std::string Format(const std::tm& t, bool withTime) {
 // reads an hour later, without asking the wall clock (which the player may have moved).
 double RealTime() { return Time::clock().unscaledTime + Time::clock().suspendedTime; }
 
-bool FitsTheClock(std::int64_t seconds) {
-  return seconds >= 0 && seconds <= std::numeric_limits<int>::max();
-}
+bool FitsTheClock(std::int64_t seconds) { return seconds >= 0 && seconds <= std::numeric_limits<int>::max(); }
 
 }  // namespace
 

@@ -15,8 +15,8 @@ class HttpHeadRequest;
 // away). The base is taken from the machine's clock at start and replaced once by the first
 // time server that answers with a readable "Date" (in any case: HTTP/2 sends "date") that
 // can be the time (not before this game was built, not more than a day past the machine's
-// clock); between the two, real time since the base is added. A failed fetch keeps the local base and makes the next fetch ask the other server.
-// Everything runs on the main thread: UpdateWorldTime starts a HEAD request, Poll() (once a
+// clock); between the two, real time since the base is added. A failed fetch keeps the local base and makes the next
+// fetch ask the other server. Everything runs on the main thread: UpdateWorldTime starts a HEAD request, Poll() (once a
 // frame) moves it on without waiting, and the callback comes from Poll() when it ends.
 // The owner calls InitWorldTime once when it is made, before anything reads the clock.
 class WorldTime {
@@ -30,9 +30,9 @@ class WorldTime {
   WorldTime(const WorldTime&) = delete;
   WorldTime& operator=(const WorldTime&) = delete;
 
-  void InitWorldTime();                                  // base from the local clock
+  void InitWorldTime();  // base from the local clock
   void UpdateWorldTime(std::function<void(bool)> callback = {});
-  void Poll();                                           // once a frame, main thread
+  void Poll();  // once a frame, main thread
   int UnixTimeFrom1970() const;
   std::string TodayDateString() const;  // the local date now, "yyyy-mm-dd"
   // Seconds the local time zone is ahead of UTC at a UTC moment (daylight saving included).

@@ -21,7 +21,8 @@ struct AreaNames {
   }
   // The name of the area numbered `number`; empty for any other number.
   static constexpr std::string_view Named(int number) {
-    return number >= 0 && number < static_cast<int>(All.size()) ? All[static_cast<std::size_t>(number)] : std::string_view();
+    return number >= 0 && number < static_cast<int>(All.size()) ? All[static_cast<std::size_t>(number)]
+                                                                : std::string_view();
   }
 };
 

@@ -67,10 +67,14 @@ float HeapShare(const ChainInputs& in) {
 
 const char* ChainLinkName(ChainLink link) {
   switch (link) {
-    case ChainLink::Farmers: return "farmers";
-    case ChainLink::Forklifts: return "forklifts";
-    case ChainLink::FactoryLine: return "factory_line";
-    case ChainLink::Trucks: return "trucks";
+    case ChainLink::Farmers:
+      return "farmers";
+    case ChainLink::Forklifts:
+      return "forklifts";
+    case ChainLink::FactoryLine:
+      return "factory_line";
+    case ChainLink::Trucks:
+      return "trucks";
   }
   return "?";
 }
@@ -106,18 +110,30 @@ ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
   // Counts are cut toward zero, as the game reads them; only a count sheet's value is one (a
   // price beyond the 32-bit range is no count to cut).
   const auto count = [v] { return static_cast<std::int32_t>(v); };
-  if (sheet == "TreeRecovery") out.TreeRecovery = v;
-  else if (sheet == "EfficiencyOfWorkers") out.EfficiencyOfWorkers = v;
-  else if (sheet == "CapacityOfForklift") out.CapacityOfForklift = v;
-  else if (sheet == "WorkerSpeed") out.WorkerSpeed = v;
-  else if (sheet == "ForkliftSpeed") out.ForkliftSpeed = v;
-  else if (sheet == "CapacityOfTrucks") out.CapacityOfTrucks = v;
-  else if (sheet == "TruckSpeed") out.TruckSpeed = v;
-  else if (sheet == "ChocolateUnitPrice") out.ChocolateUnitPrice = v;
-  else if (sheet == "NumberOfWorkers") out.NumberOfWorkers = count();
-  else if (sheet == "NumberOfFroklifts") out.NumberOfFroklifts = count();
-  else if (sheet == "NumberOfTrucks") out.NumberOfTrucks = count();
-  else if (sheet == "GoodsCapacity1") out.HeapCapacity[0] = v;
+  if (sheet == "TreeRecovery")
+    out.TreeRecovery = v;
+  else if (sheet == "EfficiencyOfWorkers")
+    out.EfficiencyOfWorkers = v;
+  else if (sheet == "CapacityOfForklift")
+    out.CapacityOfForklift = v;
+  else if (sheet == "WorkerSpeed")
+    out.WorkerSpeed = v;
+  else if (sheet == "ForkliftSpeed")
+    out.ForkliftSpeed = v;
+  else if (sheet == "CapacityOfTrucks")
+    out.CapacityOfTrucks = v;
+  else if (sheet == "TruckSpeed")
+    out.TruckSpeed = v;
+  else if (sheet == "ChocolateUnitPrice")
+    out.ChocolateUnitPrice = v;
+  else if (sheet == "NumberOfWorkers")
+    out.NumberOfWorkers = count();
+  else if (sheet == "NumberOfFroklifts")
+    out.NumberOfFroklifts = count();
+  else if (sheet == "NumberOfTrucks")
+    out.NumberOfTrucks = count();
+  else if (sheet == "GoodsCapacity1")
+    out.HeapCapacity[0] = v;
   else if (sheet == "GoodsCapacity2") {
     out.HeapCapacity[1] = v;
     // A built third line counts whatever line 2 does.
@@ -202,9 +218,18 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
   // The chain in play, in the order the cocoa travels, with the same tie rule.
   out.rate = played.farmers;
   out.slowest = ChainLink::Farmers;
-  if (played.forklifts < out.rate) { out.rate = played.forklifts; out.slowest = ChainLink::Forklifts; }
-  if (out.factoryLine < out.rate) { out.rate = out.factoryLine; out.slowest = ChainLink::FactoryLine; }
-  if (out.trucksPace <= out.rate) { out.rate = out.trucksPace; out.slowest = ChainLink::Trucks; }
+  if (played.forklifts < out.rate) {
+    out.rate = played.forklifts;
+    out.slowest = ChainLink::Forklifts;
+  }
+  if (out.factoryLine < out.rate) {
+    out.rate = out.factoryLine;
+    out.slowest = ChainLink::FactoryLine;
+  }
+  if (out.trucksPace <= out.rate) {
+    out.rate = out.trucksPace;
+    out.slowest = ChainLink::Trucks;
+  }
   if (!std::isfinite(out.rate)) out.rate = 0.0f;
   out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice);
   return out;

@@ -15,8 +15,8 @@ const char* ChainLinkName(ChainLink link);
 
 // The game values that set each link's pace.
 struct ChainInputs {
-  float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed,
-      CapacityOfTrucks, TruckSpeed, ChocolateUnitPrice;
+  float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed, CapacityOfTrucks, TruckSpeed,
+      ChocolateUnitPrice;
   std::int32_t NumberOfWorkers, NumberOfFroklifts, NumberOfTrucks, LineCount;
   // What each line's box heap holds at most: a truck takes the whole heap when it holds less
   // than a load, so a small heap cuts every load from its bay. Unset, no heap cuts a load.
@@ -51,7 +51,8 @@ struct ChainConstants {
 // level is worth and where the chain is held up are questions about play, so `rate`,
 // `slowest` and `incomePerSecond` come from the played paces.
 struct ChainThroughput {
-  float farmers = 0, forklifts = 0, factoryLine = 0, trucks = 0;  // goods per second each link carries, as the offline pay counts it (the line: its fixed pace)
+  float farmers = 0, forklifts = 0, factoryLine = 0,
+        trucks = 0;       // goods per second each link carries, as the offline pay counts it (the line: its fixed pace)
   float offlineRate = 0;  // farmers, forklifts and trucks combined exactly as the offline pay's formula does
   float rate = 0;         // goods per second the whole chain sells in play: its slowest link
   ChainLink slowest = ChainLink::Farmers;

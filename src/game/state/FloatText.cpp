@@ -43,7 +43,8 @@ std::string_view FloatText::PlainInto(double value, int significant, char* out) 
     out[0] = '0';
     return std::string_view(out, 1);
   }
-  return std::string_view(out, static_cast<std::size_t>(NumberText::WritePlain(NumberText::Digits(value, significant), out) - out));
+  return std::string_view(
+      out, static_cast<std::size_t>(NumberText::WritePlain(NumberText::Digits(value, significant), out) - out));
 }
 
 std::string FloatText::Fixed(double value, int decimals) {

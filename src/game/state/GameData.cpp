@@ -73,7 +73,8 @@ float GameData::ReadAmount(std::string_view key, float defaultValue) {
   if (std::isfinite(value) && value >= 0.0f) return value;
   if (value > 0.0f) {
     // Infinite: the player's wealth at the top, not a damaged value to start over from.
-    Log::Error("the saved ", key, " was infinite; it is kept at the largest amount, ", std::numeric_limits<float>::max());
+    Log::Error("the saved ", key, " was infinite; it is kept at the largest amount, ",
+               std::numeric_limits<float>::max());
     Store().SetFloat(key, std::numeric_limits<float>::max());
     SaveNow();
     return std::numeric_limits<float>::max();

@@ -24,9 +24,7 @@ void HomeData::SetSignNum(int value) {
   GameData::SaveNow();
 }
 
-int HomeData::SignGrounp() {
-  return GameData::Store().GetInt(StoreKeys::SignGrounp, StoreKeys::SignGrounpDefault);
-}
+int HomeData::SignGrounp() { return GameData::Store().GetInt(StoreKeys::SignGrounp, StoreKeys::SignGrounpDefault); }
 
 void HomeData::SetSignGrounp(int value) {
   GameData::Store().SetInt(StoreKeys::SignGrounp, value);

@@ -1,12 +1,12 @@
 #pragma once
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gmpxx.h>
 
 namespace cacao {
 

@@ -14,9 +14,14 @@ namespace {
 
 // Whole keys, so the fixed step's writes build no strings.
 constexpr std::array<const char*, static_cast<std::size_t>(OfferRests::Offer::Count)> kKeys = {
-    "OfferRest_WorkerSpeed",           "OfferRest_ForkliftSpeed",         "OfferRest_TruckSpeed",
-    "OfferRest_DoubleEarnings",        "OfferRest_FreeUpgradePlantation", "OfferRest_FreeUpgradeProduction",
-    "OfferRest_FreeUpgradeOffice",     "OfferRest_FreeCoinCar"};
+    "OfferRest_WorkerSpeed",
+    "OfferRest_ForkliftSpeed",
+    "OfferRest_TruckSpeed",
+    "OfferRest_DoubleEarnings",
+    "OfferRest_FreeUpgradePlantation",
+    "OfferRest_FreeUpgradeProduction",
+    "OfferRest_FreeUpgradeOffice",
+    "OfferRest_FreeCoinCar"};
 
 const char* Key(OfferRests::Offer offer) { return kKeys[static_cast<std::size_t>(offer)]; }
 

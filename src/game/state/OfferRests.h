@@ -12,8 +12,17 @@ namespace cacao {
 // brings no offer back sooner than playing on would.
 class OfferRests {
  public:
-  enum class Offer { WorkerSpeed, ForkliftSpeed, TruckSpeed, DoubleEarnings, FreeUpgradePlantation,
-                     FreeUpgradeProduction, FreeUpgradeOffice, FreeCoinCar, Count };
+  enum class Offer {
+    WorkerSpeed,
+    ForkliftSpeed,
+    TruckSpeed,
+    DoubleEarnings,
+    FreeUpgradePlantation,
+    FreeUpgradeProduction,
+    FreeUpgradeOffice,
+    FreeCoinCar,
+    Count
+  };
 
   // The rests as the save holds them (a game scene starts); a damaged value reads as none.
   static void Load();

@@ -19,11 +19,11 @@ std::vector<Entry>& Sources() {
   return sources;
 }
 
-constexpr const char* kSheets[] = {"TreeRecovery",    "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
-                                   "CapacityOfForklift", "GoodsCapacity1", "GoodsCapacity2",    "GoodsCapacity3",
-                                   "NumberOfTrucks",  "CapacityOfTrucks", "ChocolateUnitPrice", "WorkerSpeed",
-                                   "ForkliftSpeed",   "TruckSpeed",      "Plantation",          "Production",
-                                   "Office"};
+constexpr const char* kSheets[] = {
+    "TreeRecovery",       "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts", "CapacityOfForklift",
+    "GoodsCapacity1",     "GoodsCapacity2",  "GoodsCapacity3",      "NumberOfTrucks",    "CapacityOfTrucks",
+    "ChocolateUnitPrice", "WorkerSpeed",     "ForkliftSpeed",       "TruckSpeed",        "Plantation",
+    "Production",         "Office"};
 
 }  // namespace
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace cacao {
 

@@ -38,23 +38,26 @@ void Levels(GameReport::Figures& figures) {
 void Values(GameReport::Figures& figures) {
   if (!Engine::Exists()) return;
   const auto f = [](float v) { return FloatText::General(v); };
-  figures.emplace_back("values", "workers " + std::to_string(GameValue::NumberOfWorkers) + ", forklifts " +
-                                     std::to_string(GameValue::NumberOfFroklifts) + ", trucks " +
-                                     std::to_string(GameValue::NumberOfTrucks) + ", lines " +
-                                     std::to_string(GameValue::LineCount) + ", forklift load " +
-                                     f(GameValue::CapacityOfForklift) + ", truck load " +
-                                     f(GameValue::CapacityOfTrucks) + ", unit price " +
-                                     f(GameValue::ChocolateUnitPrice) + ", tree recovery " +
-                                     f(GameValue::TreeRecovery) + " s, heaps " + f(GameValue::GoodsCapacity1) +
-                                     " / " + f(GameValue::GoodsCapacity2) + " / " + f(GameValue::GoodsCapacity3));
+  figures.emplace_back(
+      "values", "workers " + std::to_string(GameValue::NumberOfWorkers) + ", forklifts " +
+                    std::to_string(GameValue::NumberOfFroklifts) + ", trucks " +
+                    std::to_string(GameValue::NumberOfTrucks) + ", lines " + std::to_string(GameValue::LineCount) +
+                    ", forklift load " + f(GameValue::CapacityOfForklift) + ", truck load " +
+                    f(GameValue::CapacityOfTrucks) + ", unit price " + f(GameValue::ChocolateUnitPrice) +
+                    ", tree recovery " + f(GameValue::TreeRecovery) + " s, heaps " + f(GameValue::GoodsCapacity1) +
+                    " / " + f(GameValue::GoodsCapacity2) + " / " + f(GameValue::GoodsCapacity3));
 }
 
 const char* LinkName(ChainLink link) {
   switch (link) {
-    case ChainLink::Farmers: return "farmers";
-    case ChainLink::Forklifts: return "forklifts";
-    case ChainLink::FactoryLine: return "factory line";
-    case ChainLink::Trucks: return "trucks";
+    case ChainLink::Farmers:
+      return "farmers";
+    case ChainLink::Forklifts:
+      return "forklifts";
+    case ChainLink::FactoryLine:
+      return "factory line";
+    case ChainLink::Trucks:
+      return "trucks";
   }
   return "?";
 }

@@ -6,43 +6,43 @@ namespace cacao {
 // never written reads as. Level keys are a sheet or area name followed by LevelSuffix, heap
 // keys HeapCapacity followed by 1, 2 or 3, free-upgrade marks FreeUpGrade followed by an area.
 struct StoreKeys {
-  static constexpr const char* GameCoin = "GameCoin";                    // float, 300
+  static constexpr const char* GameCoin = "GameCoin";  // float, 300
   static constexpr float GameCoinDefault = 300.0f;
-  static constexpr const char* GameDiam = "GameDiam";                    // int, 0
-  static constexpr const char* GameGuide = "GameGuide";                  // float, 0
-  static constexpr const char* HeapCapacity = "HeapCapacity";            // + "1".."3": float, 0
-  static constexpr const char* FactoryLineUnits = "FactoryLineUnits";    // int chocolate units in the line, 0
-  static constexpr const char* LevelSuffix = "_Level";                   // sheet/area + it: int, 0
-  static constexpr const char* FreeUpGrade = "FreeUpGrade";              // + area: string, ""
+  static constexpr const char* GameDiam = "GameDiam";                      // int, 0
+  static constexpr const char* GameGuide = "GameGuide";                    // float, 0
+  static constexpr const char* HeapCapacity = "HeapCapacity";              // + "1".."3": float, 0
+  static constexpr const char* FactoryLineUnits = "FactoryLineUnits";      // int chocolate units in the line, 0
+  static constexpr const char* LevelSuffix = "_Level";                     // sheet/area + it: int, 0
+  static constexpr const char* FreeUpGrade = "FreeUpGrade";                // + area: string, ""
   static constexpr const char* DoubleEarningsTime = "DoubleEarningsTime";  // float, 0
-  static constexpr const char* GameOnlineTime = "GameOnlineTime";        // int UTC seconds, 0 (never)
+  static constexpr const char* GameOnlineTime = "GameOnlineTime";          // int UTC seconds, 0 (never)
   // The latest moment time away has been counted to (never moves back when the clock does):
   static constexpr const char* OfflineCountedUntil = "OfflineCountedUntil";  // int UTC seconds, 0
   // The machine's boot and its boot clock at "GameOnlineTime" (where the system has them):
-  static constexpr const char* OfflineBootId = "OfflineBootId";          // string, "" (none)
+  static constexpr const char* OfflineBootId = "OfflineBootId";            // string, "" (none)
   static constexpr const char* OfflineBootSeconds = "OfflineBootSeconds";  // int seconds, absent: none
   // 1 once the saved moments are UTC (saves before kept local wall-clock seconds):
-  static constexpr const char* MomentsInUtc = "MomentsInUtc";            // int, absent: local
+  static constexpr const char* MomentsInUtc = "MomentsInUtc";  // int, absent: local
   // The offline pay measured but not yet taken (written together, cleared when paid):
   static constexpr const char* OfflinePendingCoins = "OfflinePendingCoins";      // float coins, absent: none
   static constexpr const char* OfflinePendingAway = "OfflinePendingAway";        // int seconds away, 0
   static constexpr const char* OfflinePendingCounted = "OfflinePendingCounted";  // int seconds counted, 0
-  static constexpr const char* GuideCount = "GuideCount";                // int, 0; -1 = done
-  static constexpr const char* SoundEnable = "SoundEnable";              // int, 1
+  static constexpr const char* GuideCount = "GuideCount";                        // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";                      // int, 1
   static constexpr int SoundEnableDefault = 1;
-  static constexpr const char* MusicVolume = "MusicVolume";              // int percent 0..100, 100
-  static constexpr const char* EffectsVolume = "EffectsVolume";          // int percent 0..100, 100
-  static constexpr const char* TextSize = "TextSize";                    // int percent 100/125/150, 100
-  static constexpr const char* ReducedMotion = "ReducedMotion";          // int 0/1, 0
-  static constexpr const char* NumberNotation = "NumberNotation";        // int 0 short / 1 scientific, 0
+  static constexpr const char* MusicVolume = "MusicVolume";        // int percent 0..100, 100
+  static constexpr const char* EffectsVolume = "EffectsVolume";    // int percent 0..100, 100
+  static constexpr const char* TextSize = "TextSize";              // int percent 100/125/150, 100
+  static constexpr const char* ReducedMotion = "ReducedMotion";    // int 0/1, 0
+  static constexpr const char* NumberNotation = "NumberNotation";  // int 0 short / 1 scientific, 0
   // "OfferRest_" + WorkerSpeed, ForkliftSpeed, TruckSpeed, DoubleEarnings, FreeUpgrade + area:
   // float seconds of play an offer still rests, 0 (written by OfferRests)
-  static constexpr const char* BuyAmount = "BuyAmount";                  // int levels a press buys 1/10, 0 max; 1
-  static constexpr const char* Localization = "_LOCALIZATION_";          // int, absent: the system's
-  static constexpr const char* SignDay = "SignDay";                      // int, 1000
+  static constexpr const char* BuyAmount = "BuyAmount";          // int levels a press buys 1/10, 0 max; 1
+  static constexpr const char* Localization = "_LOCALIZATION_";  // int, absent: the system's
+  static constexpr const char* SignDay = "SignDay";              // int, 1000
   static constexpr int SignDayDefault = 1000;
-  static constexpr const char* SignNum = "SignNum";                      // int, 0
-  static constexpr const char* SignGrounp = "SignGrounp";                // int, 1
+  static constexpr const char* SignNum = "SignNum";        // int, 0
+  static constexpr const char* SignGrounp = "SignGrounp";  // int, 1
   static constexpr int SignGrounpDefault = 1;
 };
 

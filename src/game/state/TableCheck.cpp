@@ -5,11 +5,10 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/NumberText.h"
 #include "engine/resources/Resources.h"
@@ -122,7 +121,8 @@ class Checker {
     }
     const double value = it->get<double>();
     if (fit == Fit::Float && !(std::fabs(value) <= std::numeric_limits<float>::max())) {
-      Say(file, RowName(index) + ": member \"" + member + "\" is " + NumberText::ShortestText(value) + ", more than a float holds");
+      Say(file, RowName(index) + ": member \"" + member + "\" is " + NumberText::ShortestText(value) +
+                    ", more than a float holds");
       return std::nullopt;
     }
     if (fit == Fit::Int32 && !(std::trunc(value) >= std::numeric_limits<std::int32_t>::min() &&
@@ -203,8 +203,10 @@ class Checker {
       } else if (row.value >= kHighest) {
         Say(file, where + "\"Value\" is " + NumberText::ShortestText(row.value) + ", it should be below 1e+30");
       }
-      if (row.cost < 0) Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be 0 or more");
-      if (row.cost >= kHighest) Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be below 1e+30");
+      if (row.cost < 0)
+        Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be 0 or more");
+      if (row.cost >= kHighest)
+        Say(file, where + "\"Cost\" is " + NumberText::ShortestText(row.cost) + ", it should be below 1e+30");
     }
   }
 
@@ -239,17 +241,19 @@ class Checker {
       // A cheaper level after a dearer one is a slip in the tables' making: the player would
       // buy the sheet's next levels for less the further the game goes.
       if (i > 0 && row.cost < rows[i - 1].cost) {
-        Say(file, where + ": member \"Cost\" is " + NumberText::ShortestText(row.cost) + ", less than the level before (" +
-                      NumberText::ShortestText(rows[i - 1].cost) + "); a level never costs less than the one before");
+        Say(file, where + ": member \"Cost\" is " + NumberText::ShortestText(row.cost) +
+                      ", less than the level before (" + NumberText::ShortestText(rows[i - 1].cost) +
+                      "); a level never costs less than the one before");
       }
       if (row.stageMax != lastLevelOfStage[row.stage]) {
-        Say(file, where + ": member \"StageMaxLevel\" is " + std::to_string(row.stageMax) + ", the stage's last level is " +
-                      std::to_string(lastLevelOfStage[row.stage]));
+        Say(file, where + ": member \"StageMaxLevel\" is " + std::to_string(row.stageMax) +
+                      ", the stage's last level is " + std::to_string(lastLevelOfStage[row.stage]));
       }
     }
     if (rows.back().stage != TableCheck::kLastStage) {
-      Say(file, RowName(rows.back().index) + ": the last level should lie in stage 5 (a row of a stage the area has "
-                                             "left opens into the next level)");
+      Say(file, RowName(rows.back().index) +
+                    ": the last level should lie in stage 5 (a row of a stage the area has "
+                    "left opens into the next level)");
     }
     CheckValueRanges(sheet, rows);
     CheckCountLimit(sheet, rows);

@@ -12,9 +12,7 @@ struct Measured {
 Measured& Ways() { return Engine::Current().run().Get<Measured>(); }
 }  // namespace
 
-float TruckBayPace::WayIntoBay(std::size_t bay) {
-  return Engine::Exists() && bay < 3 ? Ways().wayIntoBay[bay] : 0.0f;
-}
+float TruckBayPace::WayIntoBay(std::size_t bay) { return Engine::Exists() && bay < 3 ? Ways().wayIntoBay[bay] : 0.0f; }
 
 void TruckBayPace::SetWayIntoBay(std::size_t bay, float way) {
   if (bay < 3) Ways().wayIntoBay[bay] = way;

@@ -40,7 +40,7 @@ class ValueModel : public Singleton<ValueModel> {
   std::shared_ptr<const Rows> Sheet(std::string_view docName);
 
   std::map<std::string, Parsed, std::less<>> _cache;
-  std::shared_ptr<const Rows> _values;  // the sheet looked up last
+  std::shared_ptr<const Rows> _values;                   // the sheet looked up last
   std::vector<std::shared_ptr<const Rows>> _superseded;  // keeps old rows alive if a text changes
 };
 

@@ -26,7 +26,6 @@ class DoublePage : public UIBase {
   float maxValue = 0.0f;
   Ref<LocalizationText> desText;
 
-
   void Fields(JsonFields& f) override;
 
   void OnEnter() override;

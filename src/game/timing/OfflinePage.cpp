@@ -85,9 +85,15 @@ void OfflinePage::ShowBreakdown() {
     Say(slowestText, id, {std::string(LocalizationControl::Instance().GetString(rowTitle))});
   };
   switch (reward_.slowest) {
-    case ChainLink::Forklifts: hint(LocalizationIds::ui_offline_slowest_forklifts, "NumberOfFroklifts_Name"); break;
-    case ChainLink::Trucks: hint(LocalizationIds::ui_offline_slowest_trucks, "NumberOfTrucks_Name"); break;
-    default: hint(LocalizationIds::ui_offline_slowest_farmers, "NumberOfWorkers_Name"); break;
+    case ChainLink::Forklifts:
+      hint(LocalizationIds::ui_offline_slowest_forklifts, "NumberOfFroklifts_Name");
+      break;
+    case ChainLink::Trucks:
+      hint(LocalizationIds::ui_offline_slowest_trucks, "NumberOfTrucks_Name");
+      break;
+    default:
+      hint(LocalizationIds::ui_offline_slowest_farmers, "NumberOfWorkers_Name");
+      break;
   }
 }
 

@@ -32,8 +32,8 @@ const Boost* BoostOf(SpeedType type) {
   static const Boost boosts[] = {
       {LocalizationIds::ui_speedup_workerefficiency, "Main/WorkerSpeedAdd", "worker_boost", &GameData::DoubleWorkTime,
        &TimeManager::CloseWorkSpeed},
-      {LocalizationIds::ui_speedup_forkliftspeed, "Main/ForkliftSpeedAdd", "forklift_speed_boost", &GameData::DoubleForkliftTime,
-       &TimeManager::CloseForkliftSpeed},
+      {LocalizationIds::ui_speedup_forkliftspeed, "Main/ForkliftSpeedAdd", "forklift_speed_boost",
+       &GameData::DoubleForkliftTime, &TimeManager::CloseForkliftSpeed},
       {LocalizationIds::ui_speedup_truckspeed, "Main/TruckSpeedAdd", "van_speed_boost", &GameData::DoubleTruckTime,
        &TimeManager::CloseTruckSpeed},
   };
@@ -69,7 +69,8 @@ void SpeedPlane::OnEnter() {
 
 void SpeedPlane::OnExit() {
   PageSounds::Close();
-  if (const Boost* boost = BoostOf(_speedType)) (TimeManager::Instance().*boost->close)(GloBalModel::Config(GlobalNum::SpeedUp_CDTime));
+  if (const Boost* boost = BoostOf(_speedType))
+    (TimeManager::Instance().*boost->close)(GloBalModel::Config(GlobalNum::SpeedUp_CDTime));
   RemoveEvent();
   PlaneTween::OutAndDestroy(plane, gameObject());
 }

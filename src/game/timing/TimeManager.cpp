@@ -45,7 +45,8 @@ void StoreNow() {
   // clock is made to say meanwhile.
   if (const std::optional<SystemClock::Boot> boot = SystemClock::BootTime()) {
     if (!store.StringEquals(StoreKeys::OfflineBootId, boot->id)) store.SetString(StoreKeys::OfflineBootId, boot->id);
-    if (boot->seconds <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::OfflineBootSeconds, static_cast<int>(boot->seconds));
+    if (boot->seconds <= std::numeric_limits<int>::max())
+      store.SetInt(StoreKeys::OfflineBootSeconds, static_cast<int>(boot->seconds));
   }
 }
 
@@ -74,7 +75,8 @@ void MomentsToUtc() {
       const std::int64_t candidate = wall - offset;
       if (candidate + WorldTime::LocalOffset(candidate) == wall && candidate < utc) utc = candidate;
     }
-    if (utc > 0 && utc <= std::numeric_limits<int>::max()) store.SetInt(StoreKeys::GameOnlineTime, static_cast<int>(utc));
+    if (utc > 0 && utc <= std::numeric_limits<int>::max())
+      store.SetInt(StoreKeys::GameOnlineTime, static_cast<int>(utc));
   }
   store.SetInt(StoreKeys::MomentsInUtc, 1);
   GameData::SaveNow();
@@ -104,8 +106,10 @@ void TimeManager::HearTheCar(bool hear) {
   hearsTheCar_ = hear;
   MessageCenter& messages = MessageCenter::Instance();
   const auto change = [&](const char* key, const MessageHandler& handler) {
-    if (hear) messages.Register(key, handler);
-    else messages.Remove(key, handler);
+    if (hear)
+      messages.Register(key, handler);
+    else
+      messages.Remove(key, handler);
   };
   change(MessageName::FreeCoinCar_Coming, MessageHandler::Of(this, &TimeManager::OnCarComing));
   change(MessageName::FreeCoinCar_Gone, MessageHandler::Of(this, &TimeManager::StartEventTimer));
@@ -230,7 +234,8 @@ void TimeManager::CheckOffline(std::int64_t stored, std::int64_t playedSince) {
     if (const std::optional<std::int64_t> closed = BootSecondsSinceSave(store)) {
       const std::int64_t real = std::max<std::int64_t>(0, *closed - playedSince);
       if (away > real) {
-        Log::Info("Offline: the clock says ", away, " s away, the machine's boot clock ", real, " s; ", real, " s are counted");
+        Log::Info("Offline: the clock says ", away, " s away, the machine's boot clock ", real, " s; ", real,
+                  " s are counted");
         away = real;
       }
     }
@@ -293,11 +298,20 @@ void TimeManager::CloseDoubleSpeed(float time) {
 
 void TimeManager::OfferRested(OfferRests::Offer offer) {
   switch (offer) {
-    case OfferRests::Offer::WorkerSpeed: ShowWorkSpeed(); break;
-    case OfferRests::Offer::ForkliftSpeed: ShowForkliftSpeed(); break;
-    case OfferRests::Offer::TruckSpeed: ShowTruckSpeed(); break;
-    case OfferRests::Offer::DoubleEarnings: ShowDoubleSpeed(); break;
-    default: break;  // an area's free level is offered by its rows, the car sent by the event timer
+    case OfferRests::Offer::WorkerSpeed:
+      ShowWorkSpeed();
+      break;
+    case OfferRests::Offer::ForkliftSpeed:
+      ShowForkliftSpeed();
+      break;
+    case OfferRests::Offer::TruckSpeed:
+      ShowTruckSpeed();
+      break;
+    case OfferRests::Offer::DoubleEarnings:
+      ShowDoubleSpeed();
+      break;
+    default:
+      break;  // an area's free level is offered by its rows, the car sent by the event timer
   }
 }
 

@@ -47,7 +47,9 @@ constexpr bool OneRowPerStepInOrder(const Steps& steps) {
 const GuideController::Step* GuideController::StepAt(int step) {
   using S = Step::Show;
   using G = GuideStep;
-  constexpr auto nothing = [](int at) { return Step{at, S::Nothing, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false}; };
+  constexpr auto nothing = [](int at) {
+    return Step{at, S::Nothing, {}, AreaSpot::None, glm::vec3(0.0f), 0.0f, false};
+  };
   constexpr auto dialog = [](int at, std::string_view id) {
     return Step{at, S::Dialog, id, AreaSpot::None, glm::vec3(0.0f), 0.0f, false};
   };
@@ -129,12 +131,21 @@ void GuideController::Show(const Step& step) {
     if (CameraController* camera = CameraController::Instance()) camera->SetLockMoveAndScale(true);
   }
   switch (step.show) {
-    case Step::Show::Nothing: return;
-    case Step::Show::Dialog: DialogStep(step.textId); return;
-    case Step::Show::Hole: HoleStep(); return;
+    case Step::Show::Nothing:
+      return;
+    case Step::Show::Dialog:
+      DialogStep(step.textId);
+      return;
+    case Step::Show::Hole:
+      HoleStep();
+      return;
     case Step::Show::FlyThenDialog:
-    case Step::Show::FlyThenHole: Fly(step); return;
-    case Step::Show::Finish: Finish(); return;
+    case Step::Show::FlyThenHole:
+      Fly(step);
+      return;
+    case Step::Show::Finish:
+      Finish();
+      return;
   }
 }
 
@@ -147,17 +158,21 @@ void GuideController::Fly(const Step& step) {
   const Ref<GuideController> self(this);
   const bool dialog = step.show == Step::Show::FlyThenDialog;
   const std::string_view textId = step.textId;
-  camera->Focus(AreaSpots::PositionOf(step.spot).value_or(glm::vec3(0.0f)) + step.shift, kFocusSize, step.cameraOffset,
-                [self, dialog, textId] {
-                  if (!self) return;
-                  if (dialog) self->DialogStep(textId);
-                  else self->HoleStep();
-                },
-                kFocusSeconds);
+  camera->Focus(
+      AreaSpots::PositionOf(step.spot).value_or(glm::vec3(0.0f)) + step.shift, kFocusSize, step.cameraOffset,
+      [self, dialog, textId] {
+        if (!self) return;
+        if (dialog)
+          self->DialogStep(textId);
+        else
+          self->HoleStep();
+      },
+      kFocusSeconds);
 }
 
 void GuideController::DialogStep(std::string_view textId) {
-  Log::Info("tutorial step ", GuideData::GuideCount(), ": dialog ", textId, " (", Time::realtimeSinceStartup(), " s of play)");
+  Log::Info("tutorial step ", GuideData::GuideCount(), ": dialog ", textId, " (", Time::realtimeSinceStartup(),
+            " s of play)");
   ResetGuide();
   const LocalizationControl& texts = LocalizationControl::Instance();
   GuideDialog(texts.GetStringByLang(textId, texts.Language()).value_or(std::string_view()));
@@ -260,8 +275,10 @@ void GuideController::Follow(RectTransform& copy, const RectTransform& source) {
 
 void GuideController::DestroyCopy(bool atOnce) {
   if (GameObject* copy = currUI_.object.get()) {
-    if (atOnce) gameObject().world().DestroyImmediate(copy);
-    else gameObject().world().Destroy(copy);
+    if (atOnce)
+      gameObject().world().DestroyImmediate(copy);
+    else
+      gameObject().world().Destroy(copy);
   }
   currUI_ = RectRef{};
   srcUI_ = RectRef{};

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <string_view>
-
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"

@@ -16,12 +16,15 @@ void GuideProcess::ShowGuide() {
       guide->ClearGuide();
       GuideData::GuideOver();
       return;
-    case GuideStep::ShowPlantation: guide->GuideDialog(""); return;
+    case GuideStep::ShowPlantation:
+      guide->GuideDialog("");
+      return;
     case GuideStep::Welcome:
       guide->ResetGuide();
       guide->GuideDialog("");
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

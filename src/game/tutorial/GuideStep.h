@@ -20,17 +20,17 @@ struct GuideStep {
   static constexpr int TapFactory = 7;       // hole; the page's "GoodsCapacity1" row moves on
   static constexpr int BuyAtFactory = 8;
   static constexpr int CloseFactory = 9;
-  static constexpr int GoToOffice = 10;      // dialog
-  static constexpr int ShowOffice = 11;      // flight to the office, dialog
-  static constexpr int TapOffice = 12;       // hole; the page's "ChocolateUnitPrice" row moves on
+  static constexpr int GoToOffice = 10;  // dialog
+  static constexpr int ShowOffice = 11;  // flight to the office, dialog
+  static constexpr int TapOffice = 12;   // hole; the page's "ChocolateUnitPrice" row moves on
   static constexpr int BuyAtOffice = 13;
   static constexpr int CloseOffice = 14;
-  static constexpr int WellDone = 15;        // dialog
-  static constexpr int CarComing = 16;       // dialog
+  static constexpr int WellDone = 15;   // dialog
+  static constexpr int CarComing = 16;  // dialog
   // Flight to the free-coin car, hole: from here the car takes taps, and its page, opening
   // here, highlights its yes button and moves on.
   static constexpr int TapCar = 17;
-  static constexpr int TakeCoins = 18;       // the yes button gives the coins without a video; the end
+  static constexpr int TakeCoins = 18;  // the yes button gives the coins without a video; the end
   static constexpr int Count = 19;
 };
 

@@ -13,10 +13,14 @@ std::string_view Localized(const char* id) { return LocalizationControl::Instanc
 
 const char* NoEffectId(ChainLink slowest) {
   switch (slowest) {
-    case ChainLink::Farmers: return LocalizationIds::worth_no_effect_farmers;
-    case ChainLink::Forklifts: return LocalizationIds::worth_no_effect_forklifts;
-    case ChainLink::FactoryLine: return LocalizationIds::worth_no_effect_factoryline;
-    case ChainLink::Trucks: return LocalizationIds::worth_no_effect_trucks;
+    case ChainLink::Farmers:
+      return LocalizationIds::worth_no_effect_farmers;
+    case ChainLink::Forklifts:
+      return LocalizationIds::worth_no_effect_forklifts;
+    case ChainLink::FactoryLine:
+      return LocalizationIds::worth_no_effect_factoryline;
+    case ChainLink::Trucks:
+      return LocalizationIds::worth_no_effect_trucks;
   }
   return LocalizationIds::worth_no_effect_farmers;
 }
@@ -63,7 +67,8 @@ double LevelWorth::IncomeGain(std::string_view sheet, int level, int levels) {
 
 std::string LevelWorth::Payback(std::string_view sheet, int level, float cost, int levels) {
   const double gain = IncomeGain(sheet, level, levels);
-  if (!(gain > 0.0)) return std::string(Localized(NoEffectId(ChainModel::Compute(ChainInputs::FromGameValue()).slowest)));
+  if (!(gain > 0.0))
+    return std::string(Localized(NoEffectId(ChainModel::Compute(ChainInputs::FromGameValue()).slowest)));
   std::string text;
   AppendWithTime(text, LocalizationIds::worth_payback, static_cast<double>(cost) / gain);
   return text;

@@ -29,7 +29,8 @@ std::string ShortTime::Text(double seconds) {
 void ShortTime::Append(std::string& out, double seconds) {
   constexpr std::int64_t kMinute = 60, kHour = 3600, kDay = 86400, kMostDays = 999;
   if (!(seconds > 0.0)) seconds = 0.0;  // NaN too
-  if (seconds >= static_cast<double>((kMostDays + 1) * kDay)) return Fill(out, LocalizationIds::time_days_more, kMostDays, 0);
+  if (seconds >= static_cast<double>((kMostDays + 1) * kDay))
+    return Fill(out, LocalizationIds::time_days_more, kMostDays, 0);
   const auto s = static_cast<std::int64_t>(std::floor(seconds));
   // A wait or payback shorter than a second is no "0s": nothing is that quick.
   if (s < 1) {

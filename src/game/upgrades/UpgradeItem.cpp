@@ -58,7 +58,8 @@ std::string StepText(float from, float to) {
   const double step = static_cast<double>(to) - static_cast<double>(from);
   if (step == 0.0 || !std::isfinite(step)) return "0";
   const double larger = std::max(std::fabs(static_cast<double>(from)), std::fabs(static_cast<double>(to)));
-  const int digits = 6 - (static_cast<int>(std::floor(std::log10(larger))) - static_cast<int>(std::floor(std::log10(std::fabs(step)))));
+  const int digits = 6 - (static_cast<int>(std::floor(std::log10(larger))) -
+                          static_cast<int>(std::floor(std::log10(std::fabs(step)))));
   return FloatText::Plain(step, std::clamp(digits, 1, 6));
 }
 // A percentage row reads its value and what the next level adds both in percent: "1.25%"
@@ -176,8 +177,10 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     }
   }
   isMax = next == nullptr;
-  if (next) nextValueVO = *next;
-  else nextValueVO.reset();
+  if (next)
+    nextValueVO = *next;
+  else
+    nextValueVO.reset();
   Show(UpgradeBtn, !isMax);
   Show(DisBtn, isMax);
   if (fromScratch) Show(freeBtn, false);
@@ -217,8 +220,10 @@ UpgradeItem::Result UpgradeItem::Refresh(bool fromScratch) {
     Show(UpgradeBtn, false);
     result[1] = 0;
   }
-  if (isMax || !isLock) costsAhead_.clear();
-  else LevelGroup::CostsAhead(_sheetName, level, areaStage, costsAhead_);
+  if (isMax || !isLock)
+    costsAhead_.clear();
+  else
+    LevelGroup::CostsAhead(_sheetName, level, areaStage, costsAhead_);
   ChooseGroup(true);
   ShowWorth();
   return result;
@@ -253,9 +258,12 @@ void UpgradeItem::ChooseGroup(bool levelMoved) {
     SetText(disCountText, count);
   }
   // What the group adds, beside the value it starts from.
-  const ValueVO* last = group_.levels > 1 ? ValueModel::Instance().GetValueByLevel(_sheetName, level + group_.levels) : nullptr;
-  if (last) SetText(nextValue, StepText(valueVO.Value, last->Value, _isPercentage));
-  else if (nextValueVO) SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value, _isPercentage));
+  const ValueVO* last =
+      group_.levels > 1 ? ValueModel::Instance().GetValueByLevel(_sheetName, level + group_.levels) : nullptr;
+  if (last)
+    SetText(nextValue, StepText(valueVO.Value, last->Value, _isPercentage));
+  else if (nextValueVO)
+    SetText(nextValue, StepText(valueVO.Value, nextValueVO->Value, _isPercentage));
   payback_ = LevelWorth::Payback(_sheetName, level, group_.cost, group_.levels);
 }
 
@@ -264,7 +272,8 @@ void UpgradeItem::ShowWorth() {
   worthLine_.clear();
   if (!isMax && isLock) {
     affordable_.clear();
-    LevelWorth::AppendAffordable(affordable_, group_.cost, GameData::GameCoin(), IncomeMeter::Instance().CoinsPerSecond());
+    LevelWorth::AppendAffordable(affordable_, group_.cost, GameData::GameCoin(),
+                                 IncomeMeter::Instance().CoinsPerSecond());
     LevelWorth::Compose(worthLine_, affordable_, payback_);
   }
   if (worthText->text != worthLine_) worthText->text.assign(worthLine_);

@@ -49,8 +49,8 @@ class UpgradeItem : public Component {
   Ref<Button> freeBtn;
   Ref<GameObject> lockImg;
   Ref<GameObject> progressBG;
-  Ref<Text> worthText;  // "affordable in", the payback or "no effect now"
-  Ref<GameObject> countBadge;     // over the buy button: how many levels a press buys
+  Ref<Text> worthText;         // "affordable in", the payback or "no effect now"
+  Ref<GameObject> countBadge;  // over the buy button: how many levels a press buys
   Ref<Text> countText;
   Ref<GameObject> disCountBadge;  // the same over the disabled button
   Ref<Text> disCountText;
@@ -100,7 +100,7 @@ class UpgradeItem : public Component {
   std::string worthLine_;
   std::vector<float> costsAhead_;  // the levels the area's stage lets the player buy, from the row's level
   LevelGroup group_;               // what a press buys now
-  int boughtFrame_ = -1;  // the frame of the last level bought: one per frame, whatever the taps
+  int boughtFrame_ = -1;           // the frame of the last level bought: one per frame, whatever the taps
 };
 
 }  // namespace cacao

@@ -25,13 +25,26 @@ glm::vec2 FromFinger(SDL_Window* window, float nx, float ny) {
 
 bool KeyOf(SDL_Scancode code, Key& key) {
   switch (code) {
-    case SDL_SCANCODE_A: key = Key::A; return true;
-    case SDL_SCANCODE_F12: key = Key::F12; return true;
-    case SDL_SCANCODE_LSHIFT: key = Key::LeftShift; return true;
-    case SDL_SCANCODE_RSHIFT: key = Key::RightShift; return true;
-    case SDL_SCANCODE_ESCAPE: key = Key::Escape; return true;
-    case SDL_SCANCODE_SPACE: key = Key::Space; return true;
-    default: return false;
+    case SDL_SCANCODE_A:
+      key = Key::A;
+      return true;
+    case SDL_SCANCODE_F12:
+      key = Key::F12;
+      return true;
+    case SDL_SCANCODE_LSHIFT:
+      key = Key::LeftShift;
+      return true;
+    case SDL_SCANCODE_RSHIFT:
+      key = Key::RightShift;
+      return true;
+    case SDL_SCANCODE_ESCAPE:
+      key = Key::Escape;
+      return true;
+    case SDL_SCANCODE_SPACE:
+      key = Key::Space;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -49,7 +62,9 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window, Input& input) {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       input.MouseMove(FromWindowPoint(window, e.button.x, e.button.y));
       // SDL numbers buttons from 1 (left, middle, right); the game counts from 0 (left, right, middle).
-      input.MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+      input.MouseButton(e.button.button == SDL_BUTTON_LEFT    ? 0
+                        : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                              : 2,
                         e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEWHEEL:

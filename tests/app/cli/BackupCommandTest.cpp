@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -74,7 +74,8 @@ TEST_F(BackupCommand, ListsTheCopiesAndRestoresOneWithTheSaveKeptAside) {
 
   EXPECT_EQ(Run("--backups"), 0);
   EXPECT_NE(out_.find("3 backup(s) in "), std::string::npos) << out_;
-  const std::string line = second.file.filename().string() + "  " + SaveBackups::TimeText(second.made) + "  start  coins 1.23K";
+  const std::string line =
+      second.file.filename().string() + "  " + SaveBackups::TimeText(second.made) + "  start  coins 1.23K";
   EXPECT_NE(out_.find(line), std::string::npos) << out_;
   EXPECT_NE(out_.find("levels: CapacityOfForklift 1, CapacityOfTrucks 1"), std::string::npos) << out_;
   EXPECT_NE(out_.find("daily  coins 300"), std::string::npos) << "a fresh save's first coins" << out_;
@@ -149,22 +150,27 @@ TEST_F(BackupCommand, ADeletedLockFileDoesNotLetARestoreSwapTheSaveOfARunningGam
 TEST_F(BackupCommand, ARestoreRefusesACopyTheGameCouldNotGoOnWith) {
   SetCoins(42.0f);
   const std::size_t before = Hash(Save());
-  const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+  const std::string table =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
   const std::string coins = "INSERT INTO prefs VALUES('GameCoin', 2, 5000.0);";
   const struct Case {
     const char* name;
     std::string sql;
     const char* says;
   } cases[] = {
-      {"trigger", table + coins + "CREATE TRIGGER no_saves BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
+      {"trigger",
+       table + coins + "CREATE TRIGGER no_saves BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
        "trigger (no_saves)"},
-      {"update-trigger", table + coins + "CREATE TRIGGER keep AFTER UPDATE ON prefs BEGIN SELECT RAISE(FAIL, 'kept'); END;",
+      {"update-trigger",
+       table + coins + "CREATE TRIGGER keep AFTER UPDATE ON prefs BEGIN SELECT RAISE(FAIL, 'kept'); END;",
        "trigger (keep)"},
-      {"extra-column", "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, owner NOT NULL);"
-                       "INSERT INTO prefs VALUES('GameCoin', 2, 5000.0, 'me');",
+      {"extra-column",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, owner NOT NULL);"
+       "INSERT INTO prefs VALUES('GameCoin', 2, 5000.0, 'me');",
        "column owner the game does not fill"},
-      {"view", "CREATE TABLE held(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-               "INSERT INTO held VALUES('GameCoin', 2, 5000.0); CREATE VIEW prefs AS SELECT * FROM held;",
+      {"view",
+       "CREATE TABLE held(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+       "INSERT INTO held VALUES('GameCoin', 2, 5000.0); CREATE VIEW prefs AS SELECT * FROM held;",
        "prefs is a view"},
       {"no-key", "CREATE TABLE prefs(key TEXT, type INTEGER, value);" + coins, "not keyed by key"},
       {"twice", "CREATE TABLE prefs(key TEXT, type INTEGER, value);" + coins + coins, "not keyed by key"},

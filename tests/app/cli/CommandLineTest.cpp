@@ -34,18 +34,17 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
   EXPECT_EQ(r.options.height, 480);
   EXPECT_TRUE(ParseOptions({"--check-tables", "assets/Doc"}).options.tablesFolder.has_value());
   EXPECT_FALSE(ParseOptions({"--check-tables"}).options.tablesFolder.has_value());
-  const Options services =
-      ParseOptions({"--skip-launch", "--ads", "never-ready", "--offline", "--setting", "timeServer1=http://127.0.0.1:5/",
-                    "--events", "12"})
-          .options;
+  const Options services = ParseOptions({"--skip-launch", "--ads", "never-ready", "--offline", "--setting",
+                                         "timeServer1=http://127.0.0.1:5/", "--events", "12"})
+                               .options;
   EXPECT_TRUE(services.skipLaunch);
   EXPECT_FALSE(services.debug);  // a player's run unless asked
   EXPECT_TRUE(ParseOptions({"--debug"}).options.debug);
   EXPECT_TRUE(services.events);
   EXPECT_EQ(services.eventCount, 12);
   EXPECT_EQ(services.settings, (std::map<std::string, std::string>{{"ads", "never-ready"},
-                                                                  {"timeServer0", "http://127.0.0.1:9/"},
-                                                                  {"timeServer1", "http://127.0.0.1:5/"}}));
+                                                                   {"timeServer0", "http://127.0.0.1:9/"},
+                                                                   {"timeServer1", "http://127.0.0.1:5/"}}));
   EXPECT_EQ(ParseOptions({"--events"}).options.eventCount, 40);
   EXPECT_EQ(ParseOptions({"--open-page", "Office"}).options.openPage, "Office");
   const std::vector<ScreenTap> taps = ParseOptions({"--tap", "9.5:270,480", "--tap", "0:0,959"}).options.taps;
@@ -58,17 +57,26 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
     std::vector<std::string> args;
     const char* says;
   };
-  for (const Bad& bad : {Bad{{"--bogus"}, "unknown option \"--bogus\""}, Bad{{"--seconds"}, "--seconds needs"},
-                         Bad{{"--seconds", "-3"}, "--seconds needs"}, Bad{{"--seconds", "nan"}, "--seconds needs"},
-                         Bad{{"--seconds", "5s"}, "--seconds needs"}, Bad{{"--size", "0x10"}, "--size needs"},
-                         Bad{{"--seed", "x"}, "--seed needs"}, Bad{{"--data-dir", "--reset"}, "--data-dir needs"},
-                         Bad{{"--ads", "often"}, "--ads needs"}, Bad{{"--ads"}, "--ads needs"},
-                         Bad{{"--events", "0"}, "--events takes"}, Bad{{"--setting", "colour=red"}, "--setting needs"},
+  for (const Bad& bad : {Bad{{"--bogus"}, "unknown option \"--bogus\""},
+                         Bad{{"--seconds"}, "--seconds needs"},
+                         Bad{{"--seconds", "-3"}, "--seconds needs"},
+                         Bad{{"--seconds", "nan"}, "--seconds needs"},
+                         Bad{{"--seconds", "5s"}, "--seconds needs"},
+                         Bad{{"--size", "0x10"}, "--size needs"},
+                         Bad{{"--seed", "x"}, "--seed needs"},
+                         Bad{{"--data-dir", "--reset"}, "--data-dir needs"},
+                         Bad{{"--ads", "often"}, "--ads needs"},
+                         Bad{{"--ads"}, "--ads needs"},
+                         Bad{{"--events", "0"}, "--events takes"},
+                         Bad{{"--setting", "colour=red"}, "--setting needs"},
                          Bad{{"--setting", "timeServer0"}, "--setting needs"},
                          Bad{{"--setting", "timeServer0=gopher://x"}, "is not a usable value"},
-                         Bad{{"--open-page", "Garden"}, "--open-page needs"}, Bad{{"--tap"}, "--tap needs"},
-                         Bad{{"--tap", "5"}, "--tap needs"}, Bad{{"--tap", "-1:2,3"}, "--tap needs"},
-                         Bad{{"--tap", "1:2,3x"}, "--tap needs"}, Bad{{"--tap", "nan:2,3"}, "--tap needs"}}) {
+                         Bad{{"--open-page", "Garden"}, "--open-page needs"},
+                         Bad{{"--tap"}, "--tap needs"},
+                         Bad{{"--tap", "5"}, "--tap needs"},
+                         Bad{{"--tap", "-1:2,3"}, "--tap needs"},
+                         Bad{{"--tap", "1:2,3x"}, "--tap needs"},
+                         Bad{{"--tap", "nan:2,3"}, "--tap needs"}}) {
     EXPECT_NE(ParseOptions(bad.args).error.find(bad.says), std::string::npos) << bad.args[0];
   }
 }
@@ -78,7 +86,7 @@ TEST(CommandLine, UnderstandsEveryFlagAndRejectsBadValues) {
 TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
   struct Case {
     std::vector<std::string> args;
-    std::string error;                          // empty: understood
+    std::string error;                        // empty: understood
     bool (*holds)(const Options&) = nullptr;  // what an understood line set
   };
   const std::string lang = LanguageCodes::FlagList();
@@ -127,7 +135,8 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
       {{"--simulate", "1", "--strategy", "idle"}, "", [](const Options& o) { return o.strategy == "idle"; }},
       {{"--strategy", "lucky", "--simulate", "1"}, "--strategy needs greedy, cheapest or idle, not \"lucky\""},
       {{"--strategy", "greedy"}, "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS"},
-      {{"--simulate", "1", "--ads", "no", "--ads", "yes"}, "",
+      {{"--simulate", "1", "--ads", "no", "--ads", "yes"},
+       "",
        [](const Options& o) { return o.takeOffers && o.settings.empty(); }},
       {{"--ads", "no"}, "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS"},
       {{"--simulate", "1", "--csv", "c.csv"}, "", [](const Options& o) { return o.csv == "c.csv"; }},
@@ -157,8 +166,7 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
       {{"--check-caches", "-5"}, "unknown option \"-5\" (see --help)"},  // not a count, so the next word
       {{"--offline"}, "", [](const Options& o) { return o.settings.size() == 2; }},
       {{"--setting", "ads=local"}, "", [](const Options& o) { return o.settings.at("ads") == "local"; }},
-      {{"--setting", "colour=red"},
-       "--setting needs KEY=VALUE with a key of services.json, not \"colour=red\""},
+      {{"--setting", "colour=red"}, "--setting needs KEY=VALUE with a key of services.json, not \"colour=red\""},
       {{"--setting", "timeServerTimeoutSeconds=soon"},
        "--setting timeServerTimeoutSeconds: \"soon\" is not a usable value"},
       {{"--setting"}, "--setting needs KEY=VALUE"},
@@ -197,7 +205,8 @@ TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   std::size_t at = 0;
   for (const Flag& flag : FlagTable::Flags()) {
-    const std::string usage = std::string("\n  ") + flag.name + (*flag.shown ? std::string(" ") + flag.shown : "") + " ";
+    const std::string usage =
+        std::string("\n  ") + flag.name + (*flag.shown ? std::string(" ") + flag.shown : "") + " ";
     const std::size_t found = help.find(usage, at);
     ASSERT_NE(found, std::string::npos) << usage << " missing or out of order";
     const std::string firstLine = flag.help.substr(0, flag.help.find('\n'));
@@ -257,7 +266,8 @@ TEST(CommandLine, OnlyADebugRunIsADevelopersRun) {
     test::TempFolder data;
     std::string out;
     const std::string flag = debug ? "--debug " : "";
-    EXPECT_EQ(RunGame(flag + "--headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0) << out;
+    EXPECT_EQ(RunGame(flag + "--headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0)
+        << out;
     std::ifstream events(data.path() / "events.jsonl");
     const std::string text((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(debug ? "\"environment\":\"sandbox\"" : "\"environment\":\"production\""), std::string::npos)
@@ -316,7 +326,8 @@ TEST(CommandLine, LangTakesTheEightCodesAndKeepsTheChoice) {
   test::TempFolder data;
   std::string out;
   // English is where a game starts anyway: the choice is kept all the same.
-  EXPECT_EQ(RunGame("--lang en --headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0) << out;
+  EXPECT_EQ(RunGame("--lang en --headless --seconds 0 --skip-tutorial --data-dir " + data.path().string(), out), 0)
+      << out;
   EXPECT_EQ(SettingsStore::Open(data.path() / "saves.sqlite")->GetInt("_LOCALIZATION_", -1), 10);
   EXPECT_EQ(RunGame("--lang ru --headless --seconds 0 --data-dir " + data.path().string(), out), 0) << out;
   EXPECT_EQ(RunGame("--headless --seconds 0 --data-dir " + data.path().string(), out), 0) << out;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -66,7 +66,8 @@ TEST(DataFolder, TerminationSavesAndExitsZero) {
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
     std::ifstream log(data.path() / "cacaoworks.log");
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("asked to stop (SIG" + std::string(signal) + "); the game is saved"), std::string::npos) << text;
+    EXPECT_NE(text.find("asked to stop (SIG" + std::string(signal) + "); the game is saved"), std::string::npos)
+        << text;
   }
 }
 
@@ -81,7 +82,8 @@ TEST(DataFolder, AHeadlessRunWhoseSavesFailEndsWithFour) {
   {
     std::ofstream filler(disk / "filler", std::ios::binary);
     const std::string block(1024, 'x');
-    for (int i = 0; i < 512 && filler; ++i) filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
+    for (int i = 0; i < 512 && filler; ++i)
+      filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
   }
   out.clear();
   EXPECT_EQ(RunGame("--headless --seconds 60 --skip-launch --data-dir " + disk.string(), out), 4) << out;

@@ -24,7 +24,9 @@ int RunWithFonts(const std::string& fontList, std::string& output) {
 TEST(Fonts, TheGameStartsOnOneFontAndRefusesToStartWithNone) {
   std::string one;
   EXPECT_EQ(RunWithFonts(R"({"fonts": [{"name": "DejaVuSans", "file": "/nonexistent/DejaVuSans.ttf"},
-      {"name": "DroidSansFallback", "file": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}]})", one), 0)
+      {"name": "DroidSansFallback", "file": "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}]})",
+                         one),
+            0)
       << one;
   EXPECT_NE(one.find("font DejaVuSans cannot be read from /nonexistent/DejaVuSans.ttf"), std::string::npos) << one;
 

@@ -51,9 +51,10 @@ struct Replay {
 
   explicit Replay(const std::filesystem::path& script) {
     const std::filesystem::path endFile = data / "end.txt";
-    status = test::RunGame("--headless --skip-launch --ads local --check-caches 30 --data-dir " + (data / "save").string() +
-                               " --script " + script.string() + " --end-state " + endFile.string(),
-                           output);
+    status =
+        test::RunGame("--headless --skip-launch --ads local --check-caches 30 --data-dir " + (data / "save").string() +
+                          " --script " + script.string() + " --end-state " + endFile.string(),
+                      output);
     end = ReadAll(endFile);
   }
 };
@@ -68,7 +69,8 @@ TEST(GoldenReplay, RecordedPlayEndsInTheCommittedState) {
     std::vector<const char*> events;  // what the session is there to cover
   };
   const Session sessions[] = {
-      {"ten-minutes", "Playing 600 s of game time headless",
+      {"ten-minutes",
+       "Playing 600 s of game time headless",
        {"Custom:Tutorial:free_coin_complete", "Custom:Ads:worker_boost",
         "Custom:upgrade_production:CapacityOfForklift:level", "Custom:upgrade_tree:WorkerSpeed:level"}},
       {"recorded-in-a-window", "(1026 frames of 1/60 s)", {"Custom:Tutorial:guide_tree_upg_complete"}},
@@ -85,8 +87,8 @@ TEST(GoldenReplay, RecordedPlayEndsInTheCommittedState) {
       continue;
     }
     const std::string expected = ReadAll(golden);
-    EXPECT_EQ(expected, replay.end) << session.name << " no longer ends as it did: "
-                                    << FirstDifference(expected, replay.end)
+    EXPECT_EQ(expected, replay.end) << session.name
+                                    << " no longer ends as it did: " << FirstDifference(expected, replay.end)
                                     << "\nIf the change of behaviour is meant, run tools/update_golden.sh and say why "
                                        "in the commit.";
     for (const char* event : session.events) EXPECT_NE(replay.end.find(event), std::string::npos) << event;
@@ -98,7 +100,8 @@ TEST(GoldenReplay, ABadScriptStopsTheStartWithItsLineAndTheFlagsGoTogetherOnly) 
   const std::filesystem::path script = data / "bad.input";
   std::ofstream(script) << "cacaoworks-input 1\n10 tap 540 960\n12 tap 540\n";
   std::string output;
-  EXPECT_EQ(test::RunGame("--headless --data-dir " + (data / "save").string() + " --script " + script.string(), output), 1);
+  EXPECT_EQ(test::RunGame("--headless --data-dir " + (data / "save").string() + " --script " + script.string(), output),
+            1);
   EXPECT_NE(output.find("bad.input: line 3: tap is missing its arguments"), std::string::npos) << output;
 
   struct Case {
@@ -108,7 +111,8 @@ TEST(GoldenReplay, ABadScriptStopsTheStartWithItsLineAndTheFlagsGoTogetherOnly) 
   const Case cases[] = {
       {{"--record", "r.input", "--headless"}, "--record records a window's input"},
       {{"--record", "r.input", "--simulate", "1"}, "--record records a window's input"},
-      {{"--script", "s.input", "--tap", "1:2,3", "--screenshot", "x.png"}, "--script goes without --simulate and --tap"},
+      {{"--script", "s.input", "--tap", "1:2,3", "--screenshot", "x.png"},
+       "--script goes without --simulate and --tap"},
       {{"--end-state", "e.txt", "--headless"}, "--end-state goes with --script FILE or --record FILE"},
       {{"--end-state", "e.txt", "--script", "s.input", "--screenshot", "x.png"}, "--end-state goes with"},
       {{"--script", ""}, "--script needs a file name"},

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "support/KillPoints.h"
 #include "app/BackupCommands.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
+#include "support/KillPoints.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -87,8 +87,8 @@ TEST(RestoreKillSweep, AKillAtAnyDiskCallLeavesTheOldSaveOrTheRestoredOne) {
     }
     EXPECT_GT(trials, 5);
     EXPECT_EQ(lost, 0) << "of " << trials << " kill points";
-    std::printf("restore %s: %d kill points, %d lost saves\n", killedGame ? "over a killed game's save" : "over a closed save",
-                trials, lost);
+    std::printf("restore %s: %d kill points, %d lost saves\n",
+                killedGame ? "over a killed game's save" : "over a closed save", trials, lost);
     EXPECT_EQ(outcomes, (std::set<float>{42.0f, 1234.5f})) << "kills before and after the swap were both tried";
     RecordProperty(killedGame ? "trials_over_killed_save" : "trials_over_closed_save", trials);
   }

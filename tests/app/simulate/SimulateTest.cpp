@@ -56,11 +56,12 @@ struct Simulation {
   // The caches' self-check runs all along: a value gone stale under the simulated player fails.
   explicit Simulation(const std::string& flags) {
     const std::filesystem::path file = data / "sim.csv";
-    status = RunGame("--data-dir " + (data / "save").string() + " --check-caches 30 --csv " + file.string() + " " + flags,
-                     output);
+    status = RunGame(
+        "--data-dir " + (data / "save").string() + " --check-caches 30 --csv " + file.string() + " " + flags, output);
     csv = ReadCsv(file);
     const std::size_t check = output.find("cache check: ");
-    const std::string line = check == std::string::npos ? "no cache check ran" : output.substr(check, output.find('\n', check) - check);
+    const std::string line =
+        check == std::string::npos ? "no cache check ran" : output.substr(check, output.find('\n', check) - check);
     EXPECT_NE(line.find(" checks, 0 differences"), std::string::npos) << line << "\n" << StaleValues();
   }
 
@@ -90,12 +91,13 @@ std::pair<int, int> Offers(const std::string& output, const std::string& kind) {
   std::pair<int, int> counts{-1, -1};
   for (const std::string& line : ReportLines(output)) {
     const std::string label = "  offer " + kind + ": ";
-    if (line.rfind(label, 0) == 0) std::sscanf(line.c_str() + label.size(), "%d offered, %d taken", &counts.first, &counts.second);
+    if (line.rfind(label, 0) == 0)
+      std::sscanf(line.c_str() + label.size(), "%d offered, %d taken", &counts.first, &counts.second);
   }
   return counts;
 }
 
-const char* const kOfferKinds[] = {"worker speed", "forklift speed", "truck speed", "double earnings",
+const char* const kOfferKinds[] = {"worker speed", "forklift speed",        "truck speed", "double earnings",
                                    "free coins",   "free upgrade of a row", "offline x2"};
 
 TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOffers) {
@@ -149,7 +151,8 @@ TEST(Simulate, TheIdlePlayerBuysNothingAndTheStageSaveItStartsFromIsAGameOfItsOw
   // Every level and stage (the columns between the income and the slowest link) stays.
   for (std::size_t c = 3; c < idle.csv[0].size() - 2; ++c) EXPECT_EQ(idle.csv[1][c], idle.csv[2][c]) << idle.csv[0][c];
   EXPECT_NE(idle.output.find("purchases in all: 0"), std::string::npos) << idle.output;
-  EXPECT_NE(idle.output.find("offline page for an hour away from the starting save: "), std::string::npos) << idle.output;
+  EXPECT_NE(idle.output.find("offline page for an hour away from the starting save: "), std::string::npos)
+      << idle.output;
 
   // The start's copy (stage 1) plays on from where the run found it; no later stage was reached.
   const std::filesystem::path copy = stages / "stage-1";
@@ -257,7 +260,8 @@ TEST(Simulate, ABadSimulationCommandLineIsRefused) {
       {{"--simulate", "1", "--plot", ""}, "--plot needs a file name"},
   };
   for (const Case& c : cases) {
-    EXPECT_NE(ParseOptions(c.args).error.find(c.error), std::string::npos) << c.args[0] << ": " << ParseOptions(c.args).error;
+    EXPECT_NE(ParseOptions(c.args).error.find(c.error), std::string::npos)
+        << c.args[0] << ": " << ParseOptions(c.args).error;
   }
   const ParseResult ok = ParseOptions({"--simulate", "2", "--strategy", "cheapest", "--ads", "yes"});
   EXPECT_EQ(ok.error, "");

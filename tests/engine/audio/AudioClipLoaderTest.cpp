@@ -1,10 +1,9 @@
-#include "engine/audio/AudioClipLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "support/TempFolder.h"
@@ -33,9 +32,12 @@ TEST_F(AudioClipLoaderTest, EverySoundTheGamePlaysIsShipped) {
     float maxSeconds;
   };
   const Sound sounds[] = {
-      {"Audio/bgm", 8.0f, 16.0f},           {"Audio/ui_open", 0.05f, 2.0f},
-      {"Audio/ui_close", 0.05f, 2.0f},      {"Audio/ui_upgrade", 0.05f, 2.0f},
-      {"Audio/ui_building_upgrade", 0.05f, 2.0f}, {"Audio/ui_cash_claim", 0.05f, 2.0f},
+      {"Audio/bgm", 8.0f, 16.0f},
+      {"Audio/ui_open", 0.05f, 2.0f},
+      {"Audio/ui_close", 0.05f, 2.0f},
+      {"Audio/ui_upgrade", 0.05f, 2.0f},
+      {"Audio/ui_building_upgrade", 0.05f, 2.0f},
+      {"Audio/ui_cash_claim", 0.05f, 2.0f},
       {"Audio/ui_click", 0.02f, 0.5f},
   };
   for (const auto& sound : sounds) {

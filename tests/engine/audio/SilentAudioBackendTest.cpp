@@ -1,9 +1,8 @@
-#include "engine/audio/SilentAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "engine/audio/SilentAudioBackend.h"
 #include "support/WavBytes.h"
 
 namespace cacao {

@@ -1,11 +1,10 @@
-#include "engine/audio/WavReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "engine/audio/WavReader.h"
 #include "support/WavBytes.h"
 
 namespace cacao {
@@ -58,11 +57,10 @@ TEST(WavReader, LengthCountsFramesNotSamples) {
 
 TEST(WavReader, SkipsOtherChunksWithTheirPaddingAndReadsExtensibleHeaders) {
   // RIFF, an odd-sized LIST chunk (padded to even), a 40-byte extensible fmt, then data.
-  std::vector<std::uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                     'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0,
-                                     'f', 'm', 't', ' ', 40, 0, 0, 0, 0xFE, 0xFF, 1, 0,
-                                     0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0,
-                                     22, 0, 16, 0, 0, 0, 0, 0, 1, 0};
+  std::vector<std::uint8_t> bytes = {'R', 'I', 'F',  'F',  0, 0,   0,    0,    'W', 'A', 'V',  'E',  'L', 'I', 'S',
+                                     'T', 3,   0,    0,    0, 'a', 'b',  'c',  0,   'f', 'm',  't',  ' ', 40,  0,
+                                     0,   0,   0xFE, 0xFF, 1, 0,   0x40, 0x1F, 0,   0,   0x80, 0x3E, 0,   0,   2,
+                                     0,   16,  0,    22,   0, 16,  0,    0,    0,   0,   0,    1,    0};
   bytes.resize(bytes.size() + 14, 0);  // rest of the sub-format GUID
   const std::uint8_t data[] = {'d', 'a', 't', 'a', 4, 0, 0, 0, 1, 0, 2, 0};
   bytes.insert(bytes.end(), std::begin(data), std::end(data));

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace cacao {

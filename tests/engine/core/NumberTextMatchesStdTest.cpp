@@ -15,13 +15,16 @@
 namespace cacao {
 namespace {
 
-std::string Between(const char* first, const char* last) { return std::string(first, static_cast<std::size_t>(last - first)); }
+std::string Between(const char* first, const char* last) {
+  return std::string(first, static_cast<std::size_t>(last - first));
+}
 
 TEST(NumberText, MatchesTheStandardLibrarysToChars) {
   std::mt19937_64 random(7);
   for (int i = 0; i < 20000; ++i) {
     // Random bits and everyday magnitudes alike.
-    const double d = i % 2 ? BitCast<double>(random()) : std::ldexp(static_cast<double>(random() % 100000), static_cast<int>(random() % 80) - 40);
+    const double d = i % 2 ? BitCast<double>(random())
+                           : std::ldexp(static_cast<double>(random() % 100000), static_cast<int>(random() % 80) - 40);
     const float f = static_cast<float>(d);
     if (!std::isfinite(d)) continue;
     char ours[400], theirs[400];

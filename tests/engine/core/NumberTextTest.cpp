@@ -15,7 +15,9 @@
 namespace cacao {
 namespace {
 
-std::string Between(const char* first, const char* last) { return std::string(first, static_cast<std::size_t>(last - first)); }
+std::string Between(const char* first, const char* last) {
+  return std::string(first, static_cast<std::size_t>(last - first));
+}
 
 template <class Write>
 std::string Text(Write write) {
@@ -33,12 +35,25 @@ struct DoubleCase {
 TEST(NumberText, ShortestPicksTheShorterOfFixedAndExponentForms) {
   const double inf = std::numeric_limits<double>::infinity();
   const DoubleCase cases[] = {
-      {0.1, "0.1"},          {100.0, "100"},         {123000.0, "123000"},   {1e6, "1e+06"},
-      {123456789.0, "123456789"}, {1e16, "1e+16"},   {1.5e300, "1.5e+300"}, {0.001, "0.001"},
-      {0.0001, "1e-04"},     {0.00012, "0.00012"},       {-2.5, "-2.5"},         {0.0, "0"},             {-0.0, "-0"},
-      {5e-324, "5e-324"},    {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.1, "0.1"},
+      {100.0, "100"},
+      {123000.0, "123000"},
+      {1e6, "1e+06"},
+      {123456789.0, "123456789"},
+      {1e16, "1e+16"},
+      {1.5e300, "1.5e+300"},
+      {0.001, "0.001"},
+      {0.0001, "1e-04"},
+      {0.00012, "0.00012"},
+      {-2.5, "-2.5"},
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
       {-2.2250738585072014e-308, "-2.2250738585072014e-308"},  // the longest text there is
-      {inf, "inf"},          {-inf, "-inf"},         {std::nan(""), "nan"},
+      {inf, "inf"},
+      {-inf, "-inf"},
+      {std::nan(""), "nan"},
   };
   for (const DoubleCase& c : cases) {
     EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Shortest(a, b, c.value); }), c.text);
@@ -50,7 +65,8 @@ TEST(NumberText, ShortestOfAFloatUsesTheFloatsOwnDigits) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{0.1f, "0.1"}, {16777216.0f, "16777216"}, {1e7f, "1e+07"}, {3.4028235e38f, "3.4028235e+38"},
+  } cases[] = {{0.1f, "0.1"},     {16777216.0f, "16777216"},
+               {1e7f, "1e+07"},   {3.4028235e38f, "3.4028235e+38"},
                {1e-45f, "1e-45"}, {2.5f, "2.5"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Shortest(a, b, c.value); }), c.text);
@@ -73,8 +89,7 @@ TEST(NumberText, FixedAndExponentFormsRoundCorrectly) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Fixed(a, b, c.value, c.decimals); }), c.fixed);
-    EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Scientific(a, b, c.value, c.decimals); }),
-              c.scientific);
+    EXPECT_EQ(Text([&](char* a, char* b) { return NumberText::Scientific(a, b, c.value, c.decimals); }), c.scientific);
   }
   EXPECT_EQ(Text([](char* a, char* b) { return NumberText::ShortestFixed(a, b, 1.5e22); }), "15000000000000000000000");
   // A whole number beyond the shortest digits is written exactly, not padded with zeros.
@@ -109,9 +124,9 @@ TEST(NumberText, ParsesAsFromCharsDoes) {
     double value;
     std::size_t read;  // 0: not a number
   } cases[] = {
-      {"0.1", 0.1, 3},       {"-2.5e3", -2500.0, 6}, {"1.5x", 1.5, 3},     {"7", 7.0, 1},
-      {"+1", 0, 0},          {" 1", 0, 0},           {"", 0, 0},           {"e5", 0, 0},
-      {"2.2250738585072011e-308", 2.2250738585072011e-308, 23},
+      {"0.1", 0.1, 3}, {"-2.5e3", -2500.0, 6}, {"1.5x", 1.5, 3},
+      {"7", 7.0, 1},   {"+1", 0, 0},           {" 1", 0, 0},
+      {"", 0, 0},      {"e5", 0, 0},           {"2.2250738585072011e-308", 2.2250738585072011e-308, 23},
   };
   for (const auto& c : cases) {
     double value = 0;

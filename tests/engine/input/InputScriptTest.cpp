@@ -51,7 +51,8 @@ TEST(InputScript, EveryBadLineIsRefusedWithItsNumber) {
       {"cacaoworks-input 1\n5 focus-lost now\n", "line 2: more words than focus-lost takes"},
       {"cacaoworks-input 1\n5 end\n6 tap 1 2\n", "line 3: nothing may follow the end line"},
       {"cacaoworks-input 1\n5 end 6\n", "line 2: end takes nothing after it"},
-      {"cacaoworks-input 1\n5 tap 1 2\n\n5 end\n", "line 4: the end line's frame 5 comes before the last tap's release"},
+      {"cacaoworks-input 1\n5 tap 1 2\n\n5 end\n",
+       "line 4: the end line's frame 5 comes before the last tap's release"},
       {"cacaoworks-input 1\n1000000000 tap 1 2\n", "line 2: a tap needs a frame after it"},
   };
   for (const Case& c : cases) {
@@ -67,13 +68,14 @@ TEST(InputScript, EveryBadLineIsRefusedWithItsNumber) {
 TEST(InputScript, LinesReadBackAsTheSameEventsAndATapIsAPressAndAReleaseAFrameLater) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(ReadText("cacaoworks-input 1\n"
-                       "  7\ttap 540 960.25  \r\n"
-                       "7 wheel -1.5\n"
-                       "9 touch-move 12 0 1920\n"
-                       "9 key-up RightShift\n"
-                       "9 focus-lost\n",
-                       script, error))
+  ASSERT_TRUE(
+      ReadText("cacaoworks-input 1\n"
+               "  7\ttap 540 960.25  \r\n"
+               "7 wheel -1.5\n"
+               "9 touch-move 12 0 1920\n"
+               "9 key-up RightShift\n"
+               "9 focus-lost\n",
+               script, error))
       << error;
   const std::vector<InputEvent>& events = script.events();
   ASSERT_EQ(events.size(), 7u);
@@ -117,13 +119,17 @@ TEST(InputScript, ARecordedSessionReplaysFrameForFrameOnAScreenOfAnotherSize) {
   Screen::SetSize(540, 960);
   // Frame by frame, what a player did between the frames.
   const std::vector<std::function<void()>> played = {
-      [&] { input.MouseMove({100, 200}); },
+      [&] {
+        input.MouseMove({100, 200});
+      },
       [&] {
         input.MouseButton(0, true);
         input.MouseButton(0, false);  // a press and release within one frame
       },
       [] {},
-      [&] { input.TouchDown(4, {50, 60}); },
+      [&] {
+        input.TouchDown(4, {50, 60});
+      },
       [&] {
         input.TouchMove(4, {70, 60});
         input.TouchDown(9, {300, 900});

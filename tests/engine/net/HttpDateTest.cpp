@@ -79,8 +79,14 @@ TEST(HttpDateTest, ReadsTheThreeFormsAndRefusesEverythingElse) {
       {"asctime with a zone", "Sun Nov  6 08:49:37 1994 GMT", std::nullopt},
       {"embedded NUL", std::string("Sun, 06 Nov 1994\0 08:49:37 GMT", 30), std::nullopt},
       {"non-ASCII weekday", "S\xC3\xBCn, 06 Nov 1994 08:49:37 GMT", std::nullopt},
-      {"full-width digit", "Sun, \xEF\xBC\x90" "6 Nov 1994 08:49:37 GMT", std::nullopt},
-      {"no-break space", "Sun,\xC2\xA0" "06 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"full-width digit",
+       "Sun, \xEF\xBC\x90"
+       "6 Nov 1994 08:49:37 GMT",
+       std::nullopt},
+      {"no-break space",
+       "Sun,\xC2\xA0"
+       "06 Nov 1994 08:49:37 GMT",
+       std::nullopt},
       {"a number", "784111777", std::nullopt},
       {"empty", "", std::nullopt},
       {"cut short", "Sun, 06 No", std::nullopt},
@@ -115,9 +121,15 @@ TEST(HttpDateTest, DamagedDatesAreRefusedOrReadExactly) {
     const int edits = 1 + static_cast<int>(random() % 3);
     for (int e = 0; e < edits; ++e) {
       switch (random() % 3) {
-        case 0: text[random() % text.size()] = static_cast<char>(random() % 256); break;
-        case 1: text.erase(random() % text.size(), 1); break;
-        default: text.insert(random() % (text.size() + 1), 1, static_cast<char>(random() % 256)); break;
+        case 0:
+          text[random() % text.size()] = static_cast<char>(random() % 256);
+          break;
+        case 1:
+          text.erase(random() % text.size(), 1);
+          break;
+        default:
+          text.insert(random() % (text.size() + 1), 1, static_cast<char>(random() % 256));
+          break;
       }
       if (text.empty()) text = "x";
     }

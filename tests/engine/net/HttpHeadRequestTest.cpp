@@ -45,7 +45,7 @@ TEST_F(HttpHeadRequestTest, SendsAHeadAndKeepsTheStatusAndHeaders) {
     ASSERT_NE(reply.Header(name), nullptr) << name;
     EXPECT_EQ(*reply.Header(name), "Sun, 06 Nov 1994 08:49:37 GMT") << name;
   }
-  EXPECT_EQ(reply.headers[2].first, "date");  // kept as sent
+  EXPECT_EQ(reply.headers[2].first, "date");    // kept as sent
   EXPECT_EQ(reply.headers[2].second, "lower");  // the spaces around a value are not part of it
   ASSERT_NE(reply.Header("X-Empty"), nullptr);
   EXPECT_EQ(*reply.Header("X-Empty"), "");
@@ -83,7 +83,8 @@ TEST_F(HttpHeadRequestTest, RepliesThatAreNotHttpOrTooLargeAreNetworkErrors) {
       {"nothing at all", ""},
       {"a status line cut short", "HTTP/1.1 2"},
       {"a megabyte of headers", HttpReplyHead(200, {"X-Big: " + std::string(1 << 20, 'a')})},
-      {"thousands of header lines", [] {
+      {"thousands of header lines",
+       [] {
          std::string many = "HTTP/1.1 200 OK\r\n";
          for (int i = 0; i < 5000; ++i) many += "X-" + std::to_string(i) + ": 1\r\n";
          return many + "\r\n";
@@ -105,7 +106,8 @@ TEST_F(HttpHeadRequestTest, RepliesThatAreNotHttpOrTooLargeAreNetworkErrors) {
 // kept in fails that request alone, with the reason logged once, and the next request works.
 TEST_F(HttpHeadRequestTest, AHeaderThatFindsNoMemoryFailsTheRequestAndNothingElse) {
   LogCapture capture;
-  LoopbackHttpServer server(HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 08:49:37 GMT", "X-Long: " + std::string(20000, 'a')}));
+  LoopbackHttpServer server(
+      HttpReplyHead(200, {"Date: Sun, 06 Nov 1994 08:49:37 GMT", "X-Long: " + std::string(20000, 'a')}));
   HttpHeadRequest request(server.url(), 5.0f);
   {
     const test::ScarceMemory scarce(16 * 1024);  // the long value's copy is the one that fails

@@ -30,7 +30,8 @@ TEST(AnimatorModels, AWalkStepsThroughItsStridesAndTheNextStateShowsItsOwnModel)
   model->mesh = "Person";
   Animator* anim = walker->AddComponent<Animator>();
   anim->part = "Body";
-  anim->states = {State("Stand", "IsMove", false, {"Person"}), State("Walk", "IsMove", true, {"PersonWalk", "PersonStride"}),
+  anim->states = {State("Stand", "IsMove", false, {"Person"}),
+                  State("Walk", "IsMove", true, {"PersonWalk", "PersonStride"}),
                   State("Carry", "IsHaveCocoa", true, {"PersonCarry"})};
   game.Frames(1);
 

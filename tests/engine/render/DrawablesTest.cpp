@@ -84,7 +84,8 @@ TEST_F(DrawablesTest, AShadowLiesFlatUnderItsObjectTurnedAndScaledWithIt) {
   ASSERT_TRUE(WorldRenderer::Current().meshes().Get(shadowMesh).translucent);
   std::vector<glm::mat4> shadows;
   for (const InstanceGroup& g : frame.groups()) {
-    for (std::uint32_t i = 0; g.mesh == shadowMesh && i < g.count; ++i) shadows.push_back(frame.instances()[g.first + i].model);
+    for (std::uint32_t i = 0; g.mesh == shadowMesh && i < g.count; ++i)
+      shadows.push_back(frame.instances()[g.first + i].model);
   }
   ASSERT_EQ(shadows.size(), 1u) << "one shadow: the crate has no footprint";
   const glm::mat4& flat = shadows[0];

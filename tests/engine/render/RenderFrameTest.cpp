@@ -11,10 +11,11 @@ namespace {
 
 TEST(MeshLibrary, HoldsEveryModelTheWorldNames) {
   MeshLibrary library = MeshLibrary::WithGameModels();
-  for (const char* name : {"Box", "Cylinder", "Cone", "Ball", "Ground", "TreeFull", "TreeHalf", "TreeEmpty",
-                           "Truck", "Forklift", "Person", "Building", "Crate", "ChocolateBox", "CocoaPod", "Fence",
-                           "Grass", "Barrier", "Conveyor", "Car", "PersonWalk", "PersonStride", "PersonCarry",
-                           "PersonReach", "RoundTree", "PalmTree", "Bush", "FlowerBed", "Shadow"}) {
+  for (const char* name :
+       {"Box",       "Cylinder", "Cone",     "Ball",      "Ground",     "TreeFull",     "TreeHalf",    "TreeEmpty",
+        "Truck",     "Forklift", "Person",   "Building",  "Crate",      "ChocolateBox", "CocoaPod",    "Fence",
+        "Grass",     "Barrier",  "Conveyor", "Car",       "PersonWalk", "PersonStride", "PersonCarry", "PersonReach",
+        "RoundTree", "PalmTree", "Bush",     "FlowerBed", "Shadow"}) {
     const MeshId id = library.Find(name);
     ASSERT_NE(id, kNoMesh) << name;
     const Mesh& mesh = library.Get(id);

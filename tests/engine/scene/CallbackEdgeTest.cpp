@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -91,7 +91,10 @@ TEST_F(CallbackEdges, ChildrenMovedOrMadeDuringDestructionDieWithTheTree) {
     GameObject* child = world().Create("Child", &doomed->transform());
     Hook* hook = doomed->AddComponent<Hook>();
     auto act = [&c, child](Hook& h) { c.act(h, child); };
-    if (c.onDestroy) hook->onDestroy = act; else hook->onDisable = act;
+    if (c.onDestroy)
+      hook->onDestroy = act;
+    else
+      hook->onDisable = act;
     Ref<GameObject> childRef(child);
 
     world().DestroyImmediate(doomed);
@@ -142,7 +145,8 @@ TEST_F(CallbackEdges, ASwitchOffReachesEverySiblingWhenOneLeavesInItsOnDisable) 
     std::function<void(Hook&, World&)> leave;
   };
   const std::vector<Case> cases = {
-      {"a child goes back to its pool's root", [](Hook& h, World& w) { h.transform().SetParent(&w.Find("Pool")->transform()); }},
+      {"a child goes back to its pool's root",
+       [](Hook& h, World& w) { h.transform().SetParent(&w.Find("Pool")->transform()); }},
       {"a child moves to the end of its siblings", [](Hook& h, World&) { h.transform().SetSiblingIndex(99); }},
       {"a component removes itself", [](Hook& h, World& w) { w.DestroyImmediate(&h); }},
   };

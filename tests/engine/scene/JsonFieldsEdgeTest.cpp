@@ -70,10 +70,9 @@ TEST(JsonFieldsEdges, ProblemsInsideListsNameTheElement) {
           "levels": [1, "x", null, 4],
           "grid": [[1, 2], [3, "four"]]})",
       sheet);
-  EXPECT_EQ(problems, (std::vector<std::string>{"member \"rows[1].Level\" should be a number",
-                                                "member \"rows[2]\" should be an object",
-                                                "member \"levels[1]\" should be a number",
-                                                "member \"grid[1][1]\" should be a number"}));
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "member \"rows[1].Level\" should be a number", "member \"rows[2]\" should be an object",
+                          "member \"levels[1]\" should be a number", "member \"grid[1][1]\" should be a number"}));
   ASSERT_EQ(sheet.rows.size(), 3u);
   EXPECT_EQ(sheet.rows[1].Cost, 2.0f) << "the rest of a row with one bad member is read";
   EXPECT_EQ(sheet.levels, (std::vector<int>{1, 0, 0, 4})) << "bad and empty elements keep their default";

@@ -129,9 +129,9 @@ TEST_F(Lifecycle, PhasesCallTheirBodiesInCreationOrderAcrossSwitches) {
   game.world().RunFixedUpdate();
   game.world().RunUpdate();
   game.world().RunLateUpdate();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a.FixedUpdate", "f.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",
-                                                "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
-                                                "c.LateUpdate"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"a.FixedUpdate", "f.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                      "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, LookupByNameAndPathSeesActiveObjectsOnly) {

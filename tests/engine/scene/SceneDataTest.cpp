@@ -26,8 +26,8 @@ class Heap : public Component {
   int awakeSawPlate = -1;
 
   void Fields(JsonFields& f) override {
-    f("capacity", capacity)("boxes", boxes)("label", label)("points", points)("plate", plate)("neighbour",
-                                                                                              neighbour)("box", box);
+    f("capacity", capacity)("boxes", boxes)("label", label)("points", points)("plate", plate)("neighbour", neighbour)(
+        "box", box);
   }
 
  protected:

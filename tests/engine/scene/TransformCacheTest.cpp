@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/LiveList.h"
 #include "engine/scene/World.h"
@@ -36,17 +35,43 @@ struct Move {
 // of them moves: the item's placement must follow at once.
 TEST(TransformCache, MovingAnyAncestorRefreshesKeptPlacement) {
   const std::vector<Move> moves = {
-      {"parent position", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({4, 0, 1}); }},
-      {"parent world position", [](Transform&, Transform& p, Transform&) { p.SetPosition({-2, 3, 0}); }},
-      {"parent rotation", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({0, 90, 0}); }},
-      {"parent world rotation", [](Transform&, Transform& p, Transform&) { p.SetEulerAngles({30, 0, 0}); }},
-      {"parent scale", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({2, 2, 2}); }},
-      {"grandparent position", [](Transform& g, Transform&, Transform&) { g.SetLocalPosition({0, 7, 0}); }},
-      {"grandparent rotation", [](Transform& g, Transform&, Transform&) { g.SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1))); }},
-      {"grandparent scale", [](Transform& g, Transform&, Transform&) { g.SetLocalScale({1, 3, 1}); }},
-      {"parent look", [](Transform&, Transform& p, Transform&) { p.LookAt({5, 5, 5}); }},
+      {"parent position",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalPosition({4, 0, 1});
+       }},
+      {"parent world position",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetPosition({-2, 3, 0});
+       }},
+      {"parent rotation",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"parent world rotation",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetEulerAngles({30, 0, 0});
+       }},
+      {"parent scale",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalScale({2, 2, 2});
+       }},
+      {"grandparent position",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetLocalPosition({0, 7, 0});
+       }},
+      {"grandparent rotation",
+       [](Transform& g, Transform&, Transform&) { g.SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1))); }},
+      {"grandparent scale",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetLocalScale({1, 3, 1});
+       }},
+      {"parent look",
+       [](Transform&, Transform& p, Transform&) {
+         p.LookAt({5, 5, 5});
+       }},
       {"parent moves under another", [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},
-      {"parent moves under another, staying put", [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, true); }},
+      {"parent moves under another, staying put",
+       [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, true); }},
       {"parent leaves its parent", [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
   };
   for (const Move& move : moves) {

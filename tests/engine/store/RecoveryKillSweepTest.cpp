@@ -57,7 +57,8 @@ class RecoveryKillSweepTest : public StoreFolder {
 
   bool DamageKept() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      if (entry.path().filename().string().starts_with("saves.sqlite") && ReadBytes(entry.path()) == kDamage) return true;
+      if (entry.path().filename().string().starts_with("saves.sqlite") && ReadBytes(entry.path()) == kDamage)
+        return true;
     }
     return false;
   }

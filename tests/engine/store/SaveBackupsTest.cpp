@@ -1,5 +1,3 @@
-#include "engine/store/SaveBackups.h"
-
 #include <sys/time.h>
 
 #include <map>
@@ -10,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/BackupSchedule.h"
+#include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/SystemClock.h"
 

@@ -1,18 +1,18 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "StoreFolder.h"
-#include "support/SmallDisk.h"
 #include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "support/SmallDisk.h"
 
 namespace cacao {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(SaveFormatTest, ASaveOfTheFirstFormatIsMigratedInPlace) {
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -112,9 +113,11 @@ TEST_F(SaveFormatTest, SaveVersionsOutsideTheKnownOnesAreRefusedByName) {
     SCOPED_TRACE(c.version);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(file_.parent_path());
-    Execute(file_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                   "INSERT INTO prefs VALUES('GameCoin', 2, 900.0);"
-                   "PRAGMA user_version = " + std::to_string(c.version));
+    Execute(file_,
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES('GameCoin', 2, 900.0);"
+            "PRAGMA user_version = " +
+                std::to_string(c.version));
     const std::size_t before = std::hash<std::string>{}(ReadBytes(file_));
     LogCapture log;
     auto store = SettingsStore::Open(file_);
@@ -141,7 +144,8 @@ TEST_F(SaveFormatTest, FloatsAreStoredAsAmountsAndReadBackExactly) {
   }
   EXPECT_EQ(Query(file_, "SELECT typeof(value) FROM prefs WHERE key = 'F1'"), "real");
   auto store = SettingsStore::Open(file_);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat("F" + std::to_string(i))), BitCast<std::uint32_t>(values[i])) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat("F" + std::to_string(i))), BitCast<std::uint32_t>(values[i])) << i;
 }
 
 // A save written by a newer game is refused and left exactly as it was.
@@ -168,16 +172,16 @@ TEST_F(SaveFormatTest, ValuesOfTheWrongStorageTypeCountAsTheDefault) {
     int type;
     const char* value;
   };
-  const Case cases[] = {{"GameCoin", 2, "NULL"},     {"HeapCapacity1", 2, "'lots'"}, {"HeapCapacity2", 2, "X'0102'"},
-                        {"GameDiam", 1, "2.5"},      {"GuideCount", 1, "'none'"},    {"FreeUpGradeOffice", 3, "12"}};
+  const Case cases[] = {{"GameCoin", 2, "NULL"}, {"HeapCapacity1", 2, "'lots'"}, {"HeapCapacity2", 2, "X'0102'"},
+                        {"GameDiam", 1, "2.5"},  {"GuideCount", 1, "'none'"},    {"FreeUpGradeOffice", 3, "12"}};
   {
     auto store = SettingsStore::Open(file_);
     store->SetInt("Kept", 7);
     ASSERT_TRUE(store->Save());
   }
   for (const Case& c : cases) {
-    Execute(file_, "INSERT INTO prefs(key, type, value) VALUES('" + std::string(c.key) + "', " + std::to_string(c.type) +
-                       ", " + c.value + ")");
+    Execute(file_, "INSERT INTO prefs(key, type, value) VALUES('" + std::string(c.key) + "', " +
+                       std::to_string(c.type) + ", " + c.value + ")");
   }
   LogCapture log;
   auto store = SettingsStore::Open(file_);
@@ -222,7 +226,8 @@ TEST_F(SaveFormatTest, AReadOnlySaveIsNamedAsReadOnly) {
 void FillDisk(const std::filesystem::path& file) {
   std::ofstream filler(file, std::ios::binary | std::ios::app);
   const std::string block(1024, 'x');
-  for (int i = 0; i < 4096 && filler; ++i) filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
+  for (int i = 0; i < 4096 && filler; ++i)
+    filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
 }
 
 // A data folder on a small disk. When it fills, the write-ahead log still holds pages already in

@@ -1,14 +1,13 @@
-#include "engine/store/SettingsStore.h"
-
 #include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Compat.h"
-#include "support/FailingVfs.h"
 #include "StoreFolder.h"
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "support/FailingVfs.h"
 
 namespace cacao {
 namespace {
@@ -30,9 +29,14 @@ std::string Numbered(std::string_view prefix, int i) {
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
-  const float floats[] = {300.0f, 16777216.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), BitCast<float>(0x7fc01234u)};
+  const float floats[] = {300.0f,
+                          16777216.0f,
+                          -0.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          BitCast<float>(0x7fc01234u)};
   const int ints[] = {0, -1, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
   const std::string strings[] = {"", "BasicMoveSpeed_Froklift", "钻石不足", std::string("a\0b", 3)};
   {
@@ -48,8 +52,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopenBitForBit) {
   auto store = SettingsStore::Open(file_);
   ASSERT_NE(store, nullptr);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat(Numbered("f", i), 1.0f)),
-              BitCast<std::uint32_t>(floats[i])) << i;
+    EXPECT_EQ(BitCast<std::uint32_t>(store->GetFloat(Numbered("f", i), 1.0f)), BitCast<std::uint32_t>(floats[i])) << i;
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(store->GetInt(Numbered("i", i), 7), ints[i]);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(store->GetString(Numbered("s", i), "x"), strings[i]);
@@ -97,9 +100,14 @@ TEST_F(SettingsStoreTest, OtherTypesAndMissingKeysReadAsTheDefault) {
   store->SetString("GameCoin", "300");
   store->SetFloat("GameDiam", 5.0f);
   store->SetInt("FreeUpGradeOffice", 1);
-  struct Case { const char* key; bool isInt, isFloat, isString; };
-  const Case cases[] = {{"GameCoin", false, false, true}, {"GameDiam", false, true, false},
-                        {"FreeUpGradeOffice", true, false, false}, {"NeverWritten", false, false, false}};
+  struct Case {
+    const char* key;
+    bool isInt, isFloat, isString;
+  };
+  const Case cases[] = {{"GameCoin", false, false, true},
+                        {"GameDiam", false, true, false},
+                        {"FreeUpGradeOffice", true, false, false},
+                        {"NeverWritten", false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(store->GetInt(c.key, 1000), c.isInt ? 1 : 1000);

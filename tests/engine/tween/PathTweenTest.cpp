@@ -19,8 +19,8 @@ struct Passed {
 };
 
 // A yard road: straight runs joined by right-angle turns, the kind trucks drive.
-const std::vector<glm::vec3> kRoad = {{0, 0, 0},   {10, 0, 0},  {20, 0, 5},  {20, 0, 15}, {10, 0, 20},
-                                      {0, 0, 20},  {-5, 0, 30}, {0, 0, 40},  {10, 0, 40}, {20, 0, 35}};
+const std::vector<glm::vec3> kRoad = {{0, 0, 0},  {10, 0, 0},  {20, 0, 5}, {20, 0, 15}, {10, 0, 20},
+                                      {0, 0, 20}, {-5, 0, 30}, {0, 0, 40}, {10, 0, 40}, {20, 0, 35}};
 
 Transform& Mover(test::TestGame& game) { return game.world().Create("Truck")->transform(); }
 
@@ -37,7 +37,8 @@ TEST(PathTween, WaypointsCountFromTheFirstPointWhenTheMoverStandsOnIt) {
   ASSERT_EQ(passed.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(passed[static_cast<std::size_t>(i)].index, i);
-    EXPECT_LT(glm::length(passed[static_cast<std::size_t>(i)].where - path[static_cast<std::size_t>(i)]), 3.0f / 60.0f + 1e-3f)
+    EXPECT_LT(glm::length(passed[static_cast<std::size_t>(i)].where - path[static_cast<std::size_t>(i)]),
+              3.0f / 60.0f + 1e-3f)
         << "waypoint " << i << " is reported the frame the mover reaches it";
   }
 }
@@ -92,8 +93,9 @@ TEST(PathTween, SpeedBasedPathsKeepTheirSpeedAlongTheCurve) {
     t.SetPosition(kRoad[0]);
     const float speed = 6.0f;
     bool done = false;
-    Tweens::PathMove(t, kRoad, speed, type).SpeedBased().SetEase(Ease::Linear).SetResolution(10).OnComplete(
-        [&] { done = true; });
+    Tweens::PathMove(t, kRoad, speed, type).SpeedBased().SetEase(Ease::Linear).SetResolution(10).OnComplete([&] {
+      done = true;
+    });
     // The interior: from the second waypoint to the one before last.
     TweenPath reference;
     reference.points() = kRoad;
@@ -149,7 +151,9 @@ TEST(PathTween, AStraightRideUnderAParentStaysOnTheWorldPath) {
     const float speed = 6.0f;  // 12 units: two seconds
     int frames = 0;
     bool done = false;
-    Tweens::PathMove(item, path, speed, PathType::Linear).SpeedBased().SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    Tweens::PathMove(item, path, speed, PathType::Linear).SpeedBased().SetEase(Ease::Linear).OnComplete([&] {
+      done = true;
+    });
     float worst = 0.0f;
     while (!done && frames < 300) {
       if (frames == 45 && midway == Midway::ParentMoves) belt.SetPosition({-3, 0, 7});
@@ -195,9 +199,10 @@ TEST(PathTween, PathsWithoutTwoWaypointsFinishAtOnceWithTheirCallbacks) {
   Transform& t = Mover(game);
   t.SetPosition({4.0f, 0.0f, 0.0f});
   std::vector<int> events;
-  Tweens::PathMove(t, std::span<const glm::vec3>(), 3.0f).SpeedBased().OnWaypoint([&](int i) {
-    events.push_back(i);
-  }).OnComplete([&] { events.push_back(-1); });
+  Tweens::PathMove(t, std::span<const glm::vec3>(), 3.0f)
+      .SpeedBased()
+      .OnWaypoint([&](int i) { events.push_back(i); })
+      .OnComplete([&] { events.push_back(-1); });
   const glm::vec3 here[] = {{4.0f, 0.0f, 0.0f}};
   Tweens::PathMove(t, here, 5.0f).OnWaypoint([&](int i) { events.push_back(10 + i); }).OnComplete([&] {
     events.push_back(-2);
@@ -247,8 +252,9 @@ TEST(PathTween, PointsDoNotDependOnWhatWasAskedBefore) {
     walked.points() = points;
     walked.Build(type, 10);
     const float length = walked.length();
-    const std::vector<float> distances = {0.0f, 0.3f, 0.31f, 1.0f, 4.0f, 3.9f, 0.0f, length, length * 0.5f,
-                                          length + 1.0f, -1.0f, length * 0.25f, length * 0.26f, length * 0.9f};
+    const std::vector<float> distances = {0.0f,  0.3f,           0.31f,          1.0f,          4.0f,
+                                          3.9f,  0.0f,           length,         length * 0.5f, length + 1.0f,
+                                          -1.0f, length * 0.25f, length * 0.26f, length * 0.9f};
     for (float d : distances) {
       TweenPath fresh;
       fresh.points() = points;

@@ -24,7 +24,8 @@ TEST(TweenLifetime, KillByTargetStopsWhereItIsOrCompletes) {
   int done = 0;
   Tweens::Rotate(t, {0.0f, 0.0f, 90.0f}, 0.8f).OnComplete([&] { ++done; });
   Tweens::LocalMoveX(t, 5.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
-  Tweens::To(*gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 1.0f, 1.0f)
+  Tweens::To(
+      *gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 1.0f, 1.0f)
       .OnComplete([&] { ++done; });
   Transform& other = game.world().Create("Other")->transform();
   Tween untouched = Tweens::LocalMoveX(other, 5.0f, 1.0f);
@@ -37,7 +38,8 @@ TEST(TweenLifetime, KillByTargetStopsWhereItIsOrCompletes) {
   EXPECT_FALSE(untouched) << "finished on its own";
 
   Tweens::LocalMoveX(t, -3.0f, 5.0f).OnComplete([&] { ++done; });
-  Tweens::To(*gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 7.0f, 5.0f);
+  Tweens::To(
+      *gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 7.0f, 5.0f);
   game.Frames(2);
   EXPECT_EQ(Tweens::Kill(*fence, true), 2) << "a scene object's kill covers its transform";
   EXPECT_EQ(t.localPosition().x, -3.0f);
@@ -74,7 +76,8 @@ TEST(TweenLifetime, ADestroyedTargetStopsItsTweensQuietly) {
                     .SpeedBased()
                     .OnWaypoint([&](int) { ++calls; })
                     .OnComplete([&] { ++calls; });
-  Tweens::To(*gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 1.0f, 2.0f)
+  Tweens::To(
+      *gauge, [gauge] { return gauge->level; }, [gauge](float v) { gauge->level = v; }, 1.0f, 2.0f)
       .OnComplete([&] { ++calls; });
   game.Seconds(1.0f);
   const int before = calls;
@@ -91,10 +94,13 @@ TEST(TweenLifetime, CallbacksMayKillOrStartTweensIncludingTheirOwn) {
   const std::vector<glm::vec3> road = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
   std::vector<int> seen;
   Tween drive;
-  drive = Tweens::PathMove(t, road, 1.0f).SpeedBased().OnWaypoint([&](int i) {
-    seen.push_back(i);
-    if (i == 2) drive.Kill();  // stops at once: no later waypoint, no completion
-  }).OnComplete([&] { seen.push_back(-1); });
+  drive = Tweens::PathMove(t, road, 1.0f)
+              .SpeedBased()
+              .OnWaypoint([&](int i) {
+                seen.push_back(i);
+                if (i == 2) drive.Kill();  // stops at once: no later waypoint, no completion
+              })
+              .OnComplete([&] { seen.push_back(-1); });
   game.engine().Step(0.3f);
   game.engine().Step(0.3f);
   game.Seconds(10.0f);
@@ -121,7 +127,10 @@ TEST(TweenLifetime, CallbacksMayKillOrStartTweensIncludingTheirOwn) {
   Tween killer = Tweens::DelayedCall(0.1f, [] { Tweens::KillAll(); });
   Tween victim = Tweens::LocalMoveX(u, 9.0f, 5.0f);
   Tween spawned;
-  Tweens::LocalMoveX(u, 1.0f, 0.1f).OnUpdate([&] { Tweens::Kill(u); spawned = Tweens::Scale(u, 2.0f, 0.5f); });
+  Tweens::LocalMoveX(u, 1.0f, 0.1f).OnUpdate([&] {
+    Tweens::Kill(u);
+    spawned = Tweens::Scale(u, 2.0f, 0.5f);
+  });
   game.Seconds(0.3f);
   EXPECT_FALSE(victim);
   EXPECT_FALSE(killer);
@@ -166,11 +175,17 @@ TEST(TweenLifetime, DelayedCallsAndSequencesEndWithTheObjectTheyBelongTo) {
   GameObject* page = game.world().Create("Page");
   auto* gauge = page->AddComponent<Gauge>();
   int calls = 0;
-  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  Tweens::DelayedCall(0.5f, [gauge, &calls] {
+    gauge->level = 1.0f;
+    ++calls;
+  }).SetTarget(*gauge);
   Tweens::Sequence().AppendInterval(0.5f).AppendCallback([&calls] { ++calls; }).SetTarget(*page);
   Tweens::DelayedCall(0.5f, [&calls] { ++calls; }).SetTarget(*page);
   EXPECT_EQ(Tweens::Kill(*page), 3) << "its own and its components' tweens";
-  Tweens::DelayedCall(0.5f, [gauge, &calls] { gauge->level = 1.0f; ++calls; }).SetTarget(*gauge);
+  Tweens::DelayedCall(0.5f, [gauge, &calls] {
+    gauge->level = 1.0f;
+    ++calls;
+  }).SetTarget(*gauge);
   game.world().Destroy(page);
   game.Seconds(1.0f);
   EXPECT_EQ(calls, 0) << "no call reaches a destroyed page";

@@ -87,8 +87,10 @@ TEST(ValueTween, RelativeAndAxisMovesKeepTheOtherAxes) {
 TEST(ValueTween, ValueTweensThroughGetterAndSetterAndFadesTouchOnlyOpacity) {
   test::TestGame game;
   auto* tint = game.world().Create("Image")->AddComponent<Tint>();
-  Tweens::Fade(*tint, [tint] { return tint->color; }, [tint](glm::vec4 c) { tint->color = c; }, 0.0f, 0.34f);
-  Tweens::To(*tint, [tint] { return tint->size; }, [tint](float s) { tint->size = s; }, 25.0f, 0.3f)
+  Tweens::Fade(
+      *tint, [tint] { return tint->color; }, [tint](glm::vec4 c) { tint->color = c; }, 0.0f, 0.34f);
+  Tweens::To(
+      *tint, [tint] { return tint->size; }, [tint](float s) { tint->size = s; }, 25.0f, 0.3f)
       .SetEase(Ease::OutCubic);
   game.Frames(10);
   EXPECT_GT(tint->color.a, 0.0f);

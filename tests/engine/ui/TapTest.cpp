@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/input/UiPointer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIImage.h"
 
 namespace cacao::test {
 namespace {
@@ -39,10 +39,10 @@ class OverlappingButtons : public ::testing::Test {
 };
 
 TEST_F(OverlappingButtons, ATapReachesOnlyTheFrontMostControl) {
-  TapAt({0, 0});      // both under the finger
-  TapAt({-250, 0});   // only the back one
-  TapAt({250, 0});    // only the front one
-  TapAt({0, 500});    // nothing
+  TapAt({0, 0});     // both under the finger
+  TapAt({-250, 0});  // only the back one
+  TapAt({250, 0});   // only the front one
+  TapAt({0, 500});   // nothing
   EXPECT_EQ(taps, (std::vector<std::string>{"front", "back", "front"}));
   EXPECT_FALSE(UISystem::Current().IsPointerOverUI(scene.Screen({0, 500})));
   EXPECT_TRUE(UISystem::Current().IsPointerOverUI(scene.Screen({0, 0})));

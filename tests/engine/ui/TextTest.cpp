@@ -36,17 +36,16 @@ TEST_P(TextInEveryLanguage, EveryCharacterHasAGlyphFromTheRightFont) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TextInEveryLanguage,
-    ::testing::Values(ScriptCase{"English", "Upgrade Factory", "DejaVuSans"},
-                      ScriptCase{"German", "Größe Übung", "DejaVuSans"},
-                      ScriptCase{"French", "Améliorer à présent", "DejaVuSans"},
-                      ScriptCase{"Russian", "Улучшить фабрику", "DejaVuSans"},
-                      ScriptCase{"ChineseSimplified", "钻石不足升级", "DroidSansFallback"},
-                      ScriptCase{"ChineseTraditional", "鑽石不足升級", "DroidSansFallback"},
-                      ScriptCase{"Japanese", "アップグレードする工場", "DroidSansFallback"},
-                      ScriptCase{"Korean", "업그레이드 공장", "NanumGothic"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, TextInEveryLanguage,
+                         ::testing::Values(ScriptCase{"English", "Upgrade Factory", "DejaVuSans"},
+                                           ScriptCase{"German", "Größe Übung", "DejaVuSans"},
+                                           ScriptCase{"French", "Améliorer à présent", "DejaVuSans"},
+                                           ScriptCase{"Russian", "Улучшить фабрику", "DejaVuSans"},
+                                           ScriptCase{"ChineseSimplified", "钻石不足升级", "DroidSansFallback"},
+                                           ScriptCase{"ChineseTraditional", "鑽石不足升級", "DroidSansFallback"},
+                                           ScriptCase{"Japanese", "アップグレードする工場", "DroidSansFallback"},
+                                           ScriptCase{"Korean", "업그레이드 공장", "NanumGothic"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.language); });
 
 class TextBox : public ::testing::Test {
  protected:

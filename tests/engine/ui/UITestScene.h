@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -23,8 +22,8 @@ class UITestScene {
   }
   ~UITestScene() { UISystem::Current().SetScreenSize(oldScreen_); }
 
-  GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-                  glm::vec2 anchored, glm::vec2 sizeDelta) {
+  GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                  glm::vec2 pivot, glm::vec2 anchored, glm::vec2 sizeDelta) {
     GameObject* go = game.world().Create(name, &(parent ? parent : canvas)->transform(), true);
     auto* rt = go->rectTransform<RectTransform>();
     rt->anchorMin = anchorMin;

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
@@ -177,8 +176,8 @@ TEST_P(CrowdedPlates, KeepClearOfEachOtherAndOfTheControlsAndTheOneInFrontKeepsI
     for (const Rect& control : crowd.controls) EXPECT_FALSE(Meet(a, control.min, control.max())) << "plate " << i;
   }
   // The nearest plate, when no control is in its way, stays on its point.
-  const auto nearest = std::max_element(crowd.plates.begin(), crowd.plates.end(),
-                                        [](glm::vec3 a, glm::vec3 b) { return a.z < b.z; });
+  const auto nearest =
+      std::max_element(crowd.plates.begin(), crowd.plates.end(), [](glm::vec3 a, glm::vec3 b) { return a.z < b.z; });
   if (crowd.controls.empty()) {
     const auto index = static_cast<std::size_t>(nearest - crowd.plates.begin());
     EXPECT_NEAR(boards[index].box.centre().x, nearest->x, 1.0f);
@@ -188,12 +187,11 @@ TEST_P(CrowdedPlates, KeepClearOfEachOtherAndOfTheControlsAndTheOneInFrontKeepsI
 
 INSTANTIATE_TEST_SUITE_P(
     Crowds, CrowdedPlates,
-    ::testing::Values(
-        Crowd{"three_heaps_seen_from_afar", {{270, 480, 1}, {272, 484, 3}, {268, 476, 2}}, {}, 3},
-        Crowd{"two_side_by_side_a_little_apart", {{250, 480, 1}, {290, 482, 2}}, {}, 2},
-        Crowd{"under_the_boost_column", {{500, 480, 1}}, {{{450, 300}, {80, 400}}}, 1},
-        Crowd{"on_a_badge_beside_a_button", {{420, 500, 2}, {430, 520, 1}}, {{{360, 480}, {170, 60}}}, 2},
-        Crowd{"walled_in_by_controls", {{270, 480, 1}}, {{{0, 300}, {540, 360}}}, 0}),
+    ::testing::Values(Crowd{"three_heaps_seen_from_afar", {{270, 480, 1}, {272, 484, 3}, {268, 476, 2}}, {}, 3},
+                      Crowd{"two_side_by_side_a_little_apart", {{250, 480, 1}, {290, 482, 2}}, {}, 2},
+                      Crowd{"under_the_boost_column", {{500, 480, 1}}, {{{450, 300}, {80, 400}}}, 1},
+                      Crowd{"on_a_badge_beside_a_button", {{420, 500, 2}, {430, 520, 1}}, {{{360, 480}, {170, 60}}}, 2},
+                      Crowd{"walled_in_by_controls", {{270, 480, 1}}, {{{0, 300}, {540, 360}}}, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(WorldLabels, ASaleAndItsMultiplierShareOneLineOnOneBoard) {

@@ -1,9 +1,10 @@
 #include "support/FuzzAssets.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> problems;
-  std::unique_ptr<cacao::SpriteAtlas> atlas = cacao::SpriteAtlas::Parse("Fuzz", cacao::fuzz::AsText(data, size), problems, 1);
+  std::unique_ptr<cacao::SpriteAtlas> atlas =
+      cacao::SpriteAtlas::Parse("Fuzz", cacao::fuzz::AsText(data, size), problems, 1);
   if (!atlas) {
     if (problems.empty()) std::abort();  // a refused table always says why
     return 0;

@@ -1,11 +1,12 @@
 // The command line: the input's NUL bytes split it into arguments.
+#include "app/Options.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
 #include "support/FuzzAssets.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

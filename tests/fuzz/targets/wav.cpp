@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.clip) {
     // A clip says what it holds: whole sample frames of a positive rate and channel count.
     const cacao::AudioClip& clip = *result.clip;
-    if (clip.channels() < 1 || clip.frequency() < 1 || clip.data().size() % static_cast<std::size_t>(clip.channels()) != 0) std::abort();
+    if (clip.channels() < 1 || clip.frequency() < 1 ||
+        clip.data().size() % static_cast<std::size_t>(clip.channels()) != 0)
+      std::abort();
     volatile float length = clip.length();
     (void)length;
   } else if (result.error.empty()) {

@@ -204,7 +204,8 @@ TEST_F(CameraControllerTest, FocusFliesTheRigBehindThePointAndRemembersTheSize) 
   const float sizeBefore = view().orthographicSize;
   bool done = false;
   const glm::vec3 office = game.world().Find("/Office/Target")->transform().position();
-  controller->Focus(office, 25, 37, [&] { done = true; }, 0.3f);
+  controller->Focus(
+      office, 25, 37, [&] { done = true; }, 0.3f);
   EXPECT_EQ(controller->curSize(), sizeBefore);
   game.Seconds(0.5f);
   EXPECT_TRUE(done);
@@ -263,7 +264,8 @@ TEST(CameraControllerScreens, ZoomedAllTheWayOutTheWholeWorksIsInView) {
     Camera& view = *controller->cam;
     EXPECT_NEAR(view.orthographicSize, controller->maxSize, 1e-3f);
     std::vector<std::string> places = {"/Factory/Target", "/Office/Target", "Toll", "/Plantation/Target"};
-    for (int i = 0; i < 60; ++i) places.push_back("/Plantation/Trees/TreePoint_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 0; i < 60; ++i)
+      places.push_back("/Plantation/Trees/TreePoint_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     const glm::vec3 settled = view.transform().position();
     for (const std::string& place : places) {
       const GameObject* object = game.world().Find(place);

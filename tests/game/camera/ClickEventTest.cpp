@@ -21,8 +21,8 @@ TEST(ClickEvent, ListenersChangingDuringATapAreHandledSafely) {
   c = event.AddListener([&](GameObject*) { heard += "c"; });
   event.AddListener([&](GameObject*) {
     heard += "d";
-    event.RemoveListener(c);                                   // one already called
-    event.AddListener([&](GameObject*) { heard += "e"; });     // new: hears the next tap
+    event.RemoveListener(c);                                // one already called
+    event.AddListener([&](GameObject*) { heard += "e"; });  // new: hears the next tap
   });
   event.Invoke(nullptr);
   EXPECT_EQ(heard, "abcd");

@@ -26,7 +26,8 @@ class DrawInstanceTest : public ::testing::Test {
     group->transform().SetPosition(at);
     auto* box = group->AddComponent<BoxCollider>();
     box->size = {12, 2, 4};
-    for (int i = 0; i < 6; ++i) game.world().Create("Copy", &group->transform())->transform().SetLocalPosition({2.0f * i - 5, 0, 0});
+    for (int i = 0; i < 6; ++i)
+      game.world().Create("Copy", &group->transform())->transform().SetLocalPosition({2.0f * i - 5, 0, 0});
     auto* draw = group->AddComponent<DrawInstance>();
     draw->instanceMesh = "Grass";
     game.Frames(1);

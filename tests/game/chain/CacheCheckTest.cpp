@@ -54,9 +54,11 @@ TEST_F(CacheCheckInGame, APlayedGameKeepsEveryCacheAndAStaleOneIsLoggedWithBothF
   const Fault faults[] = {
       {"a level stored without refreshing its value", [] { GameData::SetLevelValue("ChocolateUnitPrice", 4); },
        ": ChocolateUnitPrice is cached as "},
-      {"a heap's goods changed in the save alone", [] { GameData::SetHeapCapacity(1, 3.0f); }, ": heap 1 goods is cached as "},
+      {"a heap's goods changed in the save alone", [] { GameData::SetHeapCapacity(1, 3.0f); },
+       ": heap 1 goods is cached as "},
       {"the factory line's units changed in the save alone",
-       [] { GameData::SetLineUnits(FactoryScript::Instance->unitsInLine() + 7); }, ": factory line units is cached as "},
+       [] { GameData::SetLineUnits(FactoryScript::Instance->unitsInLine() + 7); },
+       ": factory line units is cached as "},
       // The second line is not in use at the first stage: its heap shows nothing.
       {"a box shown on an empty heap behind the factory's back",
        [] { FactoryScript::Instance->boxHeap_2->transform().GetChild(0)->gameObject().SetActive(true); },

@@ -3,6 +3,7 @@
 // toll gate's sales are the income.
 #include <gtest/gtest.h>
 
+#include "ChainScene.h"
 #include "engine/time/Time.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
@@ -10,7 +11,6 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
-#include "ChainScene.h"
 #include "support/TestGame.h"
 
 namespace cacao {
@@ -87,11 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
     // The other links keep well ahead of the one that sets the pace (by half as much again),
     // so what is measured is that link's round, not two links waiting on each other.
     // The farmers' walks to their trees vary most: their case has the widest margin.
-    ::testing::Values(Chain{"a fresh game's two farmers, with a second truck", 1, 1, 1, 1, 2, 1, ChainLink::Farmers, 0.12f},
-                      // The first heap holds less than a truck's load: each round carries the heap.
-                      Chain{"one truck's round", 3, 6, 1, 3, 1, 1, ChainLink::Trucks, 0.08f},
-                      Chain{"four trucks queue for the one bay", 4, 7, 2, 9, 4, 1, ChainLink::Trucks, 0.1f},
-                      Chain{"bigger trucks wait for the one forklift", 2, 3, 1, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
+    ::testing::Values(
+        Chain{"a fresh game's two farmers, with a second truck", 1, 1, 1, 1, 2, 1, ChainLink::Farmers, 0.12f},
+        // The first heap holds less than a truck's load: each round carries the heap.
+        Chain{"one truck's round", 3, 6, 1, 3, 1, 1, ChainLink::Trucks, 0.08f},
+        Chain{"four trucks queue for the one bay", 4, 7, 2, 9, 4, 1, ChainLink::Trucks, 0.1f},
+        Chain{"bigger trucks wait for the one forklift", 2, 3, 1, 1, 4, 40, ChainLink::Forklifts, 0.08f}));
 
 TEST_F(ChainModelInPlay, TheTollGatesSalesAreTheIncomeAndANewSceneStartsAgain) {
   test::TestGame game(7);

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"

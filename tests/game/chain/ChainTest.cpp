@@ -1,32 +1,32 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "ChainScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "game/core/GameReport.h"
 #include "game/plantation/FarmerScript.h"
-#include "game/plantation/PlantationReport.h"
 #include "game/plantation/ForkliftScript.h"
+#include "game/plantation/PlantationReport.h"
 #include "game/plantation/TreeScript.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckScript.h"
-#include "game/state/GameData.h"
 #include "game/state/ChainModel.h"
-#include "game/state/GameValue.h"
 #include "game/state/FactoryLinePace.h"
+#include "game/state/GameData.h"
+#include "game/state/GameValue.h"
 #include "game/state/StateHash.h"
 #include "game/state/TableCheck.h"
 #include "game/state/ValueModel.h"
-#include "ChainScene.h"
 #include "support/TestGame.h"
 
 namespace cacao {
@@ -125,7 +125,7 @@ TEST_F(ChainTest, TheSameSaveAndSeedPlayTheSameGame) {
 // second one's report starts from nothing, with no entry, count or measured way of the first
 // left over, and after the same play it reads what the first one read, not the sum of both.
 TEST_F(ChainTest, EachGameInAProcessCountsOnlyItsOwnPlay) {
-  const char* const kCounts[] = {"sales",      "picked",      "unloadings",        "boxes on heaps",
+  const char* const kCounts[] = {"sales",       "picked",     "unloadings",        "boxes on heaps",
                                  "truck loads", "goods sold", "loads handed over", "forklift loads delivered"};
   std::map<std::string, std::string> played[2];
   for (int run = 0; run < 2; ++run) {
@@ -216,7 +216,8 @@ TEST_F(ChainTest, EveryTreeHasOneFarmerAndRipensOnlyAfterItsRecovery) {
         if (now - emptySince[t] < GameValue::TreeRecovery - slack) {
           ++earlyRefills;
           if (firstEarly.empty()) {
-            firstEarly = "tree " + std::to_string(t) + " full again after " + std::to_string(now - emptySince[t]) + " s";
+            firstEarly =
+                "tree " + std::to_string(t) + " full again after " + std::to_string(now - emptySince[t]) + " s";
           }
         }
         emptySince[t] = -1.0;
@@ -285,9 +286,11 @@ TEST_F(ChainTest, WithOneLineTheChocolatesWaitingForPackingStayBounded) {
   }
   // Let in below one unloading's packs, with at most one more unloading's on their way.
   EXPECT_LT(mostChocolates, 2 * FactoryLinePace::kPacksPerUnloading + FactoryLinePace::kChocolatesPerHolder);
-  EXPECT_GE(mostChocolates, FactoryLinePace::kPacksPerUnloading) << "the packers were never behind: no fault to mend here";
+  EXPECT_GE(mostChocolates, FactoryLinePace::kPacksPerUnloading)
+      << "the packers were never behind: no fault to mend here";
   // Held for the packers, the dock still lets in what the line packs.
-  const double measured = static_cast<double>(ProductionReport::Current().unloadings - unloadingsAtTwoMinutes) / (60.0 * (kMinutes - 2));
+  const double measured =
+      static_cast<double>(ProductionReport::Current().unloadings - unloadingsAtTwoMinutes) / (60.0 * (kMinutes - 2));
   const double modelled = ChainModel::FactoryLineRate(GameValue::CapacityOfForklift, GameValue::LineCount) /
                           static_cast<double>(GameValue::CapacityOfForklift);
   EXPECT_NEAR(measured, modelled, 0.04 * modelled) << "unloadings per second with one line, against the model";
@@ -315,7 +318,8 @@ TEST_F(ChainTest, ARestartMidLineLosesNoGoodsInTheFactory) {
   }
   const long held = FactoryScript::Instance->unitsInLine();
   ASSERT_GT(held, kUnits);
-  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits, ProductionReport::Current().boxesLanded * kUnitsPerBox + held);
+  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits,
+            ProductionReport::Current().boxesLanded * kUnitsPerBox + held);
   EXPECT_EQ(GameData::GetLineUnits(), held);
   ExpectGoodsAddUp(game, 0.0f);
   float heaps = 0.0f;
@@ -326,7 +330,8 @@ TEST_F(ChainTest, ARestartMidLineLosesNoGoodsInTheFactory) {
   EXPECT_EQ(FactoryScript::Instance->unitsInLine(), held);
   game.Seconds(90.0f);
   const long nowHeld = FactoryScript::Instance->unitsInLine();
-  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits + held, ProductionReport::Current().boxesLanded * kUnitsPerBox + nowHeld);
+  EXPECT_EQ(ProductionReport::Current().unloadings * kUnits + held,
+            ProductionReport::Current().boxesLanded * kUnitsPerBox + nowHeld);
   EXPECT_EQ(GameData::GetLineUnits(), nowHeld);
   // The kept units went on through the line and landed, ahead of the new unloadings'.
   EXPECT_GE(ProductionReport::Current().boxesLanded * kUnitsPerBox, held);

@@ -2,22 +2,22 @@
 // scene measures at start, and on the shipped tables it predicts what ChainModel says of the
 // greedy player's states, link by link. The tables are tuned on the generator's view, so a
 // drift between the two would tune them for a game that is not the one played.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
+#include "ChainScene.h"
 #include "engine/resources/Resources.h"
 #include "game/state/ChainModel.h"
 #include "game/state/FactoryLinePace.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/TruckBayPace.h"
-#include "ChainScene.h"
 #include "support/RunGame.h"
 #include "support/TestGame.h"
 
@@ -53,7 +53,8 @@ TEST_F(GeneratorModel, TheTimingsFileHoldsWhatTheSceneMeasures) {
   const nlohmann::json file = nlohmann::json::parse(*text);
   // Moved paths or bays: the scene's figures go into assets/World/ChainTimings.json (rounded to
   // hundredths), then `python3 tools/gen_tables.py --summary` shows what they do to the balance.
-  const std::string mend = "the scene measures " + MeasuredTimings().dump() + ": write it to assets/World/ChainTimings.json";
+  const std::string mend =
+      "the scene measures " + MeasuredTimings().dump() + ": write it to assets/World/ChainTimings.json";
   ASSERT_GT(FactoryLinePace::FirstUnitSeconds(), 0.0f) << "the factory measured no way to its first chocolate unit";
   EXPECT_NEAR(FactoryLinePace::FirstUnitSeconds(), file.at("firstUnitSeconds").get<double>(), kFileRounding) << mend;
   ASSERT_EQ(file.at("wayIntoBay").size(), 3u);

@@ -1,5 +1,3 @@
-#include "game/core/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/core/AudioManager.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "support/WavBytes.h"

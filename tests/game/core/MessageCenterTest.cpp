@@ -124,12 +124,12 @@ TEST(MessageCenter, NestedSendsAndFailuresLeaveTheCenterUsable) {
   const std::string outer = Key("outer"), inner = Key("inner"), failing = Key("failing");
   std::vector<std::string> calls;
   center.Register(inner, MessageHandler::Lambda([&](const MessageData* d) {
-    calls.push_back("inner" + std::to_string(d ? d->valueInt : -1));
-  }));
+                    calls.push_back("inner" + std::to_string(d ? d->valueInt : -1));
+                  }));
   center.Register(outer, MessageHandler::Lambda([&](const MessageData*) {
-    calls.push_back("outer1");
-    center.Send(inner, MessageData(std::int32_t{7}));
-  }));
+                    calls.push_back("outer1");
+                    center.Send(inner, MessageData(std::int32_t{7}));
+                  }));
   center.Register(outer, MessageHandler::Lambda([&](const MessageData*) { calls.push_back("outer2"); }));
   center.Send(outer);
   EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "inner7", "outer2"}));

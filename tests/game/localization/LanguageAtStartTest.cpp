@@ -30,13 +30,14 @@ TEST(LanguageAtStart, TheSystemLanguageComesFromTheFirstSetLocaleVariable) {
     const char* locale;
     int code;
   };
-  const Case cases[] = {{"zh_CN.UTF-8", 40}, {"zh_SG", 40},      {"zh_TW.UTF-8", 41}, {"zh_HK", 41},
-                        {"ja_JP.UTF-8", 22}, {"ja", 22},         {"ko_KR.eucKR", 23}, {"de_DE@euro", 15},
+  const Case cases[] = {{"zh_CN.UTF-8", 40}, {"zh_SG", 40},       {"zh_TW.UTF-8", 41},  {"zh_HK", 41},
+                        {"ja_JP.UTF-8", 22}, {"ja", 22},          {"ko_KR.eucKR", 23},  {"de_DE@euro", 15},
                         {"de_AT", 15},       {"fr_CA.UTF-8", 14}, {"ru_RU.KOI8-R", 30}, {"en_GB", 10},
-                        {"C", 10},           {"POSIX", 10},      {"it_IT", 10},       {"pt_BR.UTF-8", 10}};
+                        {"C", 10},           {"POSIX", 10},       {"it_IT", 10},        {"pt_BR.UTF-8", 10}};
   for (const Case& c : cases) EXPECT_EQ(LanguageCodes::FromLocale(c.locale), c.code) << c.locale;
 
-  EXPECT_EQ(LanguageAtStart::FromEnvironment(Env({{"LC_ALL", "ja_JP"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}})), 22);
+  EXPECT_EQ(LanguageAtStart::FromEnvironment(Env({{"LC_ALL", "ja_JP"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}})),
+            22);
   EXPECT_EQ(LanguageAtStart::FromEnvironment(Env({{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}})), 15);
   EXPECT_EQ(LanguageAtStart::FromEnvironment(Env({{"LANG", "ko_KR.UTF-8"}})), 23);
   EXPECT_EQ(LanguageAtStart::FromEnvironment(Env({})), 10);
@@ -59,8 +60,10 @@ class GameStart : public ::testing::Test {
     UISystem::Current().SetScreenSize({1080, 1920});
   }
   void TearDown() override {
-    if (oldLcAll_) setenv("LC_ALL", oldLcAll_->c_str(), 1);
-    else unsetenv("LC_ALL");
+    if (oldLcAll_)
+      setenv("LC_ALL", oldLcAll_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
     LocalizationControl::Instance().UseLanguage(LanguageCodes::English);
   }
   static std::string DoubleLabel() {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "LocalizationFixture.h"
 #include "engine/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "LocalizationFixture.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
@@ -29,10 +29,14 @@ TEST(LocalizationControl, ColumnsFallBackToEnglishAndCodesShareColumns) {
     const char* expected;
   };
   const Case cases[] = {
-      {LanguageCodes::English, "Hello"},           {LanguageCodes::Chinese, "你好"},
-      {LanguageCodes::ChineseSimplified, "你好"},  {LanguageCodes::ChineseTraditional, "你好呀"},
-      {LanguageCodes::Japanese, "こんにちは"},     {LanguageCodes::Korean, "안녕"},
-      {LanguageCodes::German, "Hallo"},            {LanguageCodes::Russian, "Привет"},
+      {LanguageCodes::English, "Hello"},
+      {LanguageCodes::Chinese, "你好"},
+      {LanguageCodes::ChineseSimplified, "你好"},
+      {LanguageCodes::ChineseTraditional, "你好呀"},
+      {LanguageCodes::Japanese, "こんにちは"},
+      {LanguageCodes::Korean, "안녕"},
+      {LanguageCodes::German, "Hallo"},
+      {LanguageCodes::Russian, "Привет"},
       {LanguageCodes::French, "Hello"},  // an empty column reads English
       {21, "Hello"},                     // Italian: no column at all
   };

@@ -19,11 +19,13 @@ class SmallTable {
     namespace fs = std::filesystem;
     const fs::path shipped = Resources::DefaultRoot();
     for (const auto& entry : fs::directory_iterator(shipped)) {
-      if (entry.path().filename() != "Doc") fs::create_directory_symlink(entry.path(), assets_ / entry.path().filename().string());
+      if (entry.path().filename() != "Doc")
+        fs::create_directory_symlink(entry.path(), assets_ / entry.path().filename().string());
     }
     fs::create_directories(assets_ / "Doc");
     for (const auto& entry : fs::directory_iterator(shipped / "Doc")) {
-      if (entry.path().filename() != "Localization.json") fs::create_symlink(entry.path(), assets_ / ("Doc/" + entry.path().filename().string()));
+      if (entry.path().filename() != "Localization.json")
+        fs::create_symlink(entry.path(), assets_ / ("Doc/" + entry.path().filename().string()));
     }
     Write(rows);
     Resources::SetRoot(assets_.path());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LocalizationFixture.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/localization/LocalizationImage.h"
 #include "game/localization/LocalizationText.h"
-#include "LocalizationFixture.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {

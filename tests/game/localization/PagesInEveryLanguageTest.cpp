@@ -107,7 +107,8 @@ TEST_F(PagesInEveryLanguage, EveryTemplateTextFitsAndDraws) {
 
 TEST_F(PagesInEveryLanguage, TipsFitAndEveryTextOfTheTableDraws) {
   ASSERT_TRUE(FontLibrary::Current().Load());
-  const std::vector<std::string> tips = {LocalizationIds::tip_video_not_ready, LocalizationIds::tip_not_enough_diamonds};
+  const std::vector<std::string> tips = {LocalizationIds::tip_video_not_ready,
+                                         LocalizationIds::tip_not_enough_diamonds};
   std::vector<std::string> ids;
   {
     // Every id of the shipped table.

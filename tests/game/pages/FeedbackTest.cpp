@@ -6,17 +6,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/AudioManager.h"
-#include "game/pages/BtnAnim.h"
-#include "game/pages/ButtonEffect.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
+#include "game/pages/BtnAnim.h"
+#include "game/pages/ButtonEffect.h"
 #include "game/pages/GlobalGameTip.h"
 #include "game/state/DataManager.h"
 
 namespace cacao::test {
 namespace {
 
-float AnchoredY(const GlobalGameTip* tip) { return tip->gameObject().rectTransform<RectTransform>()->anchoredPosition.y; }
+float AnchoredY(const GlobalGameTip* tip) {
+  return tip->gameObject().rectTransform<RectTransform>()->anchoredPosition.y;
+}
 float Alpha(const GlobalGameTip* tip) { return tip->gameObject().GetComponent<CanvasGroup>()->alpha; }
 
 TEST(GlobalGameTip, TwoTipsPopInRiseFadeAndGoTogether) {
@@ -32,7 +34,7 @@ TEST(GlobalGameTip, TwoTipsPopInRiseFadeAndGoTogether) {
   EXPECT_NEAR(first->transform().localScale().x, 1.0f, 1e-4);
   EXPECT_GE(AnchoredY(first.get()), 200.0f);
   EXPECT_LT(AnchoredY(first.get()), 210.0f);  // at most one frame of the rise
-  scene.game.Seconds(0.75f);  // rising, ease out: most of the way already
+  scene.game.Seconds(0.75f);                  // rising, ease out: most of the way already
   EXPECT_GT(AnchoredY(first.get()), 300.0f);
   EXPECT_LT(AnchoredY(first.get()), 400.0f);
   EXPECT_FLOAT_EQ(Alpha(first.get()), 1.0f);
@@ -70,7 +72,8 @@ struct PressScene {
   }
   int ClickSounds() {
     int n = 0;
-    for (Transform* t : AudioManager::Instance()->transform().children()) n += t->gameObject().name().find("ui_click") != std::string::npos;
+    for (Transform* t : AudioManager::Instance()->transform().children())
+      n += t->gameObject().name().find("ui_click") != std::string::npos;
     return n;
   }
   float ScaleX() const { return button->transform().localScale().x; }

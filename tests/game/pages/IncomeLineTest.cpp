@@ -32,7 +32,9 @@ struct IncomeScene : PagesTestScene {
     GameData::SetDoubleEarningsTime(0.0f);
     UISystem::Current().SetScreenSize({1080, 1920});
   }
-  IncomeLine& line() { return *mainPage()->transform().Find("Top/IncomeLine")->gameObject().GetComponent<IncomeLine>(); }
+  IncomeLine& line() {
+    return *mainPage()->transform().Find("Top/IncomeLine")->gameObject().GetComponent<IncomeLine>();
+  }
   Text& text() { return *line().incomeText->text(); }
   const std::string& shown() { return text().text; }
   static float meter() { return IncomeMeter::Instance().CoinsPerSecond(); }
@@ -178,7 +180,8 @@ TEST(IncomeLine, TheWidestFigureFitsInEveryLanguageAtBothSizes) {
       const Rect bar = PagesTestScene::ScreenRect(*scene.line().bar);
       const Rect screen{{0, 0}, size};
       EXPECT_TRUE(screen.Contains(bar.min) && screen.Contains(bar.max() - 1.0f));
-      for (const GameObject* other : {&page.coinBox->gameObject(), &page.diamBox->gameObject(), &page.setBtn->gameObject()}) {
+      for (const GameObject* other :
+           {&page.coinBox->gameObject(), &page.diamBox->gameObject(), &page.setBtn->gameObject()}) {
         EXPECT_FALSE(PagesTestScene::Overlap(bar, PagesTestScene::ScreenRect(*other))) << other->name();
       }
     }

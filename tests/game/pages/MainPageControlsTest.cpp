@@ -27,7 +27,8 @@ void FingerTap(PagesTestScene& scene, const GameObject& target) {
 TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
+  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() =
+      true;
   scene.game.Frames(2);
   int worldTaps = 0;
   CameraController::Instance()->onClickEvent.AddListener([&](GameObject*) { ++worldTaps; });
@@ -37,11 +38,15 @@ TEST(MainPageTaps, EveryControlTakesItsTapAndNoneReachesTheWorld) {
     const char* opens;  // the pop-up it opens, or none
   };
   const Control controls[] = {
-      {&page->coinBox->gameObject(), nullptr},          {&page->diamBox->gameObject(), nullptr},
-      {&page->setBtn->gameObject(), "SettingPage"},      {&page->workerSpeedBtn->gameObject(), "SpeedPlane"},
-      {&page->forkliftSpeedBtn->gameObject(), "SpeedPlane"}, {&page->truckSpeedBtn->gameObject(), "SpeedPlane"},
+      {&page->coinBox->gameObject(), nullptr},
+      {&page->diamBox->gameObject(), nullptr},
+      {&page->setBtn->gameObject(), "SettingPage"},
+      {&page->workerSpeedBtn->gameObject(), "SpeedPlane"},
+      {&page->forkliftSpeedBtn->gameObject(), "SpeedPlane"},
+      {&page->truckSpeedBtn->gameObject(), "SpeedPlane"},
       {&page->doubleBtn->gameObject(), "DoublePlane"},
-      {&page->plantationBtn->gameObject(), nullptr},     {&page->factoryBtn->gameObject(), nullptr},
+      {&page->plantationBtn->gameObject(), nullptr},
+      {&page->factoryBtn->gameObject(), nullptr},
       {&page->officeBtn->gameObject(), nullptr},
   };
   for (const Control& control : controls) {
@@ -119,8 +124,9 @@ TEST(MainPage, OffersTheBoostsAtFifteenTwentyFiveAndThirtyFiveSecondsAndDoubleEa
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
   auto shown = [&] {
-    return std::tuple{page->workerSpeedBtn->gameObject().activeSelf(), page->forkliftSpeedBtn->gameObject().activeSelf(),
-                      page->truckSpeedBtn->gameObject().activeSelf(), page->doubleBtn->gameObject().activeSelf()};
+    return std::tuple{page->workerSpeedBtn->gameObject().activeSelf(),
+                      page->forkliftSpeedBtn->gameObject().activeSelf(), page->truckSpeedBtn->gameObject().activeSelf(),
+                      page->doubleBtn->gameObject().activeSelf()};
   };
   scene.game.Seconds(14.9f);
   EXPECT_EQ(shown(), std::tuple(false, false, false, false));

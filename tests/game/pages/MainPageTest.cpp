@@ -2,8 +2,8 @@
 
 #include "PagesTestScene.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/state/GameData.h"
@@ -89,13 +89,25 @@ TEST(MainPage, ShowsEachOfferWhileOfferedOrRunningAndTakesTapsOnlyWhileOffered) 
   };
   const Offer offers[] = {
       {"worker", &MainPage::workerSpeedBtn, &MainPage::workerSpeedBox,
-       [](bool o, bool r) { GameData::isWorkSpeed() = o; GameData::DoubleWorkTime() = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) {
+         GameData::isWorkSpeed() = o;
+         GameData::DoubleWorkTime() = r ? 75.5f : 0.0f;
+       }},
       {"forklift", &MainPage::forkliftSpeedBtn, &MainPage::forkliftSpeedBox,
-       [](bool o, bool r) { GameData::isForkliftSpeed() = o; GameData::DoubleForkliftTime() = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) {
+         GameData::isForkliftSpeed() = o;
+         GameData::DoubleForkliftTime() = r ? 75.5f : 0.0f;
+       }},
       {"truck", &MainPage::truckSpeedBtn, &MainPage::truckSpeedBox,
-       [](bool o, bool r) { GameData::isTruckSpeed() = o; GameData::DoubleTruckTime() = r ? 75.5f : 0.0f; }},
+       [](bool o, bool r) {
+         GameData::isTruckSpeed() = o;
+         GameData::DoubleTruckTime() = r ? 75.5f : 0.0f;
+       }},
       {"double", &MainPage::doubleBtn, &MainPage::doubleBox,
-       [](bool o, bool r) { GameData::isDoubleEarnings() = o; GameData::SetDoubleEarningsTime(r ? 75.5f : 0.0f); }},
+       [](bool o, bool r) {
+         GameData::isDoubleEarnings() = o;
+         GameData::SetDoubleEarningsTime(r ? 75.5f : 0.0f);
+       }},
   };
   for (const Offer& offer : offers) {
     for (const Case& c : cases) {
@@ -131,12 +143,14 @@ void CollectOthers(Transform& root, const Transform& badge, std::vector<const Ga
 TEST(MainPage, EachBoostBadgeStandsClearOfEveryControlAndInsideTheScreen) {
   PagesTestScene scene;
   MainPage* page = scene.mainPage();
-  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
+  GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() =
+      true;
   GameData::DoubleWorkTime() = GameData::DoubleForkliftTime() = GameData::DoubleTruckTime() = 75.5f;
   GameData::SetDoubleEarningsTime(75.5f);
   scene.game.Frames(1);
   const Rect screen{{0, 0}, {1080, 1920}};
-  for (const Ref<GameObject>* box : {&page->workerSpeedBox, &page->forkliftSpeedBox, &page->truckSpeedBox, &page->doubleBox}) {
+  for (const Ref<GameObject>* box :
+       {&page->workerSpeedBox, &page->forkliftSpeedBox, &page->truckSpeedBox, &page->doubleBox}) {
     ASSERT_TRUE((*box)->activeInHierarchy());
     const Rect badge = PagesTestScene::ScreenRect(**box);
     EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max() - 1.0f)) << (*box)->name();

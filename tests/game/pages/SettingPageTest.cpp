@@ -90,7 +90,7 @@ TEST(SettingPage, ClosingPlaysTheCloseSoundFirstAndPopsAfterTheScaleDown) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Audio/ui_close"), sounds.end());
   scene.game.Seconds(0.2f);
   EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 2u);  // still scaling down
-  scene.TapOn(scene.Child(page, "Frame/CloseBtn"));           // a second tap closes nothing more
+  scene.TapOn(scene.Child(page, "Frame/CloseBtn"));          // a second tap closes nothing more
   scene.game.Seconds(0.1f);
   EXPECT_EQ(UIManager::Instance().OpenPanels().size(), 1u);
   EXPECT_FALSE(shown);
@@ -189,7 +189,8 @@ TEST(SettingPage, EveryTextFitsAtTheLargestSizeInEveryLanguage) {
     page->gameObject().GetComponentsInChildren<Text>(texts, false);
     UISystem::Current().Layout();
     for (Text* text : texts) {
-      EXPECT_TRUE(text->fitsRect()) << language.name << ": " << text->gameObject().name() << " \"" << text->text << "\"";
+      EXPECT_TRUE(text->fitsRect()) << language.name << ": " << text->gameObject().name() << " \"" << text->text
+                                    << "\"";
     }
     page->OnCloseClicked();
     scene.game.Seconds(0.3f);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "PlantationWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -11,7 +12,6 @@
 #include "game/plantation/SubmitPointScript.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
-#include "PlantationWorld.h"
 
 namespace cacao {
 namespace {
@@ -31,7 +31,10 @@ class FarmerTest : public test::PlantationWorld {
     return *FarmerParents::Instance->transform().GetChild(id)->gameObject().GetComponent<FarmerScript>();
   }
   SubmitPointScript& Point(int i) {
-    return *FarmerParents::Instance->submitPoint->transform().GetChild(i)->gameObject().GetComponent<SubmitPointScript>();
+    return *FarmerParents::Instance->submitPoint->transform()
+                .GetChild(i)
+                ->gameObject()
+                .GetComponent<SubmitPointScript>();
   }
   TreeScript& Tree(int i) { return *TreeParents::Instance->treePointArr.at(i); }
   // A forklift standing at the point, taking loads (it never drives off: it is told to wait).
@@ -179,7 +182,8 @@ TEST_F(FarmerTest, TheSecondFieldsFarmersNeedAFifthForklift) {
     SCOPED_TRACE(forklifts);
     GameValue::NumberOfWorkers = 9;
     GameValue::NumberOfFroklifts = forklifts;
-    for (Transform* root : std::vector<Transform*>(game.world().roots())) game.world().DestroyImmediate(&root->gameObject());
+    for (Transform* root : std::vector<Transform*>(game.world().roots()))
+      game.world().DestroyImmediate(&root->gameObject());
     Start(9, forklifts);
     FarmerScript& eighth = Farmer(8);
     EXPECT_EQ(eighth.transform().localPosition(), glm::vec3(80, 0, 0));

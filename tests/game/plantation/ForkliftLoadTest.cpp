@@ -1,9 +1,9 @@
 #include <string>
 
+#include "PlantationWorld.h"
 #include "engine/scene/GameObject.h"
 #include "game/plantation/ForkliftScript.h"
 #include "game/plantation/SubmitPointScript.h"
-#include "PlantationWorld.h"
 
 namespace cacao {
 namespace {

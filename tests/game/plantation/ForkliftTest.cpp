@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "PlantationWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -11,7 +12,6 @@
 #include "game/plantation/SubmitPointScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
-#include "PlantationWorld.h"
 
 namespace cacao {
 namespace {
@@ -29,7 +29,10 @@ class ForkliftTest : public test::PlantationWorld {
     return *ForkliftParents::Instance->transform().GetChild(id)->gameObject().GetComponent<ForkliftScript>();
   }
   SubmitPointScript& Point(int i) {
-    return *FarmerParents::Instance->submitPoint->transform().GetChild(i)->gameObject().GetComponent<SubmitPointScript>();
+    return *FarmerParents::Instance->submitPoint->transform()
+                .GetChild(i)
+                ->gameObject()
+                .GetComponent<SubmitPointScript>();
   }
   std::string LoadModel(ForkliftScript& f) {
     Transform& box = f.boxPoint->transform();
@@ -105,8 +108,9 @@ TEST_F(ForkliftTest, TheLanesTakeTurnsAtTheDock) {
   FactoryWaitScript& dock = *FactoryWaitScript::Instance;
   ForkliftScript& laneOne = Forklift(0);
   ForkliftScript& laneTwo = Forklift(4);
-  ASSERT_GE(StepUntil([&] { return laneOne.state == ForkliftState::move && laneTwo.state == ForkliftState::move; }, 20.0f),
-            0.0f);
+  ASSERT_GE(
+      StepUntil([&] { return laneOne.state == ForkliftState::move && laneTwo.state == ForkliftState::move; }, 20.0f),
+      0.0f);
   for (ForkliftScript* f : {&laneOne, &laneTwo}) {
     f->GetCocoa();
     f->GetCocoa();
@@ -136,7 +140,8 @@ TEST_F(ForkliftTest, LaneTwoStartsLeftOfItsPointAndBoughtForkliftsJoinWhilePlayi
   // The yard shrinks each forklift it makes to 0.7 of its template's size.
   const Template* model = Resources::LoadTemplate("FBX/Car/forklift");
   ASSERT_NE(model, nullptr);
-  EXPECT_FLOAT_EQ(Forklift(0).transform().localScale().x, 0.7f * model->root().value("scale", std::vector<float>{1})[0]);
+  EXPECT_FLOAT_EQ(Forklift(0).transform().localScale().x,
+                  0.7f * model->root().value("scale", std::vector<float>{1})[0]);
   Load(4);
   ASSERT_EQ(ForkliftParents::Instance->transform().childCount(), 4);
   GameData::SetLevelValue("NumberOfFroklifts", 5);

@@ -44,7 +44,8 @@ class FreeCoinCarTest : public ::testing::Test {
   // longer than the straight lines between the points).
   static float DriveInSeconds() {
     float length = glm::distance(Car()->transform().position(), Car()->path.front());
-    for (int i = 1; i < FreeCoinCarScript::kWayInPoints; ++i) length += glm::distance(Car()->path[i - 1], Car()->path[i]);
+    for (int i = 1; i < FreeCoinCarScript::kWayInPoints; ++i)
+      length += glm::distance(Car()->path[i - 1], Car()->path[i]);
     return length / kDriveSpeed + 1.0f;
   }
   static int OpenOffers() {
@@ -148,7 +149,7 @@ TEST_F(FreeCoinCarTest, EndToEndTheCarComesATapOpensTheOfferYesPaysAndTheNextCar
   EXPECT_GT(offer, 0.0f);
   EXPECT_EQ(page->value, offer);
   const float coins = GameData::GameCoin();
-  game.Frames(15);  // the frame has scaled in
+  game.Frames(15);                    // the frame has scaled in
   TapOn(page->yesBtn->gameObject());  // advertisements are off in tests: granted at once
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins + offer);
   EXPECT_EQ(OpenOffers(), 0);

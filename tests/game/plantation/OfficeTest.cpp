@@ -1,10 +1,10 @@
 // The office in the real game scene: a tap on the building through the camera opens the
 // office's page with the camera on the office; its three workers stand about and walk on time.
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"

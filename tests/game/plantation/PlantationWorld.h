@@ -1,8 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -32,9 +32,7 @@ class PlantationWorld : public ::testing::Test {
     SetTutorialOver(true);
   }
 
-  void SetTutorialOver(bool over) {
-    game.engine().store().SetInt("GuideCount", over ? -1 : 0);
-  }
+  void SetTutorialOver(bool over) { game.engine().store().SetInt("GuideCount", over ? -1 : 0); }
 
   GameObject* Place(const std::string& path) {
     const Template* source = Resources::LoadTemplate(path);

@@ -1,16 +1,15 @@
-#include "engine/render/Camera.h"
 #include <string>
-
 #include <vector>
 
+#include "PlantationWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/CameraController.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
-#include "game/state/AreaNames.h"
 #include "game/plantation/TreeParents.h"
 #include "game/plantation/TreeScript.h"
-#include "PlantationWorld.h"
+#include "game/state/AreaNames.h"
 
 namespace cacao {
 namespace {
@@ -115,7 +114,8 @@ TEST_F(TreeTest, OnlyATapOnThePlantationAsksForItsPage) {
   // The plantation asks for its page by message; the page itself opens in the game scene,
   // whose entry hears it (the upgrades tests tap it there).
   std::vector<int> asked;
-  const MessageHandler listener = MessageHandler::Lambda([&](const MessageData* data) { asked.push_back(data ? data->valueInt : -2); });
+  const MessageHandler listener =
+      MessageHandler::Lambda([&](const MessageData* data) { asked.push_back(data ? data->valueInt : -2); });
   MessageCenter::Instance().Register(MessageName::Open_Area, listener);
   CameraController::Instance()->onClickEvent.Invoke(other);
   EXPECT_TRUE(asked.empty());

@@ -1,8 +1,8 @@
 // The reward fly-ins in the real game scene: coins to the coin counter on real time,
 // diamonds to the diamond counter, the coin burst, the rising text.
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"

@@ -1,9 +1,10 @@
 // The factory line: what one unloading yields, the heaps' arithmetic and what survives a
 // restart.
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "ProductionWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/TextMesh.h"
@@ -11,7 +12,6 @@
 #include "engine/time/Time.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/TarnPoolManager.h"
-#include "ProductionWorld.h"
 
 namespace cacao::test {
 namespace {
@@ -51,7 +51,8 @@ TEST_P(OneUnloading, AddsExactlyOneForkliftLoadSpreadOverTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(FramesAndTimeScales, OneUnloading,
                          ::testing::Values(UnloadingCase{1, 1.0f / 60.0f, 1.0f}, UnloadingCase{3, 1.0f / 30.0f, 1.0f},
-                                           UnloadingCase{2, 1.0f / 60.0f, 3.0f}, UnloadingCase{3, 1.0f / 144.0f, 0.5f}));
+                                           UnloadingCase{2, 1.0f / 60.0f, 3.0f},
+                                           UnloadingCase{3, 1.0f / 144.0f, 0.5f}));
 
 TEST(FactoryLine, ASecondUnloadingReusesThePooledItems) {
   ProductionWorld w({.lines = 1});
@@ -121,8 +122,7 @@ TEST_P(HeapSetter, StoresDrawsAndSaves) {
 INSTANTIATE_TEST_SUITE_P(Amounts, HeapSetter,
                          ::testing::Values(HeapCase{500, 250, 250, 6, "250/500"}, HeapCase{500, 0, 0, 0, "0/500"},
                                            HeapCase{500, -3, 0, 0, "0/500"}, HeapCase{500, 37.9f, 37.9f, 1, "37/500"},
-                                           HeapCase{500, 500, 500, 12, "500/500"},
-                                           HeapCase{1.5f, 1, 1, 8, "1/1.5"},
+                                           HeapCase{500, 500, 500, 12, "500/500"}, HeapCase{1.5f, 1, 1, 8, "1/1.5"},
                                            HeapCase{10000000, 10, 10, 1, "10/1E+07"}));
 
 TEST(FactoryLine, ABoxOnAnAlmostFullHeapFillsItToCapacity) {

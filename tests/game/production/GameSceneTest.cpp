@@ -1,9 +1,9 @@
 // The production chain in the real game scene: what stands where at start, real taps on a
 // truck and on the factory, and one load of cocoa travelling the whole road to coins.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -12,8 +12,6 @@
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
 #include "game/core/UIManager.h"
-#include "game/upgrades/UpgradePage.h"
-#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
@@ -22,6 +20,8 @@
 #include "game/production/TruckWaitScript.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/upgrades/UpgradePage.h"
+#include "support/DockFeeder.h"
 #include "support/TestGame.h"
 #include "support/WorldTap.h"
 
@@ -102,7 +102,8 @@ TEST_F(ProductionWhileFarmersWait, OneLoadOfCocoaBecomesCoinsAtTheToll) {
   EXPECT_EQ(ProductionReport::Current().boxesLanded, 6);
   EXPECT_GE(ProductionReport::Current().sales, 1);
   const double sold = ProductionReport::Current().goodsSold;
-  EXPECT_NEAR(sold + FirstTruck()->cargo() + FactoryScript::Instance->BoxHeapCapacity(1), GameValue::CapacityOfForklift, 1e-3);
+  EXPECT_NEAR(sold + FirstTruck()->cargo() + FactoryScript::Instance->BoxHeapCapacity(1), GameValue::CapacityOfForklift,
+              1e-3);
   EXPECT_NEAR(GameData::GameCoin() - coins, GameValue::ChocolateUnitPrice * sold * GameValue::EarningsRatio, 1e-2);
 }
 

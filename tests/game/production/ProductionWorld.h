@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +11,6 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/camera/CameraController.h"
-#include "support/DockFeeder.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/FactoryWaitScript.h"
 #include "game/production/ProductionReport.h"
@@ -20,6 +19,7 @@
 #include "game/production/TruckWaitScript.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "support/DockFeeder.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
@@ -30,9 +30,9 @@ namespace cacao::test {
 class ProductionWorld {
  public:
   struct Setup {
-    int lines = 1;            // production lines in use (1 to 3)
-    bool yard = false;        // the truck yard, the toll and the trucks
-    int truckLevel = 1;       // NumberOfTrucks level
+    int lines = 1;       // production lines in use (1 to 3)
+    bool yard = false;   // the truck yard, the toll and the trucks
+    int truckLevel = 1;  // NumberOfTrucks level
     // GoodsCapacity1 level: the eighth holds a few forklift loads, so what the line makes is
     // never cut by a full heap (a fresh game's first heap holds about one).
     int heapLevel = 8;
@@ -54,7 +54,8 @@ class ProductionWorld {
 
   std::vector<TruckScript*> Trucks() {
     std::vector<TruckScript*> out;
-    for (Transform* child : truckParents().transform().children()) out.push_back(child->gameObject().GetComponent<TruckScript>());
+    for (Transform* child : truckParents().transform().children())
+      out.push_back(child->gameObject().GetComponent<TruckScript>());
     return out;
   }
 
@@ -74,7 +75,9 @@ class ProductionWorld {
     for (int i = 0; i < frames; ++i) game_.engine().Step(frame);
   }
 
-  float HeapTotal() { return factory().BoxHeapCapacity(1) + factory().BoxHeapCapacity(2) + factory().BoxHeapCapacity(3); }
+  float HeapTotal() {
+    return factory().BoxHeapCapacity(1) + factory().BoxHeapCapacity(2) + factory().BoxHeapCapacity(3);
+  }
 
   // Ends the game and starts it again on the same save.
   void Restart() {

@@ -1,20 +1,20 @@
 // Trucks and the yard: loading, the sale at the toll, the queue and its bays, new trucks
 // from an upgrade, taps and the barriers.
-#include <cmath>
-#include <functional>
-#include <string>
-
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "ProductionWorld.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/production/TollScript.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/NumUtil.h"
-#include "ProductionWorld.h"
 
 namespace cacao::test {
 namespace {
@@ -92,7 +92,8 @@ TEST_P(Sale, SellsWhatItLoadedOnceAtTheTollForPriceTimesGoodsTimesRatio) {
   EXPECT_EQ(w.yard().toll->backOpenings(), 1);
 
   // The truck drives on, comes back and takes the 30 left: each load is paid once.
-  ASSERT_TRUE(RunUntil(w, [&] { return ProductionReport::Current().sales == 2; }, 120.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return ProductionReport::Current().sales == 2; }, 120.0f));
   EXPECT_FLOAT_EQ(w.factory().BoxHeapCapacity(1), 0);
   EXPECT_FLOAT_EQ(GameData::GameCoin(), coins + 240.0f * GetParam());
   EXPECT_DOUBLE_EQ(ProductionReport::Current().goodsSold, 80.0);
@@ -128,10 +129,12 @@ TEST(TruckYard, TrucksQueueInOrderAndTheNextTakesTheBayWhenLoadingIsDone) {
   w.factory().SetBoxHeapCapacity(1, GameValue::GoodsCapacity1);
   std::vector<TruckScript*> trucks = w.Trucks();
   ASSERT_EQ(trucks.size(), 3u);
-  ASSERT_TRUE(RunUntil(w, [&] { return w.yard().trucks.size() == 3u; }, 1.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return w.yard().trucks.size() == 3u; }, 1.0f));
   for (int k = 0; k < 3; ++k) EXPECT_EQ(w.yard().trucks[k].get(), trucks[k]) << k;
 
-  ASSERT_TRUE(RunUntil(w, [&] { return trucks[0]->status() == TruckStatus::Loading; }, 5.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return trucks[0]->status() == TruckStatus::Loading; }, 5.0f));
   EXPECT_EQ(trucks[0]->pathIndex, 1);
   ASSERT_EQ(w.yard().trucks.size(), 2u);
   EXPECT_EQ(w.yard().trucks[0].get(), trucks[1]);
@@ -142,7 +145,8 @@ TEST(TruckYard, TrucksQueueInOrderAndTheNextTakesTheBayWhenLoadingIsDone) {
     EXPECT_NE(trucks[1]->status(), TruckStatus::Loading);
     w.game().Frames(1);
   }
-  ASSERT_TRUE(RunUntil(w, [&] { return trucks[1]->status() == TruckStatus::Loading; }, 3.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return trucks[1]->status() == TruckStatus::Loading; }, 3.0f));
   EXPECT_EQ(trucks[1]->pathIndex, 1);
   EXPECT_EQ(w.yard().trucks.front().get(), trucks[2]);
 }
@@ -151,7 +155,8 @@ TEST(TruckYard, TheHeadTakesTheFirstFreeBayOfTheLinesInUse) {
   ProductionWorld w({.lines = 3, .yard = true});
   w.yard().waitCount = {true, false, true};
   TruckScript* truck = w.Trucks().at(0);
-  ASSERT_TRUE(RunUntil(w, [&] { return truck->status() == TruckStatus::Loading; }, 5.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return truck->status() == TruckStatus::Loading; }, 5.0f));
   EXPECT_EQ(truck->pathIndex, 2);
   EXPECT_EQ(w.yard().waitCount, (std::array<bool, 3>{true, true, true}));
 }
@@ -164,7 +169,8 @@ TEST(TruckYard, AllBaysTakenKeepsTheHeadOnItsSlot) {
   EXPECT_NE(truck->status(), TruckStatus::Loading);
   EXPECT_EQ(w.yard().trucks.size(), 1u);
   w.yard().TruckOut(0);
-  ASSERT_TRUE(RunUntil(w, [&] { return truck->status() == TruckStatus::Loading; }, 3.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return truck->status() == TruckStatus::Loading; }, 3.0f));
   EXPECT_EQ(truck->pathIndex, 1);
 }
 
@@ -193,7 +199,8 @@ TEST(TruckYard, AnUpgradeAddsTrucksThatJoinTheEndOfTheQueue) {
 TEST(Truck, ATapSpeedsItsPathDrivesForTheClickTimeAndATapElsewhereDoesNot) {
   ProductionWorld w({.yard = true, .truckLevel = 2});
   std::vector<TruckScript*> trucks = w.Trucks();
-  ASSERT_TRUE(RunUntil(w, [&] { return trucks[0]->status() == TruckStatus::Loading; }, 5.0f));
+  ASSERT_TRUE(RunUntil(
+      w, [&] { return trucks[0]->status() == TruckStatus::Loading; }, 5.0f));
   w.game().Frames(2);
   ASSERT_TRUE(trucks[0]->tweens_1.IsActive());
   EXPECT_FLOAT_EQ(trucks[0]->tweens_1.timeScale(), 1.0f);
@@ -248,10 +255,13 @@ TEST(TruckYard, GoodsAreNeverCountedTwice) {
     for (int n = 1; n <= 3; ++n) ASSERT_GE(w.factory().BoxHeapCapacity(n), 0.0f);
     ASSERT_NEAR(ProductionReport::Current().goodsLoaded, ProductionReport::Current().goodsSold + cargo, 1e-3) << second;
     // Goods come only from boxes; a full heap takes boxes without goods.
-    ASSERT_LE(w.HeapTotal() + ProductionReport::Current().goodsLoaded, ProductionReport::Current().boxesLanded * box + 1e-3) << second;
+    ASSERT_LE(w.HeapTotal() + ProductionReport::Current().goodsLoaded,
+              ProductionReport::Current().boxesLanded * box + 1e-3)
+        << second;
   }
   EXPECT_GE(ProductionReport::Current().sales, 2);
-  EXPECT_NEAR(GameData::GameCoin() - coins, 3.0 * ProductionReport::Current().goodsSold, 1e-2 * ProductionReport::Current().goodsSold);
+  EXPECT_NEAR(GameData::GameCoin() - coins, 3.0 * ProductionReport::Current().goodsSold,
+              1e-2 * ProductionReport::Current().goodsSold);
 }
 
 bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }

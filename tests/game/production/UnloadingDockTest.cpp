@@ -2,8 +2,8 @@
 // and the 60 cocoa of each unloading.
 #include <gtest/gtest.h>
 
-#include "engine/render/Animator.h"
 #include "ProductionWorld.h"
+#include "engine/render/Animator.h"
 #include "game/state/FactoryLinePace.h"
 
 namespace cacao::test {
@@ -17,7 +17,7 @@ TEST(UnloadingDock, ASingleForkliftUnloadsAtOnceAndTheLineGetsSixtyCocoaAfterAMo
   EXPECT_EQ(w.dock().anim->currentState(), "down");
   w.Run(0.65f);
   EXPECT_EQ(w.factory().itemsInFlight(), 0);  // the cocoa starts 0.7 s after Down
-  w.Run(0.6f);                                 // 30 frames later all 60 are on the way
+  w.Run(0.6f);                                // 30 frames later all 60 are on the way
   EXPECT_EQ(w.factory().itemsInFlight(), 60);
   w.Run(1.0f);  // 2 s after Down the forklift reverses and leaves
   EXPECT_TRUE(w.dock().curForklift_1.empty());
@@ -28,7 +28,8 @@ TEST(UnloadingDock, ASingleForkliftUnloadsAtOnceAndTheLineGetsSixtyCocoaAfterAMo
 // Each unloading leaves a full unloading's units in the factory, so the next forklift waits
 // on its head slot until the line has taken some: turns are counted in unloadings.
 void RunUntilUnloadings(ProductionWorld& w, long unloadings) {
-  for (int frame = 0; frame < 60 * 60 && ProductionReport::Current().unloadings < unloadings; ++frame) w.Run(1.0f / 60.0f);
+  for (int frame = 0; frame < 60 * 60 && ProductionReport::Current().unloadings < unloadings; ++frame)
+    w.Run(1.0f / 60.0f);
   ASSERT_EQ(ProductionReport::Current().unloadings, unloadings);
 }
 

@@ -96,9 +96,11 @@ class BusyWorld : public ::testing::Test {
     for (const RectTransform* rt : parts) out.push_back(ScreenBox(*rt));
     for (const Ref<Button>* b : {&page.setBtn, &page.freeCoinPop, &page.workerSpeedBtn, &page.forkliftSpeedBtn,
                                  &page.truckSpeedBtn, &page.doubleBtn}) {
-      if ((*b)->gameObject().activeInHierarchy()) out.push_back(ScreenBox(*(*b)->gameObject().rectTransform<RectTransform>()));
+      if ((*b)->gameObject().activeInHierarchy())
+        out.push_back(ScreenBox(*(*b)->gameObject().rectTransform<RectTransform>()));
     }
-    for (const Ref<GameObject>* badge : {&page.workerSpeedBox, &page.forkliftSpeedBox, &page.truckSpeedBox, &page.doubleBox}) {
+    for (const Ref<GameObject>* badge :
+         {&page.workerSpeedBox, &page.forkliftSpeedBox, &page.truckSpeedBox, &page.doubleBox}) {
       if ((*badge)->activeInHierarchy()) out.push_back(ScreenBox(*(*badge)->rectTransform<RectTransform>()));
     }
     return out;
@@ -181,7 +183,8 @@ TEST_F(BusyWorld, PlatesDraggedUnderTheBoostColumnMoveOutFromUnderIt) {
   for (const WorldText& t : frame.texts()) {
     glm::vec2 at;
     if (!frame.camera.ToViewport(t.position, at)) continue;
-    for (const Box& c : controls) platesUnder += at.x >= c.min.x && at.x <= c.max.x && at.y >= c.min.y && at.y <= c.max.y;
+    for (const Box& c : controls)
+      platesUnder += at.x >= c.min.x && at.x <= c.max.x && at.y >= c.min.y && at.y <= c.max.y;
   }
   ASSERT_GT(platesUnder, 0) << "the drag should bring a plate's point under the page's controls";
   ExpectClear("dragged");

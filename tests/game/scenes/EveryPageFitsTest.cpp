@@ -41,8 +41,8 @@ namespace {
 
 // A text's ink keeps this far inside the card or button it stands on (their rounded borders).
 constexpr float kEdgeRoom = 4.0f;
-constexpr float kSlack = 1.0f;    // the glyphs' pixel rounding
-constexpr float kOverhang = 2.0f;  // a glyph's ink may pass its advance by a hair ("K", "f")
+constexpr float kSlack = 1.0f;        // the glyphs' pixel rounding
+constexpr float kOverhang = 2.0f;     // a glyph's ink may pass its advance by a hair ("K", "f")
 constexpr float kBalance = 9.99e14f;  // the longest balance: "999.99T", "9.99e14"
 constexpr int kOfflineSeconds = 12 * 3600;
 
@@ -94,15 +94,14 @@ std::string PathOf(const GameObject& object) {
   return path;
 }
 
-bool Visible(const Graphic& g) {
-  return g.isActiveAndEnabled() && g.rectTransform() && g.color.a * g.tint().a > 0.0f;
-}
+bool Visible(const Graphic& g) { return g.isActiveAndEnabled() && g.rectTransform() && g.color.a * g.tint().a > 0.0f; }
 bool ShowsText(Text& text) { return Visible(text) && !text.text.empty() && !text.layout().glyphs().empty(); }
 
 // What an element draws, as one box: an image's rectangle, a text's ink.
 Box Drawn(GameObject& object) {
   if (Text* text = object.GetComponent<Text>(); text && ShowsText(*text)) return InkBox(*text);
-  if (UIImage* image = object.GetComponent<UIImage>(); image && Visible(*image)) return RectBox(*image->rectTransform());
+  if (UIImage* image = object.GetComponent<UIImage>(); image && Visible(*image))
+    return RectBox(*image->rectTransform());
   return {};
 }
 
@@ -130,12 +129,14 @@ std::vector<std::string> Faults(GameObject& page) {
     const Box ink = InkBox(*text);
     const Box own = RectBox(*text->rectTransform());
     std::ostringstream fault;
-    if (!text->fitsRect() || !ink.Inside(own, -kOverhang)) fault << "runs out of its box " << own << " to " << ink << "; ";
+    if (!text->fitsRect() || !ink.Inside(own, -kOverhang))
+      fault << "runs out of its box " << own << " to " << ink << "; ";
     // The card or button it stands on: the nearest element above it that draws.
     for (Transform* up = text->transform().parent(); up && &up->gameObject() != &page; up = up->parent()) {
       const Box back = Drawn(up->gameObject());
       if (back.empty()) continue;
-      if (!ink.Inside(back, kEdgeRoom)) fault << "touches the edge of " << up->gameObject().name() << " " << back << "; ";
+      if (!ink.Inside(back, kEdgeRoom))
+        fault << "touches the edge of " << up->gameObject().name() << " " << back << "; ";
       break;
     }
     // Its neighbours', its parent's neighbours' ... up to the page.
@@ -150,7 +151,8 @@ std::vector<std::string> Faults(GameObject& page) {
         if (ink.Meets(o.box)) fault << "meets " << PathOf(*o.object) << " " << o.box << "; ";
       }
     }
-    if (text->layout().missingGlyphCount() > 0) fault << text->layout().missingGlyphCount() << " character(s) no font draws; ";
+    if (text->layout().missingGlyphCount() > 0)
+      fault << text->layout().missingGlyphCount() << " character(s) no font draws; ";
     if (!fault.str().empty()) {
       faults.push_back(PathOf(text->gameObject()) + " \"" + text->text + "\" at size " +
                        std::to_string(text->layout().fontSizeUsed()) + ": " + fault.str());
@@ -178,7 +180,8 @@ class EveryPage : public ::testing::Test {
   }
 
   void ShowEveryOffer() {
-    GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() = true;
+    GameData::isWorkSpeed() = GameData::isForkliftSpeed() = GameData::isTruckSpeed() = GameData::isDoubleEarnings() =
+        true;
     GameData::DoubleWorkTime() = GameData::DoubleForkliftTime() = GameData::DoubleTruckTime() = 3599.0f;
     GameData::SetDoubleEarningsTime(3599.0f);
   }

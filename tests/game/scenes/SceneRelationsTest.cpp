@@ -1,10 +1,10 @@
 // The scene check: the committed game scene keeps the relations the game relies on, and each
 // kind of broken relation is caught and named.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -58,21 +58,40 @@ class SceneCheckBreaks : public SceneCheck, public ::testing::WithParamInterface
 
 const std::vector<Break>& Breaks() {
   static const std::vector<Break> breaks = {
-      {"toll point moved off the exit lane", [](SceneCheck& s) { s.Shift("/TruckWait/Toll/TollPoint", {0, 0, 3}); },
+      {"toll point moved off the exit lane",
+       [](SceneCheck& s) {
+         s.Shift("/TruckWait/Toll/TollPoint", {0, 0, 3});
+       },
        "toll point"},
       {"toll point gone", [](SceneCheck& s) { s.At("/TruckWait/Toll/TollPoint").gameObject().SetName("Marker"); },
        "no \"TollPoint\""},
-      {"dock slot off the dock", [](SceneCheck& s) { s.Shift("/FactoryWait/Lane_2/Slot_3", {0, 0, -12}); },
+      {"dock slot off the dock",
+       [](SceneCheck& s) {
+         s.Shift("/FactoryWait/Lane_2/Slot_3", {0, 0, -12});
+       },
        "not at the dock"},
-      {"boundary marker moved in over the trucks' ways", [](SceneCheck& s) { s.Shift("/Bounds/Down", {0, 0, 30}); },
+      {"boundary marker moved in over the trucks' ways",
+       [](SceneCheck& s) {
+         s.Shift("/Bounds/Down", {0, 0, 30});
+       },
        "Bay_2 backPath leaves the boundary markers"},
-      {"forklift way over the sand", [](SceneCheck& s) { s.Shift("/Forklifts/MovePoint/Lane_1/Point_1", {12, 0, 0}); },
+      {"forklift way over the sand",
+       [](SceneCheck& s) {
+         s.Shift("/Forklifts/MovePoint/Lane_1/Point_1", {12, 0, 0});
+       },
        "forklift Lane_1 way to the dock runs off the roads"},
-      {"car way over the sand", [](SceneCheck& s) { s.Shift("/FreeCoinRoad/WayOut/Point_4", {0, 0, 15}); },
+      {"car way over the sand",
+       [](SceneCheck& s) {
+         s.Shift("/FreeCoinRoad/WayOut/Point_4", {0, 0, 15});
+       },
        "free-coin car way out runs off the roads"},
-      {"two trucks resting on each other", [](SceneCheck& s) { s.Shift("/TruckWait/Slots/Slot_1", {0, 0, 5}); },
+      {"two trucks resting on each other",
+       [](SceneCheck& s) {
+         s.Shift("/TruckWait/Slots/Slot_1", {0, 0, 5});
+       },
        "overlaps"},
-      {"a bay's road group renamed", [](SceneCheck& s) { s.At("/TruckWait/PathPoint/Bay_3/enterPath").gameObject().SetName("in"); },
+      {"a bay's road group renamed",
+       [](SceneCheck& s) { s.At("/TruckWait/PathPoint/Bay_3/enterPath").gameObject().SetName("in"); },
        "truck Bay_3 has no group \"enterPath\""},
   };
   return breaks;

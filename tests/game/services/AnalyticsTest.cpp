@@ -98,8 +98,10 @@ TEST_F(AnalyticsTest, AdvertisementEventsNameTheirKitAsTheDashboardKnowsIt) {
   GAUtil::Event_BannerAds(GAUtil::GAAdAction::FailedShow, "unit-b");
   const auto events = Events();
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0]["fields"], nlohmann::json({{"action", "RewardReceived"}, {"adType", "RewardedVideo"},
-                                                 {"adSdkName", "Banner"}, {"adPlacement", "unit-r"}}));
+  EXPECT_EQ(events[0]["fields"], nlohmann::json({{"action", "RewardReceived"},
+                                                 {"adType", "RewardedVideo"},
+                                                 {"adSdkName", "Banner"},
+                                                 {"adPlacement", "unit-r"}}));
   EXPECT_EQ(events[1]["fields"]["adSdkName"], "Intersitial");
   EXPECT_EQ(events[2]["fields"]["adType"], "Banner");
   EXPECT_EQ(events[2]["kind"], "advertisement");
@@ -153,10 +155,14 @@ TEST_F(AnalyticsTest, AnEventAfterATornLineIsKept) {
 TEST_F(AnalyticsTest, TheTableKeepsEveryEventOnItsRow) {
   std::ofstream(game.dataFolder() / AnalyticsLog::kFileName)
       << R"({"time":"t","kind":"design","id":"two\nlines","value":null,"fields":{"k":"bell\u0007 del)" << '\x7f'
-      << "\"}}\n" << R"({"time":"t","kind":"design","id":"tab\tand\u001b[2J","value":1,"fields":{}})" << "\n";
+      << "\"}}\n"
+      << R"({"time":"t","kind":"design","id":"tab\tand\u001b[2J","value":1,"fields":{}})"
+      << "\n";
   const std::string table = AnalyticsLog::Table(Events());
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3);
-  EXPECT_EQ(std::count_if(table.begin(), table.end(), [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; }), 0)
+  EXPECT_EQ(
+      std::count_if(table.begin(), table.end(), [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; }),
+      0)
       << table;
   EXPECT_NE(table.find("two\\nlines"), std::string::npos) << table;
   EXPECT_NE(table.find(R"({"k":"bell\u0007 del\x7f"})"), std::string::npos) << table;

@@ -84,8 +84,8 @@ TEST(Launch, ServicesStartWhenTheKitIsInitialisedAndEventsWaitForThem) {
   const auto events = AnalyticsLog::ReadLast(services.game.dataFolder(), 100);
   std::vector<std::string> ids;
   for (const auto& e : events) ids.push_back(e["id"]);
-  EXPECT_EQ(ids, (std::vector<std::string>{"start", "Custom:offline_cash_close", "ua7tok", "Complete:World1:Level15", "m2cjro",
-                                           "Complete:World1:Level14"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"start", "Custom:offline_cash_close", "ua7tok", "Complete:World1:Level15",
+                                           "m2cjro", "Complete:World1:Level14"}));
   AnalyticsLog::Current().Close();
 }
 

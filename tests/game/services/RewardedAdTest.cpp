@@ -6,11 +6,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/pages/GlobalGameTip.h"
+#include "game/pages/MainPage.h"
+#include "game/pages/SettingPage.h"
 #include "game/services/AdCard.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/PublisherKit.h"
-#include "game/pages/SettingPage.h"
-#include "game/pages/MainPage.h"
 
 namespace cacao {
 namespace {

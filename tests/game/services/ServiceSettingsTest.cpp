@@ -106,12 +106,14 @@ TEST(ServiceSettings, ABadValueIsReportedOnceAndKeepsItsDefault) {
 // terminal's escape is shown as an escape, a long key is cut short like a long value.
 TEST(ServiceSettings, WhatTheFileHoldsStaysOnItsLineOfTheLog) {
   const std::string longKey(200, 'k');
-  SettingsFile f(R"({"time\nServer0": "http://x/", "ads": "lo\u001bcal", "kitSt\rtSeconds": 1, ")" + longKey + R"(": 2})");
+  SettingsFile f(R"({"time\nServer0": "http://x/", "ads": "lo\u001bcal", "kitSt\rtSeconds": 1, ")" + longKey +
+                 R"(": 2})");
   LogCapture log;
   const ServiceSettings s = ServiceSettings::Load(f.folder.path());
   ASSERT_EQ(log.lines().size(), 4u);
   for (const auto& [level, line] : log.lines()) {
-    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0) << line;
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0)
+        << line;
   }
   EXPECT_TRUE(log.Contains("\"time\\nServer0\" = \"http://x/\" is not a setting"));
   EXPECT_TRUE(log.Contains("the value \"lo\\x1bcal\" of \"ads\""));

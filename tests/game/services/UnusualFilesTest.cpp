@@ -21,10 +21,18 @@ enum class Stranger { Pipe, Device, Huge };
 void Plant(Stranger kind, const fs::path& file) {
   fs::remove(file);
   switch (kind) {
-    case Stranger::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); break;
-    case Stranger::Device: fs::create_symlink("/dev/zero", file); break;
+    case Stranger::Pipe:
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+      break;
+    case Stranger::Device:
+      fs::create_symlink("/dev/zero", file);
+      break;
     case Stranger::Huge: {
-      { std::FILE* f = std::fopen(file.c_str(), "wb"); ASSERT_NE(f, nullptr); std::fclose(f); }
+      {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+      }
       fs::resize_file(file, 1ull << 30);  // sparse: a gigabyte of nothing, no disk taken
       break;
     }
@@ -33,9 +41,12 @@ void Plant(Stranger kind, const fs::path& file) {
 
 const char* Named(Stranger kind) {
   switch (kind) {
-    case Stranger::Pipe: return "is a pipe";
-    case Stranger::Device: return "is a device";
-    case Stranger::Huge: return "holds 1073741824 bytes";
+    case Stranger::Pipe:
+      return "is a pipe";
+    case Stranger::Device:
+      return "is a device";
+    case Stranger::Huge:
+      return "holds 1073741824 bytes";
   }
   return "";
 }
@@ -58,7 +69,8 @@ TEST(UnusualFiles, APipeADeviceOrAHugeFileIsNamedAndSkippedAndTheGameStarts) {
     game.Launch();
     for (int frame = 0; frame < 600 && game.engine().scenes().activeSceneIndex() != 1; ++frame) game.Frames(1);
     EXPECT_EQ(game.engine().scenes().activeSceneIndex(), 1);
-    EXPECT_EQ(ServiceSettings::Load(game.dataFolder()).timeServerTimeoutSeconds, ServiceSettings{}.timeServerTimeoutSeconds);
+    EXPECT_EQ(ServiceSettings::Load(game.dataFolder()).timeServerTimeoutSeconds,
+              ServiceSettings{}.timeServerTimeoutSeconds);
     EXPECT_TRUE(log.Contains(settings.string() + " " + Named(kind))) << settings;
     // The game's own events are kept where it can write them: a gigabyte is set aside whole as
     // the old file (and skipped when read back), a pipe or a device takes nothing.

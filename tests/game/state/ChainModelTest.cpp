@@ -77,8 +77,8 @@ TEST(ChainModel, TheFactoryLineRunsAtItsFixedPace) {
     int lines;
     float goods;
   };
-  const Case cases[] = {{1, 24.0f / 24.0f / 0.62f}, {2, 24.0f / 24.0f / 0.32f}, {3, 2.0f / 0.62f}, {0, 1.0f / 0.62f},
-                        {4, 2.0f / 0.62f}};
+  const Case cases[] = {
+      {1, 24.0f / 24.0f / 0.62f}, {2, 24.0f / 24.0f / 0.32f}, {3, 2.0f / 0.62f}, {0, 1.0f / 0.62f}, {4, 2.0f / 0.62f}};
   for (const Case& c : cases) EXPECT_NEAR(ChainModel::FactoryLineRate(24.0f, c.lines), c.goods, 1e-5f) << c.lines;
   EXPECT_NEAR(ChainModel::FactoryLineRate(10.0f, 1), 10.0f / 24.0f / 0.62f, 1e-6f);
 }
@@ -91,13 +91,22 @@ TEST(ChainModel, TheSlowestLinkSetsTheRateAndTiesFollowThePaysOrder) {
     float rate;
   };
   const Case cases[] = {
-      {"more trucks: the farmers and forklifts tie, the farmers stay",
-       [](ChainInputs& in) { in.NumberOfTrucks = 4; }, ChainLink::Farmers, 1.0f},
-      {"one farmer", [](ChainInputs& in) { in.NumberOfWorkers = 1; in.NumberOfTrucks = 4; }, ChainLink::Farmers, 0.5f},
+      {"more trucks: the farmers and forklifts tie, the farmers stay", [](ChainInputs& in) { in.NumberOfTrucks = 4; },
+       ChainLink::Farmers, 1.0f},
+      {"one farmer",
+       [](ChainInputs& in) {
+         in.NumberOfWorkers = 1;
+         in.NumberOfTrucks = 4;
+       },
+       ChainLink::Farmers, 0.5f},
       {"the forklifts strictly slower",
-       [](ChainInputs& in) { in.ForkliftSpeed = -0.5f; in.NumberOfTrucks = 4; }, ChainLink::Forklifts, 0.5f},
-      {"trucks tie with the farmers: the trucks",
-       [](ChainInputs& in) { in.NumberOfTrucks = 2; }, ChainLink::Trucks, 1.0f},
+       [](ChainInputs& in) {
+         in.ForkliftSpeed = -0.5f;
+         in.NumberOfTrucks = 4;
+       },
+       ChainLink::Forklifts, 0.5f},
+      {"trucks tie with the farmers: the trucks", [](ChainInputs& in) { in.NumberOfTrucks = 2; }, ChainLink::Trucks,
+       1.0f},
       {"plenty of everything but one line",
        [](ChainInputs& in) {
          in.NumberOfWorkers = in.NumberOfFroklifts = in.NumberOfTrucks = 10;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/GameReport.h"
 #include "game/core/MessageCenter.h"
 #include "game/core/MessageName.h"
 #include "game/core/TipHook.h"
@@ -15,7 +16,6 @@
 #include "game/state/GameData.h"
 #include "game/state/HomeData.h"
 #include "game/state/StateReport.h"
-#include "game/core/GameReport.h"
 #include "support/TestGame.h"
 
 namespace cacao {
@@ -25,8 +25,12 @@ namespace {
 struct AddDiamCounter {
   int count = 0;
   void On(const MessageData*) { ++count; }
-  AddDiamCounter() { MessageCenter::Instance().Register(MessageName::ADD_Diam, MessageHandler::Of(this, &AddDiamCounter::On)); }
-  ~AddDiamCounter() { MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &AddDiamCounter::On)); }
+  AddDiamCounter() {
+    MessageCenter::Instance().Register(MessageName::ADD_Diam, MessageHandler::Of(this, &AddDiamCounter::On));
+  }
+  ~AddDiamCounter() {
+    MessageCenter::Instance().Remove(MessageName::ADD_Diam, MessageHandler::Of(this, &AddDiamCounter::On));
+  }
 };
 
 class GameDataTest : public ::testing::Test {

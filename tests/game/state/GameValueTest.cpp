@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "ResourceRoot.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
-#include "ResourceRoot.h"
 #include "support/TestGame.h"
 
 namespace cacao {
 namespace {
 
-const char* const kStartAtOne[] = {"TreeRecovery", "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
-                                   "CapacityOfForklift", "GoodsCapacity1", "NumberOfTrucks", "CapacityOfTrucks",
-                                   "ChocolateUnitPrice", "WorkerSpeed", "ForkliftSpeed", "TruckSpeed"};
+const char* const kStartAtOne[] = {"TreeRecovery",       "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
+                                   "CapacityOfForklift", "GoodsCapacity1",  "NumberOfTrucks",      "CapacityOfTrucks",
+                                   "ChocolateUnitPrice", "WorkerSpeed",     "ForkliftSpeed",       "TruckSpeed"};
 
 class GameValueTest : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 // The income meter reads coins per second of sales over the last two minutes of play.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
 #include "game/state/GameValue.h"

@@ -100,9 +100,9 @@ TEST(FloatText, GeneralFormatOfASingleFloat) {
 // An amount a second keeps its decimals while it is small (the short text would read 0 for
 // a third of a coin) and is the short text, in the notation chosen, from 100 on.
 TEST(RateText, SmallRatesKeepTwoDecimalsAndLargeOnesAreTheShortText) {
-  const FloatCase cases[] = {{0.0f, "0"},   {0.333f, "0.33"}, {0.5f, "0.5"},    {12.5f, "12.5"},
-                             {99.5f, "99.5"}, {100.0f, "100"},  {1040.0f, "1.04K"}, {-1.0f, "0"},
-                             {std::numeric_limits<float>::quiet_NaN(), "0"}};
+  const FloatCase cases[] = {{0.0f, "0"},        {0.333f, "0.33"}, {0.5f, "0.5"},
+                             {12.5f, "12.5"},    {99.5f, "99.5"},  {100.0f, "100"},
+                             {1040.0f, "1.04K"}, {-1.0f, "0"},     {std::numeric_limits<float>::quiet_NaN(), "0"}};
   for (const FloatCase& c : cases) EXPECT_EQ(RateText::PerSecond(c.value), c.text) << c.value;
   NumUtil::SetNotation(NumUtil::Notation::Scientific);
   EXPECT_EQ(RateText::PerSecond(1234567.0f), "1.23e6");

@@ -68,7 +68,8 @@ TEST(TableCheck, BrokenFixturesNameFileRowAndMember) {
   };
   const Case cases[] = {
       {"missing_level", "Doc/NumberOfTrucks.json: row 4 (Level 5): member \"Level\" should be 4"},
-      {"misspelt_constant", "Doc/Global.json: row 15: member \"GlobalParamName\" \"BasicMoveSpeed_Froklift\" names no constant"},
+      {"misspelt_constant",
+       "Doc/Global.json: row 15: member \"GlobalParamName\" \"BasicMoveSpeed_Froklift\" names no constant"},
       {"misspelt_constant", "the constant \"BasicMoveSpeed__Froklift\" is missing"},
       {"truncated_file", "Doc/ChocolateUnitPrice.json: not valid JSON"},
   };
@@ -90,7 +91,8 @@ TEST(TableCheck, StagesLimitsAndAreaPages) {
     {"Level": 1, "Stage": 5, "StageMaxLevel": 1, "Cost": 1, "Value": 9, "Name": "a", "Des": "b"}])");
   tables.Write("AreaMap.json", R"([{"Area": "Plantation", "SheetName": "Nowhere"}])");
   const TableCheckResult result = TableCheck::Run(tables.dir());
-  EXPECT_TRUE(Mentions(result, "Doc/TruckSpeed.json: row 1 (Level 1): member \"StageMaxLevel\" is 2, the stage's last level is 1"));
+  EXPECT_TRUE(Mentions(
+      result, "Doc/TruckSpeed.json: row 1 (Level 1): member \"StageMaxLevel\" is 2, the stage's last level is 1"));
   EXPECT_TRUE(Mentions(result, "Doc/TruckSpeed.json: row 3: member \"Cost\" should be a finite number"));
   EXPECT_TRUE(Mentions(result, "Doc/NumberOfTrucks.json: row 1: member \"Value\" should be 1 to 8"));
   EXPECT_TRUE(Mentions(result, "member \"SheetName\" \"Nowhere\" is not a value sheet"));
@@ -124,18 +126,28 @@ TEST(TableCheck, RefusesWhatTheGameCannotReadOrWouldMisplay) {
   };
   const Case cases[] = {
       {"WorkerSpeed.json", "[", std::string("[\0", 2), "Doc/WorkerSpeed.json: holds a NUL byte"},
-      {"WorkerSpeed.json", "\"Value\": 0.0125", "\"Value\": 1e39", "row 2: member \"Value\" is 1e+39, more than a float holds"},
-      {"WorkerSpeed.json", "\"Level\": 2,", "\"Level\": 1e20,", "row 2: member \"Level\" should be a whole number from"},
-      {"WorkerSpeed.json", "\"Value\": 0.0125", "\"Value\": -1", "row 2 (Level 2): member \"Value\" is -1, it should be 0 or more"},
-      {"EfficiencyOfWorkers.json", "\"Value\": 0.5,", "\"Value\": 0,", "(Level 1): member \"Value\" is 0, it should be more than 0"},
-      {"CapacityOfTrucks.json", "\"Value\": 32,", "\"Value\": 1e30,", "(Level 1): member \"Value\" is 1e+30, it should be below 1e+30"},
-      {"ChocolateUnitPrice.json", "\"Value\": 5,", "\"Value\": 3.4e38,", "(Level 1): member \"Value\" is 3.4e+38, it should be below 1e+30"},
-      {"ChocolateUnitPrice.json", "\"Cost\": 138,", "\"Cost\": -2,", "(Level 1): member \"Cost\" is -2, it should be 0 or more"},
-      {"TruckSpeed.json", "\"Cost\": 6.96,", "\"Cost\": 3.4e38,", "(Level 1): member \"Cost\" is 3.4e+38, it should be below 1e+30"},
-      {"WorkerSpeed.json", "\"Cost\": 22,", "\"Cost\": 5,", "(Level 2): member \"Cost\" is 5, less than the level before (6.96)"},
+      {"WorkerSpeed.json", "\"Value\": 0.0125", "\"Value\": 1e39",
+       "row 2: member \"Value\" is 1e+39, more than a float holds"},
+      {"WorkerSpeed.json", "\"Level\": 2,", "\"Level\": 1e20,",
+       "row 2: member \"Level\" should be a whole number from"},
+      {"WorkerSpeed.json", "\"Value\": 0.0125", "\"Value\": -1",
+       "row 2 (Level 2): member \"Value\" is -1, it should be 0 or more"},
+      {"EfficiencyOfWorkers.json", "\"Value\": 0.5,", "\"Value\": 0,",
+       "(Level 1): member \"Value\" is 0, it should be more than 0"},
+      {"CapacityOfTrucks.json", "\"Value\": 32,", "\"Value\": 1e30,",
+       "(Level 1): member \"Value\" is 1e+30, it should be below 1e+30"},
+      {"ChocolateUnitPrice.json", "\"Value\": 5,", "\"Value\": 3.4e38,",
+       "(Level 1): member \"Value\" is 3.4e+38, it should be below 1e+30"},
+      {"ChocolateUnitPrice.json", "\"Cost\": 138,", "\"Cost\": -2,",
+       "(Level 1): member \"Cost\" is -2, it should be 0 or more"},
+      {"TruckSpeed.json", "\"Cost\": 6.96,", "\"Cost\": 3.4e38,",
+       "(Level 1): member \"Cost\" is 3.4e+38, it should be below 1e+30"},
+      {"WorkerSpeed.json", "\"Cost\": 22,", "\"Cost\": 5,",
+       "(Level 2): member \"Cost\" is 5, less than the level before (6.96)"},
       {"NumberOfTrucks.json", "\"Level\": 7,", "\"Level\": 2147483647,", "member \"Level\" should be 2147483648"},
       {"UITypeJson.json", "\"UIList\"", "\"UILost\"", "Doc/UITypeJson.json: member \"UIList\" should list the panels"},
-      {"UITypeJson.json", "\"UI/MainPage\"", "\"UI/NoSuchPage\"", "Doc/UITypeJson.json: row 1: panel \"MainPage\" names the template UI/NoSuchPage, which is missing"},
+      {"UITypeJson.json", "\"UI/MainPage\"", "\"UI/NoSuchPage\"",
+       "Doc/UITypeJson.json: row 1: panel \"MainPage\" names the template UI/NoSuchPage, which is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -166,7 +178,8 @@ TEST(TableCheck, ChecksTheInterfaceAtlas) {
   EXPECT_TRUE(TableCheck::Run(assets.path() / "Doc").ok());
   std::ofstream(assets.path() / "UI/Atlas/Main.json", std::ios::trunc)
       << R"({"image": "UI/Atlas/Main.png", "width": 512, "height": 256, "sprites": {"coin": {"rect": "here"}}})";
-  EXPECT_TRUE(Mentions(TableCheck::Run(assets.path() / "Doc"), "UI/Atlas/Main: sprite \"coin\" should have a \"rect\""));
+  EXPECT_TRUE(
+      Mentions(TableCheck::Run(assets.path() / "Doc"), "UI/Atlas/Main: sprite \"coin\" should have a \"rect\""));
 }
 
 }  // namespace

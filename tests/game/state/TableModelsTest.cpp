@@ -1,14 +1,14 @@
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ResourceRoot.h"
 #include "engine/core/Log.h"
 #include "game/state/AreaModel.h"
 #include "game/state/DataOperation.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/NUMModel.h"
 #include "game/state/ValueModel.h"
-#include "ResourceRoot.h"
 
 namespace cacao {
 namespace {
@@ -35,7 +35,7 @@ TEST(ValueModel, KeepsParsedSheetsUntilTheirTextChanges) {
   tables.Write("Price", R"([{"Level": 1, "Value": 5, "Cost": 80}])");
   auto& model = ValueModel::Instance();
   const ValueVO* first = model.GetValueByLevel("Price", 1);
-  model.GetValueByLevel("Sparse", 1);  // another sheet (missing here) in between
+  model.GetValueByLevel("Sparse", 1);                   // another sheet (missing here) in between
   EXPECT_EQ(model.GetValueByLevel("Price", 1), first);  // same rows: not parsed again
 
   tables.Write("Price", R"([{"Level": 1, "Value": 7}])");

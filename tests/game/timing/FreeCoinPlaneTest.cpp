@@ -1,8 +1,8 @@
 // The free-coin offer: what it is worth, and the page's ways to take or decline it.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "TimingGame.h"
 #include "engine/input/ScriptedInput.h"
@@ -64,7 +64,11 @@ TEST(FreeCoinOffer, IsTheMultiplierTimesTheHighestMarkedCostOfTheRowsOfAReachedS
       {"Production above its stage", {{"Production", 900, 3, 1}, {"Plantation", 300, 1, 1}}, 2, 3, 900},
       {"Production at its stage", {{"Production", 900, 2, 1}, {"Plantation", 300, 1, 1}}, 2, 3, 2700},
       // A locked row of a later stage used to set the offer at a thousand times the balance.
-      {"Office and Plantation above their stage", {{"Office", 700, 5, 1}, {"Plantation", 600, 4, 1}, {"Production", 200, 1, 1}}, 3, 1.5f, 300},
+      {"Office and Plantation above their stage",
+       {{"Office", 700, 5, 1}, {"Plantation", 600, 4, 1}, {"Production", 200, 1, 1}},
+       3,
+       1.5f,
+       300},
       {"Office and Plantation at their stage", {{"Office", 700, 3, 1}, {"Plantation", 600, 2, 1}}, 3, 1.5f, 1050},
       {"an unmarked row costs more", {{"Office", 5000, 1, 0}, {"Plantation", 300, 1, 1}}, 1, 2, 600},
       {"a stage never stored plays stage 1", {{"Production", 400, 1, 1}}, 0, 1, 400},

@@ -2,23 +2,23 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <ctime>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "TimingGame.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/MomentCheck.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizationText.h"
+#include "game/pages/MainPage.h"
+#include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
-#include "game/pages/MainPage.h"
 #include "game/timing/OfflineReward.h"
-#include "engine/time/MomentCheck.h"
-#include "engine/scene/SceneManager.h"
-#include "game/services/PluginManager.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace cacao::test {
@@ -92,8 +92,8 @@ TEST(OfflineCheck, PaysOnlyPastTheMinimumAndNeverDuringTheTutorialOrOnAFirstStar
     EXPECT_EQ(first.offlinePage(), nullptr);
   }
   const float minTime = 180.0f;  // OfflineReward_MinTime of the shipped table
-  for (const auto& [away, opens] : std::vector<std::pair<int, bool>>{{static_cast<int>(minTime), false},
-                                                                      {static_cast<int>(minTime) + 1, true}}) {
+  for (const auto& [away, opens] :
+       std::vector<std::pair<int, bool>>{{static_cast<int>(minTime), false}, {static_cast<int>(minTime) + 1, true}}) {
     TimingGame timing;
     timing.game.engine().store().SetInt("GameOnlineTime", static_cast<int>(timing.wall) - away);
     timing.Start();
@@ -209,8 +209,8 @@ TEST(OfflineCheck, ADamagedMomentPaysNothingAndADayAwayCountsTwelveHours) {
   // Not moments: damage, a 1970 server date's moment, before this game was built, two days
   // past now (a server or a clock that said 2037).
   const int now = static_cast<int>(TimingGame().wall);
-  for (int stored : {-5, 3000, static_cast<int>(MomentCheck::BuildDay()) - 3600, now + 2 * 86400,
-                     std::numeric_limits<int>::max()}) {
+  for (int stored :
+       {-5, 3000, static_cast<int>(MomentCheck::BuildDay()) - 3600, now + 2 * 86400, std::numeric_limits<int>::max()}) {
     TimingGame timing;
     timing.game.engine().store().SetInt("GameOnlineTime", stored);
     timing.Start();
@@ -342,7 +342,7 @@ TEST(OfflineCheck, TimeAwayAcrossADaylightSavingChangeIsTheTimeThatPassed) {
   tzset();
   constexpr int kLeft = 2014245600;  // 2033-10-30 00:40 UTC, 02:40 summer time
   {
-    TimingGame old;  // a save from before the clock counted UTC: the local wall clock's seconds
+    TimingGame old;           // a save from before the clock counted UTC: the local wall clock's seconds
     old.wall = kLeft + 3000;  // 01:30 UTC, 02:30 winter time
     old.game.engine().store().SetInt("GameOnlineTime", kLeft + 2 * 3600);
     old.Start();

@@ -31,7 +31,7 @@ TEST(SpeedPlane, TheTruckOfferGrantsAHundredSecondsAndRestsForItsCooldown) {
   ASSERT_NE(plane, nullptr);
   EXPECT_EQ(plane->_speedType, SpeedType::truck);
   timing.game.Frames(15);
-  timing.TapOn(plane->yesBtn->gameObject());  // advertisements are off in tests: granted at once
+  timing.TapOn(plane->yesBtn->gameObject());               // advertisements are off in tests: granted at once
   EXPECT_NEAR(GameData::DoubleTruckTime(), 130.0f, 0.5f);  // less the frames the page took to open
   EXPECT_EQ(GameData::DoubleForkliftTime(), 0.0f);
   EXPECT_FALSE(GameData::isTruckSpeed());
@@ -114,7 +114,8 @@ TEST(DoublePage, GrantsFillTheClockToItsMaximumAndOneMoreKeepsIt) {
     ASSERT_NE(page, nullptr);
     timing.game.Frames(15);
     timing.TapOn(page->yesBtn->gameObject());
-    EXPECT_NEAR(GameData::DoubleEarningsTime(), std::min(static_cast<float>(grant) * each, most), 0.7f * static_cast<float>(grant))
+    EXPECT_NEAR(GameData::DoubleEarningsTime(), std::min(static_cast<float>(grant) * each, most),
+                0.7f * static_cast<float>(grant))
         << grant;  // it runs meanwhile
     timing.game.Frames(20);
   }

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "TimingGame.h"
+#include "engine/time/Time.h"
 #include "game/state/GameData.h"
-#include "game/state/OfferRests.h"
 #include "game/state/GameValue.h"
+#include "game/state/OfferRests.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/SwitchTime.h"
 #include "game/timing/TimeManager.h"
-#include "engine/time/Time.h"
 
 namespace cacao::test {
 namespace {
@@ -62,12 +62,8 @@ TEST_F(BoostClock, GrantsAddUpAndRunDownInGameTime) {
 TEST_F(BoostClock, OffersShowOnTheirScheduleAfterTheStart) {
   const std::vector<std::pair<float, std::vector<bool>>> at = {
       // seconds after the start: worker, forklift, truck, double earnings
-      {14.9f, {false, false, false, false}},
-      {15.1f, {true, false, false, false}},
-      {25.1f, {true, true, false, false}},
-      {35.1f, {true, true, true, false}},
-      {299.9f, {true, true, true, false}},
-      {300.1f, {true, true, true, true}}};
+      {14.9f, {false, false, false, false}}, {15.1f, {true, false, false, false}}, {25.1f, {true, true, false, false}},
+      {35.1f, {true, true, true, false}},    {299.9f, {true, true, true, false}},  {300.1f, {true, true, true, true}}};
   float played = 0.0f;
   for (const auto& [seconds, shown] : at) {
     timing.game.Seconds(seconds - played);

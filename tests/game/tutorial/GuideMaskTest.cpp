@@ -43,9 +43,9 @@ TEST_F(GuideMaskTest, AHundredUnitHoleAtTheCentrePassesOnlyWhatIsStrictlyInside)
     glm::vec2 at;
     bool passes;
   } cases[] = {
-      {{0, 0}, true},    {{49, 0}, true},    {{-49, 49}, true},  {{0, -49}, true},
-      {{50, 0}, false},  {{-50, 0}, false},  {{0, 50}, false},   {{0, -50}, false},  // the edge stays with the mask
-      {{51, 0}, false},  {{0, 300}, false},  {{-400, -600}, false},
+      {{0, 0}, true},   {{49, 0}, true},   {{-49, 49}, true},     {{0, -49}, true},
+      {{50, 0}, false}, {{-50, 0}, false}, {{0, 50}, false},      {{0, -50}, false},  // the edge stays with the mask
+      {{51, 0}, false}, {{0, 300}, false}, {{-400, -600}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TutorialGame::Passes(TutorialGame::FromZoneCentre(c.at)), c.passes) << c.at.x << "," << c.at.y;

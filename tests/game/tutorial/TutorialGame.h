@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"

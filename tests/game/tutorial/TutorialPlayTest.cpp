@@ -46,7 +46,9 @@ class TutorialPlay : public ::testing::Test {
   static std::string AtCentre() {
     RaycastHit hit;
     const Ray ray = TutorialGame::Camera().cam->ScreenPointToRay(glm::vec3(TutorialGame::Centre(), 0.0f));
-    return Physics::Raycast(ray, hit, 1000.0f, Layers::Mask("Clickable") | Layers::Mask("FreeCoin")) ? hit.gameObject->name() : "";
+    return Physics::Raycast(ray, hit, 1000.0f, Layers::Mask("Clickable") | Layers::Mask("FreeCoin"))
+               ? hit.gameObject->name()
+               : "";
   }
   // A flight to an area, its dialog, then the hole at the centre over it: a tap beside the
   // hole does nothing, one in it opens the area's page.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TutorialGame.h"
-#include "game/localization/LocalizationControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
+#include "game/localization/LocalizationControl.h"
 #include "game/plantation/FarmerScript.h"
 
 namespace cacao::test {

@@ -135,7 +135,8 @@ TEST_F(BuyAmountSwitch, OnePressIsOnePurchaseReportedLevelByLevel) {
   MessageCenter::Instance().Register(MessageName::UpGrade_Item, counted);
   const auto sounds = [] {
     int n = 0;
-    for (Transform* t : AudioManager::Instance()->transform().children()) n += t->gameObject().name() == "Audio/ui_upgrade";
+    for (Transform* t : AudioManager::Instance()->transform().children())
+      n += t->gameObject().name() == "Audio/ui_upgrade";
     return n;
   };
   const int soundsBefore = sounds();

@@ -31,8 +31,10 @@ class EarnBuyGrow : public ::testing::Test {
   void BuyIfShown(const std::string& sheet) {
     UpgradeItem* row = scene.Row(sheet);
     if (!row) return;
-    if (UpgradesScene::Shown(row->UpgradeBtn)) scene.Tap(row->UpgradeBtn);
-    else if (UpgradesScene::Shown(row->freeBtn)) scene.Tap(row->freeBtn);
+    if (UpgradesScene::Shown(row->UpgradeBtn))
+      scene.Tap(row->UpgradeBtn);
+    else if (UpgradesScene::Shown(row->freeBtn))
+      scene.Tap(row->freeBtn);
   }
   void Close() {
     scene.Tap(scene.Page()->closeBtn);
@@ -58,16 +60,21 @@ TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
   ASSERT_TRUE(PlayUntil(
       900.0f,
       [&] {
-        for (const char* sheet : {"ChocolateUnitPrice", "NumberOfTrucks", "CapacityOfTrucks", "TruckSpeed"}) BuyIfShown(sheet);
+        for (const char* sheet : {"ChocolateUnitPrice", "NumberOfTrucks", "CapacityOfTrucks", "TruckSpeed"})
+          BuyIfShown(sheet);
       },
-      [] { return GameData::GetLevelValue("ChocolateUnitPrice") >= 3 && GameData::GetLevelValue("NumberOfTrucks") >= 2; }))
+      [] {
+        return GameData::GetLevelValue("ChocolateUnitPrice") >= 3 && GameData::GetLevelValue("NumberOfTrucks") >= 2;
+      }))
       << "coins " << GameData::GameCoin();
   EXPECT_GT(GameValue::ChocolateUnitPrice, price);
   Close();
   const long sales = ProductionReport::Current().sales;
   const double coins = ProductionReport::Current().coinsEarned, goods = ProductionReport::Current().goodsSold;
-  ASSERT_TRUE(PlayUntil(600.0f, [] {}, [&] { return ProductionReport::Current().sales > sales; }));
-  const double earned = ProductionReport::Current().coinsEarned - coins, sold = ProductionReport::Current().goodsSold - goods;
+  ASSERT_TRUE(PlayUntil(
+      600.0f, [] {}, [&] { return ProductionReport::Current().sales > sales; }));
+  const double earned = ProductionReport::Current().coinsEarned - coins,
+               sold = ProductionReport::Current().goodsSold - goods;
   ASSERT_GT(sold, 0.0);
   EXPECT_NEAR(earned / sold, GameValue::ChocolateUnitPrice, 1e-3);
   EXPECT_GT(earned / sold, price);
@@ -76,8 +83,8 @@ TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
   ASSERT_EQ(Farmers().size(), 2u);
   scene.TapBuilding(*TreeParents::Instance->target);
   ASSERT_EQ(scene.Page()->type, "Plantation");
-  ASSERT_TRUE(PlayUntil(1800.0f, [&] { BuyIfShown("NumberOfWorkers"); },
-                        [] { return GameData::GetLevelValue("NumberOfWorkers") >= 2; }));
+  ASSERT_TRUE(PlayUntil(
+      1800.0f, [&] { BuyIfShown("NumberOfWorkers"); }, [] { return GameData::GetLevelValue("NumberOfWorkers") >= 2; }));
   EXPECT_EQ(GameValue::NumberOfWorkers, 3);
   Close();
   ASSERT_EQ(Farmers().size(), 3u);
@@ -109,7 +116,8 @@ TEST_F(EarnBuyGrow, ABetterPriceTheThirdFarmerAndTheSecondLineFromAFreshSave) {
   Close();
   // Line 2 takes packs: boxes land on its heap.
   const long boxes = ProductionReport::Current().boxesLanded;
-  EXPECT_TRUE(PlayUntil(300.0f, [] {}, [] { return FactoryScript::Instance->BoxHeapCapacity(2) > 0.0f; }));
+  EXPECT_TRUE(PlayUntil(
+      300.0f, [] {}, [] { return FactoryScript::Instance->BoxHeapCapacity(2) > 0.0f; }));
   EXPECT_GT(ProductionReport::Current().boxesLanded, boxes);
 }
 

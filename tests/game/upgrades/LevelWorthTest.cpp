@@ -16,9 +16,9 @@ namespace {
 
 TEST(LevelWorth, ShortTimesKeepTheTwoLargestUnitsCutTowardZero) {
   UpgradesScene scene;
-  const std::pair<double, const char*> english[] = {{0.0, "< 1 s"},      {0.4, "< 1 s"},      {1.0, "1s"},
-                                                    {59.9, "59s"},       {200.0, "3m 20s"},   {7500.0, "2h 5m"},
-                                                    {273600.0, "3d 4h"}, {1e12, "999d+"},     {-5.0, "< 1 s"}};
+  const std::pair<double, const char*> english[] = {{0.0, "< 1 s"},      {0.4, "< 1 s"},    {1.0, "1s"},
+                                                    {59.9, "59s"},       {200.0, "3m 20s"}, {7500.0, "2h 5m"},
+                                                    {273600.0, "3d 4h"}, {1e12, "999d+"},   {-5.0, "< 1 s"}};
   for (const auto& [seconds, text] : english) EXPECT_EQ(ShortTime::Text(seconds), text) << seconds;
   LocalizationControl::Instance().UseLanguage(LanguageCodes::ChineseSimplified);
   EXPECT_EQ(ShortTime::Text(200.0), "3分20秒");

@@ -68,7 +68,9 @@ TEST(UpgradePage, ProgressIsLevelsOverStageMaximaCutTowardZeroAndLockedRowsCount
   // warehouse 1 (3), warehouses 2 and 3 locked (their levels 0 and maxima 0), forklifts 1 + 3 + 2.
   const Case cases[] = {
       {"Office", {{"ChocolateUnitPrice", 2}, {"NumberOfTrucks", 1}, {"CapacityOfTrucks", 1}, {"TruckSpeed", 1}}, "50%"},
-      {"Plantation", {{"TreeRecovery", 1}, {"NumberOfWorkers", 1}, {"EfficiencyOfWorkers", 2}, {"WorkerSpeed", 1}}, "55%"},
+      {"Plantation",
+       {{"TreeRecovery", 1}, {"NumberOfWorkers", 1}, {"EfficiencyOfWorkers", 2}, {"WorkerSpeed", 1}},
+       "55%"},
       {"Production", {}, "44%"},  // 4 of 9: the locked warehouses count nothing
   };
   for (const Case& c : cases) {
@@ -116,7 +118,7 @@ TEST(UpgradeItem, ShowsValueNextStepCostAndMaximumAsThePlayerSeesThem) {
   scene.Open("Plantation");
   UpgradeItem* speed = scene.Row("WorkerSpeed");
   ASSERT_NE(speed, nullptr);
-  EXPECT_EQ(speed->curValue->text, "7.5%");     // a percentage row: 0.075 shown as a percent
+  EXPECT_EQ(speed->curValue->text, "7.5%");    // a percentage row: 0.075 shown as a percent
   EXPECT_EQ(speed->nextValue->text, "1.25%");  // the step in the value's own unit, without the float's noise
   EXPECT_EQ(speed->progressValueText->text, "7/11");
   EXPECT_EQ(speed->nameText->text, "Farmer Speed");

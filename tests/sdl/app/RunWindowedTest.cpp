@@ -47,10 +47,10 @@ TEST(RunWindowed, TerminationInAWindowSavesAndExitsZero) {
     SCOPED_TRACE(signal);
     test::TempFolder data;
     // The display's libraries keep memory to the end, which the leak check would call a leak.
-    const std::string game = "ASAN_OPTIONS=detect_leaks=0 " + std::string(CACAO_BINARY) + " --offline --skip-launch --skip-tutorial --data-dir " +
-                             data.path().string();
-    const std::string script = game + " >/dev/null 2>&1 & pid=$!; sleep 3; kill -" + signal +
-                               " $pid; wait $pid; echo status $?";
+    const std::string game = "ASAN_OPTIONS=detect_leaks=0 " + std::string(CACAO_BINARY) +
+                             " --offline --skip-launch --skip-tutorial --data-dir " + data.path().string();
+    const std::string script =
+        game + " >/dev/null 2>&1 & pid=$!; sleep 3; kill -" + signal + " $pid; wait $pid; echo status $?";
     std::string out;
     ASSERT_EQ(test::RunCommand("timeout 60 xvfb-run -a -s '-screen 0 640x1024x24' sh -c '" + script + "'", out), 0)
         << out;
@@ -66,9 +66,10 @@ TEST(RunWindowed, TerminationInAWindowSavesAndExitsZero) {
 TEST(RunWindowed, AScreenshotThatCannotBeWrittenFailsTheRun) {
   test::TempFolder data;
   std::string out;
-  EXPECT_EQ(test::RunGame("--screenshot /dev/full --seconds 0 --skip-launch --skip-tutorial --data-dir " +
-                              data.path().string(), out),
-            1)
+  EXPECT_EQ(
+      test::RunGame(
+          "--screenshot /dev/full --seconds 0 --skip-launch --skip-tutorial --data-dir " + data.path().string(), out),
+      1)
       << out;
   EXPECT_NE(out.find("no screenshot"), std::string::npos) << out;
   EXPECT_NE(out.find("/dev/full"), std::string::npos) << out;

@@ -18,10 +18,11 @@ TEST(TutorialShots, TapsDuringAScreenshotPlayTheTutorialsPlantationSteps) {
   std::string out;
   // The hole at the centre, the highlighted buy button, then the close button, in the
   // picture's pixels (540 x 960) at the moments a player taps them.
-  ASSERT_EQ(test::RunGame("--offline --skip-launch --screenshot " + picture +
-                              " --seconds 12 --tap 9.5:270,480 --tap 10.8:447,462 --tap 11.5:507,75 --data-dir " + folder,
-                          out),
-            0)
+  ASSERT_EQ(
+      test::RunGame("--offline --skip-launch --screenshot " + picture +
+                        " --seconds 12 --tap 9.5:270,480 --tap 10.8:447,462 --tap 11.5:507,75 --data-dir " + folder,
+                    out),
+      0)
       << out;
   EXPECT_TRUE(std::filesystem::exists(picture));
   std::string events;

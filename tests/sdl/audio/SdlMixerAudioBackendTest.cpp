@@ -1,5 +1,3 @@
-#include "sdl/audio/SdlMixerAudioBackend.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "sdl/audio/SdlMixerAudioBackend.h"
 #include "support/WavBytes.h"
 
 namespace cacao {

@@ -9,8 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -128,7 +128,9 @@ TEST_F(GameSceneRender, WholeWorldOverview) {
     const char* root;
     std::vector<std::string> points;
   };
-  std::vector<Area> areas = {{"/Factory", {"/Factory/Target"}}, {"/Office", {"/Office/Target"}}, {"Toll", {"Toll"}},
+  std::vector<Area> areas = {{"/Factory", {"/Factory/Target"}},
+                             {"/Office", {"/Office/Target"}},
+                             {"Toll", {"Toll"}},
                              {"/Plantation/Trees", {}}};
   for (int i = 0; i < 60; ++i) {
     areas.back().points.push_back("/Plantation/Trees/TreePoint_" + std::string(i < 10 ? "0" : "") + std::to_string(i));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "OffscreenPicture.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
@@ -14,7 +15,6 @@
 #include "game/pages/MainPage.h"
 #include "sdl/GlRenderer.h"
 #include "sdl/SdlWindow.h"
-#include "OffscreenPicture.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {

@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Picture.h"
 #include "engine/render/WorldRenderer.h"
@@ -32,7 +32,8 @@ inline Picture RenderOffscreen(const char* keepAs) {
   UIOverlay overlay;
   overlay.Render(renderer, frame);
   EXPECT_TRUE(renderer.Capture(frame, true, picture, error)) << error;
-  if (const char* keep = std::getenv("CACAO_PICTURE_DIR")) WritePng(picture, std::filesystem::path(keep) / keepAs, error);
+  if (const char* keep = std::getenv("CACAO_PICTURE_DIR"))
+    WritePng(picture, std::filesystem::path(keep) / keepAs, error);
   return picture;
 }
 

@@ -2,6 +2,7 @@
 // which the stencil keeps clear, so the spot to tap shows as it is.
 #include <gtest/gtest.h>
 
+#include "OffscreenPicture.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideData.h"
-#include "OffscreenPicture.h"
 #include "support/TestGame.h"
 
 namespace cacao::test {
