@@ -1,5 +1,6 @@
 #include "game/state/StateReport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -48,18 +49,11 @@ void Values(GameReport::Figures& figures) {
                     " / " + f(GameValue::GoodsCapacity2) + " / " + f(GameValue::GoodsCapacity3));
 }
 
-const char* LinkName(ChainLink link) {
-  switch (link) {
-    case ChainLink::Farmers:
-      return "farmers";
-    case ChainLink::Forklifts:
-      return "forklifts";
-    case ChainLink::FactoryLine:
-      return "factory line";
-    case ChainLink::Trucks:
-      return "trucks";
-  }
-  return "?";
+// The link's name in the report's words: the chain model's name with spaces ("factory line").
+std::string LinkName(ChainLink link) {
+  std::string name = ChainLinkName(link);
+  std::replace(name.begin(), name.end(), '_', ' ');
+  return name;
 }
 
 // What the sales earned against what the chain model expects of these levels, so a run shows
