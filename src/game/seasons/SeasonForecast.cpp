@@ -37,7 +37,8 @@ class Run {
       levels_.emplace_back();
       for (const SeasonForecast::Sheet& sheet : area.sheets) {
         levels_.back().push_back(FirstLevel(sheet));
-        if (const ValueVO* row = RowAt(sheet, levels_.back().back())) inputs_ = inputs_.WithValue(sheet.name, row->Value);
+        if (const ValueVO* row = RowAt(sheet, levels_.back().back()))
+          inputs_ = inputs_.WithValue(sheet.name, row->Value);
       }
     }
   }
