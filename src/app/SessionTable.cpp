@@ -58,7 +58,7 @@ void SessionTable::Report(std::ostream& out) const {
                 "on return", "offered", "paid", "at start", "at end", "bought", "income", "stages", "sale");
   out << line;
   for (const Session& s : sessions_) {
-    const bool page = s.number > 1;
+    const bool page = s.offered > 0.0f || s.paid > 0.0f;  // a fresh game, or a return too soon, has none
     std::snprintf(line, sizeof line, "  %7d  %-12s %10s %10s %10s %10s %10s %6d %10s %7s  %s\n", s.number,
                   DayAndClock(s.startsAt).c_str(), Amount(s.coinsOnReturn).c_str(),
                   page ? Amount(s.offered).c_str() : "-", page ? Amount(s.paid).c_str() : "-",
@@ -111,8 +111,7 @@ void SessionTable::ReportPurchases(std::ostream& out) const {
   out << "  a purchase in every session: " << (without.empty() ? "yes" : "no (none in session " + Listed(without) + ")")
       << "\n";
   out << "  everything bought: "
-      << (everything ? "by the end of session " + std::to_string(*everything) +
-                           ", nothing left to buy after it"
+      << (everything ? "by the end of session " + std::to_string(*everything) + ", nothing left to buy after it"
                      : std::string("not within the sessions"))
       << "\n";
 }

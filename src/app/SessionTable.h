@@ -20,20 +20,20 @@ class SessionTable {
   static constexpr double kDay = 86400.0;
 
   struct Session {
-    int number = 0;                // from 1
-    double startsAt = 0.0;         // on the clock, seconds after the first session began
-    double playedSeconds = 0.0;    // the game's own time, the launch screen included
-    float coinsOnReturn = 0.0f;    // the wallet the save carried across the quit
-    float offered = 0.0f;          // the offline page's amount (none on the first start)
-    float paid = 0.0f;             // what the page's button put in the wallet
-    float coinsAtStart = 0.0f;     // after the offline pay
+    int number = 0;              // from 1
+    double startsAt = 0.0;       // on the clock, seconds after the first session began
+    double playedSeconds = 0.0;  // the game's own time, the launch screen included
+    float coinsOnReturn = 0.0f;  // the wallet the save carried across the quit
+    float offered = 0.0f;        // the offline page's amount (none on the first start)
+    float paid = 0.0f;           // what the page's button put in the wallet
+    float coinsAtStart = 0.0f;   // after the offline pay
     float coinsAtEnd = 0.0f;
-    int purchases = 0;             // levels that rose, bought or free for a video
-    double incomeAtEnd = 0.0;      // sales of the session's last minute, per second
-    double modelledAtEnd = 0.0;    // the chain model's income as the player left
+    int purchases = 0;           // levels that rose, bought or free for a video
+    double incomeAtEnd = 0.0;    // sales of the session's last minute, per second
+    double modelledAtEnd = 0.0;  // the chain model's income as the player left
     std::array<int, kAreas> stages{};
     bool everythingBought = false;
-    bool saleTaken = false;        // the works were sold during the session
+    bool saleTaken = false;  // the works were sold during the session
   };
 
   explicit SessionTable(const SessionPlan& plan) : plan_(plan) {}

@@ -77,7 +77,8 @@ bool OpenCsv(const std::optional<std::filesystem::path>& path, std::ofstream& cs
 // A page never opened has stored no stage yet: it shows stage 1.
 std::array<int, SessionTable::kAreas> AreaStages() {
   std::array<int, SessionTable::kAreas> stages{};
-  for (std::size_t a = 0; a < stages.size(); ++a) stages[a] = std::max(1, GameData::GetLevelValue(TableCheck::kAreas[a]));
+  for (std::size_t a = 0; a < stages.size(); ++a)
+    stages[a] = std::max(1, GameData::GetLevelValue(TableCheck::kAreas[a]));
   return stages;
 }
 
@@ -210,8 +211,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
     session.coinsAtEnd = GameData::GameCoin();
     session.purchases = static_cast<int>(log.purchases().size());
     session.incomeAtEnd = log.rows().empty() ? 0.0 : log.rows().back().incomePerSecond;
-    session.modelledAtEnd =
-        static_cast<double>(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond);
+    session.modelledAtEnd = static_cast<double>(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond);
     session.stages = AreaStages();
     session.everythingBought = log.everythingAt().has_value();
     table.Add(session);
