@@ -92,6 +92,13 @@ GLOBALS = [
     ("SpeedUp_CDTime", 1200, "加速广告间隔"),
     ("DoubleOutput_CDTime", 3000, "双倍收益广告间隔"),
     ("FreeUpgrade_CDTime", 2700, "免费升级间隔"),
+    # Ours: the seasons. A sale of the works gives floor(scale x sqrt(season's sales / unit))
+    # golden beans, each worth 2 % on every sale; the office offers the sale once every area
+    # has reached stage 3.
+    ("SeasonBeanScale", 10, "金豆系数"),
+    ("SeasonSalesUnit", 1000000, "金豆销售单位"),
+    ("SeasonBeanBonus", 0.02, "每颗金豆加成"),
+    ("SeasonUnlockStage", 3, "出售工厂解锁阶段"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
 
