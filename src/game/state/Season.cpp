@@ -1,9 +1,9 @@
 #include "game/state/Season.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -81,9 +81,8 @@ int Season::BeansASaleGivesNow() { return BeansForSales(SeasonSales()); }
 
 bool Season::SaleOffered() {
   const int unlock = static_cast<int>(GloBalModel::Config(GlobalNum::SeasonUnlockStage));
-  return std::all_of(AreaNames::All.begin(), AreaNames::All.end(), [unlock](std::string_view area) {
-    return std::max(1, GameData::GetLevelValue(area)) >= unlock;
-  });
+  return std::all_of(AreaNames::All.begin(), AreaNames::All.end(),
+                     [unlock](std::string_view area) { return std::max(1, GameData::GetLevelValue(area)) >= unlock; });
 }
 
 void Season::AddSale(double coins) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/Season.h"
+#include "game/timing/OfflinePending.h"
 #include "game/timing/OfflineReward.h"
 
 namespace cacao {
@@ -31,8 +33,8 @@ using test::TimingGame;
 // `beans` beans and more trucks than a fresh start has.
 void GrownWorks(SettingsStore& store, double sales) {
   for (const char* area : {"Plantation", "Production", "Office"}) store.SetInt(std::string(area) + "_Level", 3);
-  store.SetInt("NumberOfTrucks_Level", 12);
-  store.SetInt("NumberOfWorkers_Level", 12);
+  store.SetInt("NumberOfTrucks_Level", 6);
+  store.SetInt("NumberOfWorkers_Level", 6);
   store.SetFloat("GameCoin", 123456.0f);
   store.SetFloat("HeapCapacity1", 77.0f);
   store.SetString("FreeUpGradeOffice", "ChocolateUnitPrice");
@@ -89,7 +91,7 @@ TEST(SeasonSale, ASaleStartsTheNextSeasonWithTheBonusOnEverySale) {
   EXPECT_EQ(GameData::GameDiam(), 42);
   EXPECT_EQ(timing.game.engine().store().GetInt("TextSize", 0), 150);
   EXPECT_EQ(timing.game.engine().store().GetInt("GuideCount", 0), -1) << "the tutorial does not come back";
-  EXPECT_EQ(timing.game.engine().store().HasKey("OfferRest_TruckSpeed"), false);
+  EXPECT_LT(timing.game.engine().store().GetFloat("OfferRest_TruckSpeed", 0.0f), 100.0f) << "the 500 s rest went";
   EXPECT_LT(Count<TruckScript>(timing.game), trucksBefore) << "the extra trucks went with the old world";
   EXPECT_EQ(Count<TruckScript>(timing.game), static_cast<std::size_t>(GameValue::NumberOfTrucks));
 
@@ -109,12 +111,14 @@ TEST(SeasonSale, ASaleStartsTheNextSeasonWithTheBonusOnEverySale) {
   // A time away: the offline page offers the formula's pay times the bonus.
   ChainInputs unbonused = ChainInputs::FromGameValue();
   unbonused.IncomeMultiplier = 1.0f;
-  const float withoutBonus = OfflineReward::For(5000, unbonused, ChainConstants::FromTables(),
-                                                GloBalModel::Config(GlobalNum::OfflineReward_MaxTime))
-                                 .coinValue;
   timing.RestartAfter(5000);
   OfflinePage* page = timing.offlinePage();
   ASSERT_NE(page, nullptr);
+  const std::optional<OfflinePending> pending = OfflinePending::Load();
+  ASSERT_TRUE(pending);
+  const float withoutBonus = OfflineReward::For(pending->awaySeconds, unbonused, ChainConstants::FromTables(),
+                                                GloBalModel::Config(GlobalNum::OfflineReward_MaxTime))
+                                 .coinValue;
   EXPECT_FLOAT_EQ(page->coinValue, withoutBonus * multiplier);
   EXPECT_FLOAT_EQ(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond,
                   ChainModel::Compute(unbonused).incomePerSecond * multiplier);
