@@ -124,6 +124,36 @@ TEST(SeasonSale, ASaleStartsTheNextSeasonWithTheBonusOnEverySale) {
                   ChainModel::Compute(unbonused).incomePerSecond * multiplier);
 }
 
+// A sale while double earnings run and offline pay waits loses neither: the boost runs on into
+// the new season and its offline page still pays what was owed, at the price it was measured at.
+TEST(SeasonSale, ARunningBoostAndOwedOfflinePayAreCarriedIntoTheNewSeason) {
+  TimingGame timing;
+  SettingsStore& store = timing.game.engine().store();
+  GrownWorks(store, SalesFor(10));
+  store.SetFloat("DoubleEarningsTime", 600.0f);
+  store.SetFloat("OfflinePendingCoins", 5000.0f);
+  store.SetInt("OfflinePendingAway", 4000);
+  store.SetInt("OfflinePendingCounted", 4000);
+  store.SetInt("GameOnlineTime", static_cast<int>(timing.wall));
+  timing.Start();
+  timing.game.Frames(2);
+  ASSERT_NE(timing.offlinePage(), nullptr) << "the owed pay is offered at the start";
+  ASSERT_TRUE(SeasonSale::Sell());
+  timing.game.Frames(2);
+  EXPECT_EQ(Season::Number(), 2);
+  EXPECT_GT(GameData::DoubleEarningsTime(), 590.0f);
+  EXPECT_EQ(GameValue::EarningsRatio, 2.0f);
+  const std::optional<OfflinePending> owed = OfflinePending::Load();
+  ASSERT_TRUE(owed);
+  EXPECT_EQ(owed->coins, 5000.0f);
+  OfflinePage* page = timing.offlinePage();
+  ASSERT_NE(page, nullptr) << "the new season offers the owed pay";
+  timing.TapOn(page->closeBtn->gameObject());
+  timing.game.Frames(2);
+  EXPECT_EQ(GameData::GameCoin(), 300.0f + 5000.0f);
+  EXPECT_FALSE(OfflinePending::Load());
+}
+
 // Every key the game saves is in one of the sale's two lists: a key added without saying
 // whether a season owns it fails here. The keys come from the store keys' header and the offer
 // rests, and from a save a played game wrote.
