@@ -12,7 +12,6 @@
 #include "game/state/GameValue.h"
 #include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
-#include "game/state/Season.h"
 
 namespace cacao {
 namespace {
@@ -27,12 +26,6 @@ void Coins(GameReport::Figures& figures) {
 void Levels(GameReport::Figures& figures) {
   if (!Engine::Exists()) return;
   figures.emplace_back("diamonds", std::to_string(GameData::GameDiam()));
-  figures.emplace_back("season", std::to_string(Season::Number()) + ", golden beans " +
-                                     std::to_string(Season::Beans()) + " (sales x" +
-                                     FloatText::General(Season::IncomeMultiplier()) + "), sold this season " +
-                                     NumUtil::NumToString(static_cast<float>(Season::SeasonSales())) +
-                                     ", a sale gives " + std::to_string(Season::BeansASaleGivesNow()) + " beans" +
-                                     (Season::SaleOffered() ? " (offered)" : ""));
   for (const char* area : kAreas) {
     std::string text = "stage " + std::to_string(GameData::GetLevelValue(area));
     for (const AreaVO& row : AreaModel::Instance().GetValueByName(area)) {

@@ -163,11 +163,6 @@ TEST_F(GameDataTest, HeadlessReportShowsCoinsAndLevels) {
     }
   }
   EXPECT_TRUE(sawOffice);
-  bool sawSeason = false;
-  for (const auto& [name, value] : GameReport::Collect(false)) {
-    if (name == "season") sawSeason = value.rfind("1, golden beans 0 (sales x1)", 0) == 0;
-  }
-  EXPECT_TRUE(sawSeason);
   StateReport::Unregister();
   EXPECT_TRUE(GameReport::Collect(false).empty());
 }
