@@ -8,6 +8,11 @@
 
 namespace cacao::test {
 
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
 int SweepKillPoints(const std::function<void()>& prepare, const std::function<void()>& run,
                     const std::function<void(long)>& afterKill) {
   int points = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 
 namespace cacao::test {
@@ -8,6 +9,10 @@ namespace cacao::test {
 // left. It ends at the first n the whole run comes before (every point swept) and returns the
 // kill points swept; a child that dies otherwise is a test failure. The test program links
 // cacao_kill_points.
+// Puts a fresh copy of the folder `from` at `to` (what was there goes): each kill point starts
+// from the same prepared save.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 int SweepKillPoints(const std::function<void()>& prepare, const std::function<void()>& run,
                     const std::function<void(long)>& afterKill);
 

@@ -35,11 +35,6 @@ void MakeFolder(const fs::path& folder) {
   timing.game.Stop();
 }
 
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
-
 // Starts on the folder, sells the works, lets the world rebuild, quits.
 void StartAndSell(const fs::path& folder) {
   TimingGame timing(folder);
@@ -90,7 +85,7 @@ TEST(SeasonSaleKillSweep, AKillAtAnyDiskCallLeavesTheOldSeasonOrTheNew) {
   const fs::path trial = root / "trial";
   MakeFolder(prepared);
   ASSERT_TRUE(IsOld(Read(prepared)));
-  CopyFolder(prepared, trial);
+  test::CopyFolder(prepared, trial);
   StartAndSell(trial);
   const Saved sold = Read(trial);
   ASSERT_EQ(sold.season, 2);
@@ -98,7 +93,7 @@ TEST(SeasonSaleKillSweep, AKillAtAnyDiskCallLeavesTheOldSeasonOrTheNew) {
   ASSERT_TRUE(IsNew(sold, sold.beans));
 
   int old = 0, fresh = 0, mixed = 0;
-  const int points = test::SweepKillPoints([&] { CopyFolder(prepared, trial); }, [&] { StartAndSell(trial); },
+  const int points = test::SweepKillPoints([&] { test::CopyFolder(prepared, trial); }, [&] { StartAndSell(trial); },
                                            [&](long at) {
                                              const Saved s = Read(trial);
                                              if (IsOld(s)) {

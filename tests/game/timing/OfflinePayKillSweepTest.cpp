@@ -25,11 +25,6 @@ void MakeFolder(const fs::path& folder) {
   timing.game.Stop();
 }
 
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
-
 // Starts on the folder, takes what the offline page offers, quits; the coins after.
 float StartAndTakeThePay(const fs::path& folder) {
   TimingGame timing(folder);
@@ -48,19 +43,20 @@ TEST(OfflinePayKillSweep, AKillAtAnyDiskCallPaysTheTimeAwayExactlyOnce) {
   const fs::path prepared = root / "prepared";
   const fs::path trial = root / "trial";
   MakeFolder(prepared);
-  CopyFolder(prepared, trial);
+  test::CopyFolder(prepared, trial);
   const float paid = StartAndTakeThePay(trial);
   ASSERT_GT(paid, kCoins) << "a time away of " << kAwaySeconds << " s pays something";
 
   int lost = 0;
   int twice = 0;
-  const int points = test::SweepKillPoints([&] { CopyFolder(prepared, trial); }, [&] { StartAndTakeThePay(trial); },
-                                           [&](long at) {
-                                             const float coins = StartAndTakeThePay(trial);
-                                             if (coins < paid) ++lost;
-                                             if (coins > paid) ++twice;
-                                             EXPECT_EQ(coins, paid) << "killed at disk call " << at;
-                                           });
+  const int points =
+      test::SweepKillPoints([&] { test::CopyFolder(prepared, trial); }, [&] { StartAndTakeThePay(trial); },
+                            [&](long at) {
+                              const float coins = StartAndTakeThePay(trial);
+                              if (coins < paid) ++lost;
+                              if (coins > paid) ++twice;
+                              EXPECT_EQ(coins, paid) << "killed at disk call " << at;
+                            });
   EXPECT_GT(points, 5) << "the owed pay's save and the paying save each make several disk calls";
   EXPECT_EQ(lost, 0) << "of " << points << " kill points";
   EXPECT_EQ(twice, 0) << "of " << points << " kill points";
