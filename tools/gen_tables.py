@@ -92,6 +92,16 @@ GLOBALS = [
     ("SpeedUp_CDTime", 1200, "加速广告间隔"),
     ("DoubleOutput_CDTime", 3000, "双倍收益广告间隔"),
     ("FreeUpgrade_CDTime", 2700, "免费升级间隔"),
+    # Ours: the seasons. A sale of the works gives floor(scale x sqrt(season's sales / unit))
+    # golden beans, each worth 2 % on every sale; the office offers the sale once every area
+    # has reached stage 3. The greedy player (cacaoworks --simulate) has sold 12.4M when the
+    # last area reaches stage 3, 29.5T at stage 5 and about 40 quadrillion once everything is
+    # bought: a sale at the unlock gives 4 beans (+8 %), at stage 5 about 6,900 and at the end
+    # about 250,000.
+    ("SeasonBeanScale", 4, "金豆系数"),
+    ("SeasonSalesUnit", 10000000, "金豆销售单位"),
+    ("SeasonBeanBonus", 0.02, "每颗金豆加成"),
+    ("SeasonUnlockStage", 3, "出售工厂解锁阶段"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
 

@@ -274,6 +274,25 @@ std::vector<Flag> MakeFlags() {
                "lowest stage of the areas reaches N (N = 1: the start), for idle\n"
                "runs from it (tools/offline_vs_idle.sh)",
        .set = Keep<&Options::stageSaves>},
+      // The simulated player's clock is its own: a time server's answer would say no time passed.
+      {.name = "--sessions",
+       .argument = A::Text,
+       .shown = "N:MINUTES:HOURS",
+       .needs = "N:MINUTES:HOURS",
+       .refusal = "needs N:MINUTES:HOURS (1 to 1000 sessions, of more than 0 and up to 1440 minutes, "
+                  "0 to 720 hours away between them), like 28:20:12",
+       .simulatorOnly = true,
+       .help = "with --simulate: N sessions of MINUTES of play instead of HOURS\n"
+               "on end, the game closed and the clock moved HOURS between them, the\n"
+               "offline page taken at each return; the report lists every session\n"
+               "(--csv: a row a session; the time servers are not asked)",
+       .set =
+           [](Options& o, Text v, std::string&) {
+             o.sessions = SessionPlan::Parse(*v);
+             o.settings["timeServer0"] = kOfflineTimeServer;
+             o.settings["timeServer1"] = kOfflineTimeServer;
+             return o.sessions.has_value();
+           }},
       {.name = "--record",
        .argument = A::Path,
        .shown = "FILE",
@@ -398,6 +417,8 @@ std::vector<FlagRule> MakeRules() {
   return {
       {[](const Options& o, bool simulatorOnlyGiven) { return simulatorOnlyGiven && !o.simulateHours; },
        SimulatorOnlyFlags(AllFlags()) + " go with --simulate HOURS"},
+      {[](const Options& o, bool) { return o.sessions && (o.plot || o.stageSaves); },
+       "--sessions goes without --plot and --stage-saves"},
       {[](const Options& o, bool) { return o.record && (o.headless || o.screenshot || o.simulateHours); },
        "--record records a window's input: it goes without --headless, --screenshot and --simulate"},
       {[](const Options& o, bool) { return o.script && (o.simulateHours || !o.taps.empty()); },

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ScreenTaps.h"
+#include "app/SessionPlan.h"
 
 namespace cacao {
 
@@ -47,6 +48,8 @@ struct Options {
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
   std::optional<std::filesystem::path> stageSaves;  // --stage-saves DIR: the save copied at each stage
+  // --sessions N:MINUTES:HOURS: the simulated player comes back N times instead of playing on.
+  std::optional<SessionPlan> sessions;
   // --record FILE: a window's input written as an input script; --script FILE: one played
   // (headless or in a window) at the frames it names.
   std::optional<std::filesystem::path> record;

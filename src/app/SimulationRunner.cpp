@@ -1,5 +1,7 @@
 #include "app/SimulationRunner.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -10,14 +12,21 @@
 #include "app/BalanceFigures.h"
 #include "app/ExitStatus.h"
 #include "app/OfflineHour.h"
+#include "app/PlayerEye.h"
 #include "app/RewardOffers.h"
+#include "app/SessionClock.h"
+#include "app/SessionTable.h"
 #include "app/SimulationLog.h"
 #include "app/StageSaves.h"
 #include "engine/Engine.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "game/state/ChainModel.h"
+#include "game/state/GameData.h"
 #include "game/state/StateHash.h"
+#include "game/state/TableCheck.h"
+#include "game/timing/OfflinePage.h"
 
 namespace cacao {
 namespace {
@@ -57,6 +66,22 @@ bool DrawPlot(const std::filesystem::path& csv, const std::filesystem::path& png
   return true;
 }
 
+bool OpenCsv(const std::optional<std::filesystem::path>& path, std::ofstream& csv, std::ostream& out) {
+  if (!path) return true;
+  csv.open(*path, std::ios::trunc);
+  if (csv) return true;
+  out << "cacaoworks: cannot write the CSV " << path->string() << "\n";
+  return false;
+}
+
+// A page never opened has stored no stage yet: it shows stage 1.
+std::array<int, SessionTable::kAreas> AreaStages() {
+  std::array<int, SessionTable::kAreas> stages{};
+  for (std::size_t a = 0; a < stages.size(); ++a)
+    stages[a] = std::max(1, GameData::GetLevelValue(TableCheck::kAreas[a]));
+  return stages;
+}
+
 }  // namespace
 
 int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostream& out, std::ostream& progress) {
@@ -64,13 +89,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   std::optional<std::filesystem::path> csvPath = settings.csv;
   if (!csvPath && settings.plot) csvPath = std::filesystem::path(settings.plot->string() + ".csv");
   std::ofstream csv;
-  if (csvPath) {
-    csv.open(*csvPath, std::ios::trunc);
-    if (!csv) {
-      out << "cacaoworks: cannot write the CSV " << csvPath->string() << "\n";
-      return 1;
-    }
-  }
+  if (!OpenCsv(csvPath, csv, out)) return 1;
   const double total = settings.hours * 3600.0;
   const long frames = std::lround(total / static_cast<double>(Engine::kHeadlessFrame));
   out << "Simulating " << SimulationLog::Clock(total) << " of game time: strategy " << StrategyName(settings.strategy)
@@ -120,6 +139,93 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   engine.store().Save();
   if (engine.store().failedSavesInARow() > 0) return kSavesFailed;
   return drawn ? 0 : 1;
+}
+
+// Each session is played as the continuous run plays its hours, with a log of its own: the
+// game's sales are counted per start, so one log would not span a quit.
+int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& settings, std::ostream& out,
+                std::ostream& progress) {
+  const SessionPlan& plan = *settings.sessions;
+  std::ofstream csv;
+  if (!OpenCsv(settings.csv, csv, out)) return 1;
+  if (csv.is_open()) csv << SessionTable::CsvHeader() << "\n" << std::flush;
+  out << "Simulating " << plan.count << " sessions of " << SimulationLog::Clock(plan.SessionSeconds())
+      << " of game time, " << SimulationLog::Clock(plan.AwaySeconds()) << " away between them: strategy "
+      << StrategyName(settings.strategy) << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n"
+      << std::flush;
+
+  RewardOffers offers;
+  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers);
+  SessionTable table(plan);
+  SessionClock clock;
+  Engine* running = &engine;
+  const long frames = std::lround(plan.SessionSeconds() / static_cast<double>(Engine::kHeadlessFrame));
+  const double total = plan.count * plan.SessionSeconds();
+  double playedBefore = 0.0;  // in the sessions before this one
+  const auto start = WallClock::now();
+  double nextProgress = 0.0;
+  for (int n = 1; n <= plan.count && !StopSignal::Requested(); ++n) {
+    if (n > 1) {
+      clock.Played(Time::realtimeSinceStartup());
+      life.quit();
+      clock.Closed(plan.AwaySeconds());
+      running = life.start();
+      if (!running) {
+        out << "cacaoworks: the game did not start again for session " << n << "\n";
+        return 1;
+      }
+    }
+    SessionTable::Session session;
+    session.number = n;
+    session.startsAt = clock.startedAt();
+    session.coinsOnReturn = GameData::GameCoin();
+    session.coinsAtStart = session.coinsOnReturn;
+    SimulationLog log(nullptr);
+    double played = 0.0;
+    for (long f = 1; f <= frames && !StopSignal::Requested(); ++f) {
+      running->Step(Engine::kHeadlessFrame);
+      played = static_cast<double>(f) * static_cast<double>(Engine::kHeadlessFrame);
+      if (f % kFramesPerLook == 0) {
+        clock.Played(Time::realtimeSinceStartup());
+        offers.Look(playedBefore + played);
+        // The welcome-back page's amount, and what its button puts in the wallet.
+        const auto* page = dynamic_cast<OfflinePage*>(PlayerEye::TopPanel());
+        const float before = GameData::GameCoin();
+        if (page) session.offered = page->coinValue;
+        player.Act();
+        if (page && static_cast<const UIBase*>(page) != PlayerEye::TopPanel()) {
+          session.paid += GameData::GameCoin() - before;
+          session.coinsAtStart = GameData::GameCoin();
+        }
+        log.Observe(played);
+      }
+      if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
+      const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+      if (wall >= nextProgress) {
+        ShowProgress(progress, playedBefore + played, total, wall);
+        nextProgress = wall + kProgressEvery;
+      }
+    }
+    playedBefore += played;
+    session.playedSeconds = Time::realtimeSinceStartup();
+    session.coinsAtEnd = GameData::GameCoin();
+    session.purchases = static_cast<int>(log.purchases().size());
+    session.incomeAtEnd = log.rows().empty() ? 0.0 : log.rows().back().incomePerSecond;
+    session.modelledAtEnd = static_cast<double>(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond);
+    session.stages = AreaStages();
+    session.everythingBought = log.everythingAt().has_value();
+    table.Add(session);
+    if (csv.is_open()) csv << SessionTable::CsvLine(session) << "\n" << std::flush;
+  }
+  ShowProgress(progress, playedBefore, total, std::chrono::duration<double>(WallClock::now() - start).count());
+  progress << "\n";
+  table.Report(out);
+  offers.Report(out, std::nullopt);
+  out << "  state hash " << StateHash::Text() << "\n";
+  csv.close();
+  if (settings.csv) out << "  rows: " << settings.csv->string() << "\n";
+  running->store().Save();
+  return running->store().failedSavesInARow() > 0 ? kSavesFailed : 0;
 }
 
 }  // namespace cacao

@@ -199,7 +199,7 @@ struct ScriptedSession {
   }
 };
 
-int Simulate(cacao::Engine& engine, const cacao::Options& options) {
+cacao::SimulationSettings SimulationSettingsOf(const cacao::Options& options) {
   cacao::SimulationSettings settings;
   settings.hours = *options.simulateHours;
   settings.strategy = cacao::ParseStrategy(options.strategy).value_or(cacao::Strategy::Greedy);
@@ -207,7 +207,32 @@ int Simulate(cacao::Engine& engine, const cacao::Options& options) {
   settings.csv = options.csv;
   settings.plot = options.plot;
   settings.stageSaves = options.stageSaves;
-  return cacao::RunSimulation(engine, settings, std::cout, std::cerr);
+  settings.sessions = options.sessions;
+  return settings;
+}
+
+int Simulate(cacao::Engine& engine, const cacao::Options& options) {
+  return cacao::RunSimulation(engine, SimulationSettingsOf(options), std::cout, std::cerr);
+}
+
+// --sessions: between sessions the game is closed as a player closes the window (saved, the
+// engine ended) and started again on the same save as this run started it, launch and all.
+int SimulateSessions(std::unique_ptr<cacao::Engine>& engine, cacao::EngineOptions engineOptions,
+                     const cacao::Options& options) {
+  engineOptions.resetSave = false;  // --reset was for the first start only
+  cacao::GameLife life;
+  life.quit = [&engine] {
+    engine->store().Save();
+    engine.reset();
+  };
+  life.start = [&]() -> cacao::Engine* {
+    engine = std::make_unique<cacao::Engine>(engineOptions);
+    if (!StartScenes(*engine, options.skipLaunch)) return nullptr;
+    if (options.checkCaches) cacao::CacheCheck::StartEvery(*options.checkCaches);
+    return PlayThroughLaunch(*engine, false) ? engine.get() : nullptr;
+  };
+  const int status = cacao::RunSessions(*engine, life, SimulationSettingsOf(options), std::cout, std::cerr);
+  return engine ? FinishRun(*engine, status) : status;
 }
 
 bool ReportAssetsIfBroken() {
@@ -246,7 +271,7 @@ int Play(const cacao::Options& options) {
   engineOptions.saveProgress = cacao::SaveProgress::Of;
   // On the heap: in the browser the page keeps calling the game's frames after Play's stack
   // is gone (the desktop frees it on return as before).
-  const auto ownedEngine = std::make_unique<cacao::Engine>(engineOptions);
+  auto ownedEngine = std::make_unique<cacao::Engine>(engineOptions);
   cacao::Engine& engine = *ownedEngine;
   // Every text of the interface needs a font: without any, there is no game to show.
   if (!cacao::FontLibrary::Current().Load()) {
@@ -265,6 +290,7 @@ int Play(const cacao::Options& options) {
   }
   if (options.checkCaches) cacao::CacheCheck::StartEvery(*options.checkCaches);
   if (!windowed && !PlayThroughLaunch(engine, options.headless || simulate)) return 1;
+  if (simulate && options.sessions) return SimulateSessions(ownedEngine, engineOptions, options);
   if (simulate) return FinishRun(engine, Simulate(engine, options));
   if (options.screenshot) {
     // The taps land where the picture will show them.

@@ -13,31 +13,28 @@
 namespace cacao {
 namespace {
 
+// The page's JavaScript: the formatter would read it as C++.
+// clang-format off
 // Starts the fetch; its outcome waits in the page's table under the returned number.
 EM_JS(int, cacao_fetch_head, (const char* url, int timeoutMs), {
-  const table = Module.cacaoFetches || (Module.cacaoFetches = {next : 1, entries : {}});
+  const table = Module.cacaoFetches || (Module.cacaoFetches = {next: 1, entries: {}});
   const id = table.next++;
-  const entry = table.entries[id] = {done : false};
+  const entry = table.entries[id] = {done: false};
   const abort = new AbortController();
-  const timer = setTimeout(() = > abort.abort(), timeoutMs);
-  fetch(UTF8ToString(url), {method : "HEAD", cache : "no-store", signal : abort.signal, redirect : "follow"})
-      .then((response) = >
-                         {
-                           let lines = "";
-                           response.headers.forEach((value, name) = > { lines += name + ": " + value + "\n"; });
-                           Object.assign(entry, {done : true, status : response.status, headers : lines});
-                         })
-      .catch((error) = >
-                       {
-                         const timedOut = error&& error.name == = "AbortError";
-                         Object.assign(entry, {
-                           done : true,
-                           status : 0,
-                           error : timedOut ? "Operation timed out after " + timeoutMs + " milliseconds"
-                                            : "the page could not reach " + UTF8ToString(url) + ": " + error
-                         });
-                       })
-      .finally(() = > clearTimeout(timer));
+  const timer = setTimeout(() => abort.abort(), timeoutMs);
+  fetch(UTF8ToString(url), {method: "HEAD", cache: "no-store", signal: abort.signal, redirect: "follow"})
+    .then((response) => {
+      let lines = "";
+      response.headers.forEach((value, name) => { lines += name + ": " + value + "\n"; });
+      Object.assign(entry, {done: true, status: response.status, headers: lines});
+    })
+    .catch((error) => {
+      const timedOut = error && error.name === "AbortError";
+      Object.assign(entry, {done: true, status: 0,
+                            error: timedOut ? "Operation timed out after " + timeoutMs + " milliseconds"
+                                            : "the page could not reach " + UTF8ToString(url) + ": " + error});
+    })
+    .finally(() => clearTimeout(timer));
   return id;
 });
 
@@ -59,6 +56,7 @@ EM_JS(char*, cacao_fetch_text, (int id), {
 });
 
 EM_JS(void, cacao_fetch_forget, (int id), { delete Module.cacaoFetches.entries[id]; });
+// clang-format on
 
 long TimeoutMilliseconds(float seconds) {
   if (!std::isfinite(seconds) || seconds <= 0.0f) return 5000;

@@ -15,13 +15,15 @@ std::uint64_t requested = 0;
 std::uint64_t inFlight = 0;  // the request the running sync serves, 0 when none runs
 std::uint64_t durableUpTo = 0;
 
+// The page's JavaScript: the formatter would read it as C++.
+// clang-format off
 EM_JS(void, cacao_sync_data_folder, (), {
-  FS.syncfs(
-      false, (error) = > {
-        if (error) console.warn("cacaoworks: the saves could not be written to IndexedDB: " + error);
-        _cacao_data_folder_synced(error ? 0 : 1);
-      });
+  FS.syncfs(false, (error) => {
+    if (error) console.warn("cacaoworks: the saves could not be written to IndexedDB: " + error);
+    _cacao_data_folder_synced(error ? 0 : 1);
+  });
 });
+// clang-format on
 
 void StartSync() {
   inFlight = requested;
@@ -31,11 +33,10 @@ void StartSync() {
 void Synced(bool ok) {
   if (ok) {
     durableUpTo = inFlight;
-    EM_ASM(
-        {
-          if (Module.onDataFolderSynced) Module.onDataFolderSynced($0);
-        },
-        static_cast<double>(durableUpTo));
+    // The page's JavaScript: the formatter would read it as C++.
+    // clang-format off
+    EM_ASM({ if (Module.onDataFolderSynced) Module.onDataFolderSynced($0); }, static_cast<double>(durableUpTo));
+    // clang-format on
   } else {
     Log::Error("the saves could not be written to the browser's storage; trying again at the next save");
   }

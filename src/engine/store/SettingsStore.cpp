@@ -115,6 +115,18 @@ int MigrateFloatsToReal(sqlite3* db) {
   return code;
 }
 
+// Version 2 to 3: a save from before the seasons plays its first season with no golden beans and
+// nothing sold toward the next ones yet (its sales were never counted). A save without progress
+// (no coins stored) stays empty, as a fresh one is.
+int WriteFirstSeason(sqlite3* db) {
+  return sqlite3_exec(
+      db,
+      "INSERT OR IGNORE INTO prefs(key, type, value) SELECT k, t, v FROM (SELECT 'Season' AS k, 1 AS t,"
+      " 1 AS v UNION ALL SELECT 'GoldenBeans', 1, 0 UNION ALL SELECT 'SeasonSales', 2, 0.0"
+      " UNION ALL SELECT 'LifetimeSales', 2, 0.0) WHERE EXISTS (SELECT 1 FROM prefs WHERE key = 'GameCoin')",
+      nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { dirty_.reserve(256); }
@@ -244,9 +256,10 @@ int SettingsStore::Migrate() {
   if (version == 0) version = 1;  // the first layout never wrote a version
   using Step = int (*)(sqlite3*);
   // steps[v - 1] upgrades a save of version v to v + 1
-  static constexpr Step kSteps[] = {&MigrateFloatsToReal};
+  static constexpr Step kSteps[] = {&MigrateFloatsToReal, &WriteFirstSeason};
   static_assert(std::size(kSteps) == kSchemaVersion - 1);
   for (; version < kSchemaVersion; ++version) {
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
     code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = kSteps[version - 1](db_);
     if (code == SQLITE_OK) {
@@ -258,7 +271,8 @@ int SettingsStore::Migrate() {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       return code;
     }
-    if (version > 1 || sqlite3_total_changes64(db_) > 0) {
+    // Said only when the step changed the save: a fresh save passes every step with nothing to do.
+    if (sqlite3_total_changes64(db_) > changesBefore) {
       Log::Info("Save store ", file_.string(), " upgraded to save version ", version + 1);
     }
   }
@@ -379,6 +393,20 @@ bool SettingsStore::StringEquals(std::string_view key, std::string_view value, s
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<SettingsStore::ValueType> SettingsStore::TypeOf(std::string_view key) const {
+  const Entry* entry = Find(key);
+  if (entry == nullptr) return std::nullopt;
+  return entry->type;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.present) keys.push_back(key);
+  }
+  return keys;
+}
 
 // A key already known (even one deleted since the last save) is changed in place, so setting it
 // allocates nothing.

@@ -23,7 +23,8 @@ class SettingsStore {
   enum class ValueType : std::int8_t { Int = 1, Float = 2, String = 3 };
   // The layout of the save file, kept in the file's header (PRAGMA user_version; 0 in files of
   // the first layout). 1: floats as their 32 bits in an integer. 2: floats as REAL amounts.
-  static constexpr int kSchemaVersion = 2;
+  // 3: the seasons' counts written out (a save from before the seasons is its first season).
+  static constexpr int kSchemaVersion = 3;
   // What a save runs for each key it writes or deletes; a copy is tried with the same statements
   // before it may become the save.
   static constexpr const char* kUpsertSql =
@@ -55,6 +56,10 @@ class SettingsStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // How the key's value is kept; nothing for an absent key. Says nothing in the log.
+  std::optional<ValueType> TypeOf(std::string_view key) const;
+  // Every key that reads as a value now (saved or waiting for the save), in key order.
+  std::vector<std::string> Keys() const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

@@ -29,6 +29,7 @@
 #include "game/state/GloBalModel.h"
 #include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
+#include "game/state/Season.h"
 #include "game/state/TruckBayPace.h"
 
 namespace cacao {
@@ -304,10 +305,12 @@ void ShowEarnings(const glm::vec3& at, float earned) {
 void TruckScript::CalCashAndEffect(float v) {
   status_ = TruckStatus::OnWay;
   if (ParticleBurst* effect = Par.get()) effect->Play();
-  const float earned = GameValue::ChocolateUnitPrice * v;
+  // The golden beans' bonus is part of what the load is worth; double earnings come on top.
+  const float earned = GameValue::ChocolateUnitPrice * v * GameValue::IncomeMultiplier;
   ShowEarnings(transform().position(), earned);
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();
   const float coins = earned * GameValue::EarningsRatio;
+  Season::AddSale(coins);  // saved with the coins, in the same commit
   GameData::SetGameCoin(GameData::GameCoin() + coins);
   // The meter applies the ratio of the moment it is read: a boost shows in it at once.
   IncomeMeter::Instance().RecordSale(earned);

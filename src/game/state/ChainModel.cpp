@@ -93,6 +93,7 @@ ChainInputs ChainInputs::FromGameValue() {
   in.NumberOfFroklifts = GameValue::NumberOfFroklifts;
   in.NumberOfTrucks = GameValue::NumberOfTrucks;
   in.LineCount = GameValue::LineCount;
+  in.IncomeMultiplier = GameValue::IncomeMultiplier;
   in.HeapCapacity = {GameValue::GoodsCapacity1, GameValue::GoodsCapacity2, GameValue::GoodsCapacity3};
   return in;
 }
@@ -233,7 +234,7 @@ ChainThroughput ChainModel::Compute(const ChainInputs& in, const ChainConstants&
     out.slowest = ChainLink::Trucks;
   }
   if (!std::isfinite(out.rate)) out.rate = 0.0f;
-  out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice);
+  out.incomePerSecond = Sane(out.rate * in.ChocolateUnitPrice * in.IncomeMultiplier);
   return out;
 }
 

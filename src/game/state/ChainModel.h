@@ -18,6 +18,8 @@ struct ChainInputs {
   float TreeRecovery, EfficiencyOfWorkers, CapacityOfForklift, WorkerSpeed, ForkliftSpeed, CapacityOfTrucks, TruckSpeed,
       ChocolateUnitPrice;
   std::int32_t NumberOfWorkers, NumberOfFroklifts, NumberOfTrucks, LineCount;
+  // What the golden beans make every sale worth more by (1 without beans).
+  float IncomeMultiplier = 1.0f;
   // What each line's box heap holds at most: a truck takes the whole heap when it holds less
   // than a load, so a small heap cuts every load from its bay. Unset, no heap cuts a load.
   std::array<float, 3> HeapCapacity{kNoHeapLimit, kNoHeapLimit, kNoHeapLimit};
@@ -58,7 +60,7 @@ struct ChainThroughput {
   float offlineRate = 0;  // farmers, forklifts and trucks combined exactly as the offline pay's formula does
   float rate = 0;         // goods per second the whole chain sells in play: its slowest link
   ChainLink slowest = ChainLink::Farmers;
-  float incomePerSecond = 0;  // rate × ChocolateUnitPrice (no boosts, no double earnings)
+  float incomePerSecond = 0;  // rate × ChocolateUnitPrice × IncomeMultiplier (no boosts, no double earnings)
   float farmersPace = 0, forkliftsPace = 0, trucksPace = 0;  // goods per second each link carries in play
   float baysPace = 0;  // goods per second the built lines' loading bays let the trucks load (infinite when unmeasured)
 };

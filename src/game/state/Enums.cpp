@@ -13,7 +13,8 @@ std::string_view Enums::GlobalNumName(GlobalNum value) {
       "TruckLoopTime",         "BasicMoveSpeed_Worker", "BasicMoveSpeed__Froklift",
       "BasicMoveSpeed__Truck", "DoubleOutputTime",      "DoubleOutputMaxTime",
       "ClickSpeedUpValue",     "ClickSpeedUpTime",      "SpeedUp_CDTime",
-      "DoubleOutput_CDTime",   "FreeUpgrade_CDTime",
+      "DoubleOutput_CDTime",   "FreeUpgrade_CDTime",    "SeasonBeanScale",
+      "SeasonSalesUnit",       "SeasonBeanBonus",       "SeasonUnlockStage",
   };
   const auto index = static_cast<std::size_t>(value);
   return index < kNames.size() ? kNames[index] : std::string_view{};

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
+#include "game/state/Season.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 
@@ -87,6 +88,7 @@ void GameValue::LoadValue() {
   ForkliftSpeedRatio = Ratio(GameData::DoubleForkliftTime());
   WorkSpeeRatio = Ratio(GameData::DoubleWorkTime());
   EarningsRatio = Ratio(GameData::DoubleEarningsTime());
+  IncomeMultiplier = Season::IncomeMultiplier();
   for (std::string_view sheet : {"TreeRecovery", "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
                                  "CapacityOfForklift", "GoodsCapacity1"}) {
     ReadStartingAtOne(sheet);
@@ -147,6 +149,9 @@ std::vector<CacheDifference> GameValue::Differences() {
   }
   const std::int32_t lines = LineCountFor(capacities[0], capacities[1]);
   if (LineCount != lines) differences.push_back({"LineCount", std::to_string(LineCount), std::to_string(lines)});
+  const float multiplier = Season::IncomeMultiplier();
+  if (IncomeMultiplier != multiplier)
+    differences.push_back({"IncomeMultiplier", Figure(IncomeMultiplier), Figure(multiplier)});
   return differences;
 }
 

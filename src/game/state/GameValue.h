@@ -38,6 +38,9 @@ class GameValue {
   static inline float WorkSpeeRatio = 0;
   static inline float EarningsRatio = 0;
   static inline std::int32_t LineCount = 0;
+  // What every sale is worth more by, from the golden beans held (Season::IncomeMultiplier): the
+  // trucks' cash-in, the offline pay and every income the game predicts multiply by it.
+  static inline float IncomeMultiplier = 1;
 
   // Every field; levels still at 0 become 1, except the two lines that start unbuilt.
   static void LoadValue();
@@ -45,7 +48,8 @@ class GameValue {
   static void LoadValue(std::string_view sheet);
 
   // Every field derived from a sheet, and LineCount, recomputed from the stored levels and the
-  // sheets: the fields that differ (a level stored without its refresh). The boosts' ratios are
+  // sheets, and IncomeMultiplier from the stored beans: the fields that differ (a level stored
+  // without its refresh). The boosts' ratios are
   // the boost clocks' own countdown, not derived from the save, and are not compared.
   static std::vector<CacheDifference> Differences();
 

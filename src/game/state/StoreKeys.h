@@ -27,8 +27,13 @@ struct StoreKeys {
   static constexpr const char* OfflinePendingCoins = "OfflinePendingCoins";      // float coins, absent: none
   static constexpr const char* OfflinePendingAway = "OfflinePendingAway";        // int seconds away, 0
   static constexpr const char* OfflinePendingCounted = "OfflinePendingCounted";  // int seconds counted, 0
-  static constexpr const char* GuideCount = "GuideCount";                        // int, 0; -1 = done
-  static constexpr const char* SoundEnable = "SoundEnable";                      // int, 1
+  // The seasons (a sale of the works starts the next one):
+  static constexpr const char* Season = "Season";                // int season number, 1
+  static constexpr const char* GoldenBeans = "GoldenBeans";      // int beans held, 0
+  static constexpr const char* SeasonSales = "SeasonSales";      // float coins sales paid this season, 0
+  static constexpr const char* LifetimeSales = "LifetimeSales";  // float coins sales paid in every season, 0
+  static constexpr const char* GuideCount = "GuideCount";        // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";      // int, 1
   static constexpr int SoundEnableDefault = 1;
   static constexpr const char* MusicVolume = "MusicVolume";        // int percent 0..100, 100
   static constexpr const char* EffectsVolume = "EffectsVolume";    // int percent 0..100, 100

@@ -4,6 +4,7 @@
 
 #include "game/state/AreaModel.h"
 #include "game/state/GameData.h"
+#include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
@@ -19,7 +20,9 @@ int AreaStage(const char* area) { return std::max(1, GameData::GetLevelValue(are
 }  // namespace
 
 float FreeCoinOffer::Current() {
-  return For(AreaModel::Instance().areas(), GloBalModel::Config(GlobalNum::ADCoins_MultipleOfAmount));
+  // Worth the same minutes of income in every season: the beans' bonus raises it as it raises the sales.
+  return For(AreaModel::Instance().areas(),
+             GloBalModel::Config(GlobalNum::ADCoins_MultipleOfAmount) * GameValue::IncomeMultiplier);
 }
 
 float FreeCoinOffer::For(const std::vector<AreaVO>& areas, float multiplier) {

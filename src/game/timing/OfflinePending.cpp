@@ -6,6 +6,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "game/state/GameData.h"
+#include "game/state/Season.h"
 #include "game/state/StoreKeys.h"
 
 namespace cacao {
@@ -49,6 +50,8 @@ float OfflinePending::Pay(float multiplier) {
   store.DeleteKey(StoreKeys::OfflinePendingCounted);
   // The coin setter saves: the new balance and the cleared amount go in the same transaction.
   const float coins = pending->coins * multiplier;
+  // The trucks' sales while away count toward the season's beans; a video's extra is a reward.
+  Season::AddSale(pending->coins);
   GameData::SetGameCoin(GameData::GameCoin() + coins);
   return coins;
 }

@@ -23,7 +23,9 @@ OfflineReward OfflineReward::For(int awaySeconds, const ChainInputs& inputs, con
   reward.slowest = c.forklifts < c.farmers ? ChainLink::Forklifts : ChainLink::Farmers;
   const float rate = reward.slowest == ChainLink::Forklifts ? c.forklifts : c.farmers;
   if (c.trucks <= rate) reward.slowest = ChainLink::Trucks;
-  reward.coinValue = c.offlineRate * static_cast<float>(reward.countedSeconds) * inputs.ChocolateUnitPrice;
+  // The beans' bonus counts as it does on every sale made in play.
+  reward.coinValue =
+      c.offlineRate * static_cast<float>(reward.countedSeconds) * inputs.ChocolateUnitPrice * inputs.IncomeMultiplier;
   return reward;
 }
 

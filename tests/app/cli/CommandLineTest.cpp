@@ -90,6 +90,9 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
     bool (*holds)(const Options&) = nullptr;  // what an understood line set
   };
   const std::string lang = LanguageCodes::FlagList();
+  const std::string sessionsNeed =
+      "--sessions needs N:MINUTES:HOURS (1 to 1000 sessions, of more than 0 and up to 1440 minutes, 0 to 720 hours "
+      "away between them), like 28:20:12";
   const Case cases[] = {
       {{"--headless"}, "", [](const Options& o) { return o.headless; }},
       {{"--seconds", "2.5"}, "", [](const Options& o) { return o.seconds == 2.5f && o.secondsGiven; }},
@@ -134,11 +137,13 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
       {{"--simulate"}, "--simulate needs a number of game hours"},
       {{"--simulate", "1", "--strategy", "idle"}, "", [](const Options& o) { return o.strategy == "idle"; }},
       {{"--strategy", "lucky", "--simulate", "1"}, "--strategy needs greedy, cheapest or idle, not \"lucky\""},
-      {{"--strategy", "greedy"}, "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS"},
+      {{"--strategy", "greedy"},
+       "--strategy, --ads yes|no, --csv, --plot, --stage-saves and --sessions go with --simulate HOURS"},
       {{"--simulate", "1", "--ads", "no", "--ads", "yes"},
        "",
        [](const Options& o) { return o.takeOffers && o.settings.empty(); }},
-      {{"--ads", "no"}, "--strategy, --ads yes|no, --csv, --plot and --stage-saves go with --simulate HOURS"},
+      {{"--ads", "no"},
+       "--strategy, --ads yes|no, --csv, --plot, --stage-saves and --sessions go with --simulate HOURS"},
       {{"--simulate", "1", "--csv", "c.csv"}, "", [](const Options& o) { return o.csv == "c.csv"; }},
       {{"--csv", "", "--simulate", "1"}, "--csv needs a file name, not an empty one"},
       {{"--csv"}, "--csv needs a file name"},
@@ -147,6 +152,28 @@ TEST(CommandLine, EveryFlagReadsItsArgumentAndRefusesBadOnes) {
       {{"--simulate", "1", "--stage-saves", "s"}, "", [](const Options& o) { return o.stageSaves == "s"; }},
       {{"--stage-saves", "", "--simulate", "1"}, "--stage-saves needs a folder, not an empty name"},
       {{"--stage-saves"}, "--stage-saves needs a folder"},
+      {{"--simulate", "1", "--sessions", "28:20:12"},
+       "",
+       [](const Options& o) {
+         return o.sessions && o.sessions->count == 28 && o.sessions->minutes == 20.0 && o.sessions->hours == 12.0 &&
+                o.settings.at("timeServer0") == o.settings.at("timeServer1");
+       }},
+      {{"--simulate", "1", "--sessions", "1:0.5:0"},
+       "",
+       [](const Options& o) { return o.sessions && o.sessions->minutes == 0.5 && o.sessions->hours == 0.0; }},
+      {{"--simulate", "1", "--sessions", "0:20:12"}, sessionsNeed + ", not \"0:20:12\""},
+      {{"--simulate", "1", "--sessions", "3:-1:2"}, sessionsNeed + ", not \"3:-1:2\""},
+      {{"--simulate", "1", "--sessions", "3:0:2"}, sessionsNeed + ", not \"3:0:2\""},
+      {{"--simulate", "1", "--sessions", "a:b:c"}, sessionsNeed + ", not \"a:b:c\""},
+      {{"--simulate", "1", "--sessions", "2.5:20:12"}, sessionsNeed + ", not \"2.5:20:12\""},
+      {{"--simulate", "1", "--sessions", "3:20"}, sessionsNeed + ", not \"3:20\""},
+      {{"--simulate", "1", "--sessions", "3:20:12:1"}, sessionsNeed + ", not \"3:20:12:1\""},
+      {{"--simulate", "1", "--sessions", "3:20:721"}, sessionsNeed + ", not \"3:20:721\""},
+      {{"--sessions"}, "--sessions needs N:MINUTES:HOURS"},
+      {{"--sessions", "3:2:1"},
+       "--strategy, --ads yes|no, --csv, --plot, --stage-saves and --sessions go with --simulate HOURS"},
+      {{"--simulate", "1", "--sessions", "3:2:1", "--plot", "p.png"},
+       "--sessions goes without --plot and --stage-saves"},
       {{"--record", "r.input"}, "", [](const Options& o) { return o.record == "r.input"; }},
       {{"--record", ""}, "--record needs a file name, not an empty one"},
       {{"--record", "r.input", "--screenshot", "x.png"},

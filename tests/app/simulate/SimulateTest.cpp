@@ -244,6 +244,49 @@ TEST(Simulate, TheShippedTablesOpenFastGrowInStageOneAndOfferFreeCoinsWorthMinut
   EXPECT_LT(firstCoins, 10.0) << coins;
 }
 
+// Three short visits an hour apart: each return finds the coins the quit left, and the offline
+// page's button pays what the page showed (the boot clock saw the hour pass, so it is no
+// trifle); a player who watches the video gets twice the amount.
+TEST(Simulate, SessionsComeBackToTheirCoinsAndTheOfflinePagePaysWhatItShows) {
+  const Simulation visits("--simulate 1 --sessions 3:2:1");
+  ASSERT_EQ(visits.status, 0) << visits.output;
+  ASSERT_EQ(visits.csv.size(), 4u) << visits.output;  // the header and a row a session
+  EXPECT_NE(visits.output.find("Sessions: 3 of 2 min, 1 h away between them"), std::string::npos) << visits.output;
+  EXPECT_EQ(Cell(visits.csv, 1, "offered"), "0");  // a fresh game: nothing to welcome back
+  for (std::size_t r = 1; r < visits.csv.size(); ++r) {
+    EXPECT_EQ(Cell(visits.csv, r, "session"), std::to_string(r));
+    EXPECT_GT(std::stoi(Cell(visits.csv, r, "purchases")), 0) << "session " << r;
+    EXPECT_EQ(Cell(visits.csv, r, "sale_taken"), "0");
+    if (r == 1) continue;
+    EXPECT_EQ(Cell(visits.csv, r, "coins_on_return"), Cell(visits.csv, r - 1, "coins_at_end")) << "session " << r;
+    EXPECT_GE(std::stod(Cell(visits.csv, r, "starts_at_s")),
+              std::stod(Cell(visits.csv, r - 1, "starts_at_s")) + 120.0 + 3600.0);
+    const double offered = std::stod(Cell(visits.csv, r, "offered"));
+    // An hour away pays more than the two minutes before it sold.
+    EXPECT_GT(offered, 120.0 * std::stod(Cell(visits.csv, r - 1, "income_per_s"))) << "session " << r;
+    EXPECT_EQ(Cell(visits.csv, r, "paid"), Cell(visits.csv, r, "offered")) << "session " << r;
+    // The pay comes at the first look: a truck may have sold in the half second before it.
+    EXPECT_GE(std::stof(Cell(visits.csv, r, "coins_at_start")),
+              std::stof(Cell(visits.csv, r, "coins_on_return")) + std::stof(Cell(visits.csv, r, "paid")))
+        << "session " << r;
+  }
+  EXPECT_EQ(Offers(visits.output, "offline x2"), std::make_pair(2, 0));
+
+  const Simulation watched("--simulate 1 --sessions 2:1:1 --ads yes");
+  ASSERT_EQ(watched.status, 0) << watched.output;
+  ASSERT_EQ(watched.csv.size(), 3u) << watched.output;
+  EXPECT_GT(std::stof(Cell(watched.csv, 2, "offered")), 0.0f);
+  EXPECT_EQ(std::stof(Cell(watched.csv, 2, "paid")), 2.0f * std::stof(Cell(watched.csv, 2, "offered")));
+  EXPECT_EQ(Offers(watched.output, "offline x2"), std::make_pair(1, 1));
+
+  for (const char* bad : {"--simulate 1 --sessions 0:20:12", "--simulate 1 --sessions 3:-1:2",
+                          "--simulate 1 --sessions a:b:c", "--sessions 3:2:1"}) {
+    std::string refused;
+    EXPECT_EQ(RunGame(bad, refused), 2) << bad;
+    EXPECT_NE(refused.find("--sessions"), std::string::npos) << refused;
+  }
+}
+
 TEST(Simulate, ABadSimulationCommandLineIsRefused) {
   struct Case {
     std::vector<std::string> args;

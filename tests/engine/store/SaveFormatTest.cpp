@@ -64,6 +64,41 @@ TEST_F(SaveFormatTest, ASaveOfTheFirstFormatIsMigratedInPlace) {
   EXPECT_EQ(reopened->GetFloat("HeapCapacity1"), 5.0f);
 }
 
+// A save from before the seasons plays its first season: the migration writes season 1, no
+// beans and nothing sold toward them, and leaves an empty save (a fresh start) empty. A save that
+// already counts its seasons keeps them.
+TEST_F(SaveFormatTest, ASaveFromBeforeTheSeasonsIsItsFirstSeason) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    const char* season;
+    const char* beans;
+  };
+  const Case cases[] = {
+      {"progress", "('GameCoin', 2, 625.0), ('Production_Level', 1, 4)", "1", "0"},
+      {"empty", "", "", ""},
+      {"seasons already", "('GameCoin', 2, 1.0), ('Season', 1, 3), ('GoldenBeans', 1, 12)", "3", "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_.parent_path());
+    std::filesystem::create_directories(file_.parent_path());
+    std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+    if (*c.rows) sql += std::string("INSERT INTO prefs VALUES ") + c.rows + ";";
+    Execute(file_, sql + "PRAGMA user_version = 2;");
+    {
+      auto store = SettingsStore::Open(file_);
+      ASSERT_NE(store, nullptr);
+      EXPECT_FALSE(store->movedAside());
+    }
+    EXPECT_EQ(Query(file_, "PRAGMA user_version"), "3");
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'Season'"), c.season);
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'GoldenBeans'"), c.beans);
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'SeasonSales'"), *c.season ? "0.0" : "");
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'LifetimeSales'"), *c.season ? "0.0" : "");
+  }
+}
+
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))

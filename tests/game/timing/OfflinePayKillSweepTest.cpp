@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "TimingGame.h"
 #include "game/state/GameData.h"
-#include "support/KillPoints.h"
+#include "support/KillSweep.h"
 #include "support/TempFolder.h"
 
 namespace cacao {
@@ -25,11 +23,6 @@ void MakeFolder(const fs::path& folder) {
   timing.game.engine().store().SetFloat("GameCoin", kCoins);
   timing.game.engine().store().SetInt("GameOnlineTime", static_cast<int>(timing.wall) - kAwaySeconds);
   timing.game.Stop();
-}
-
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
 }
 
 // Starts on the folder, takes what the offline page offers, quits; the coins after.
@@ -50,34 +43,20 @@ TEST(OfflinePayKillSweep, AKillAtAnyDiskCallPaysTheTimeAwayExactlyOnce) {
   const fs::path prepared = root / "prepared";
   const fs::path trial = root / "trial";
   MakeFolder(prepared);
-  CopyFolder(prepared, trial);
+  test::CopyFolder(prepared, trial);
   const float paid = StartAndTakeThePay(trial);
   ASSERT_GT(paid, kCoins) << "a time away of " << kAwaySeconds << " s pays something";
 
-  int points = 0;
   int lost = 0;
   int twice = 0;
-  for (long at = 1; at < 5000; ++at) {
-    CopyFolder(prepared, trial);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      cacao_arm_kill_point(at);
-      StartAndTakeThePay(trial);
-      cacao_disarm_kill_point();
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kCacaoKilledStatus))
-        << "status " << status << " at disk call " << at;
-    if (WEXITSTATUS(status) == 0) break;  // the whole run came before this call: every point is swept
-    ++points;
-    const float coins = StartAndTakeThePay(trial);
-    if (coins < paid) ++lost;
-    if (coins > paid) ++twice;
-    EXPECT_EQ(coins, paid) << "killed at disk call " << at;
-  }
+  const int points =
+      test::SweepKillPoints([&] { test::CopyFolder(prepared, trial); }, [&] { StartAndTakeThePay(trial); },
+                            [&](long at) {
+                              const float coins = StartAndTakeThePay(trial);
+                              if (coins < paid) ++lost;
+                              if (coins > paid) ++twice;
+                              EXPECT_EQ(coins, paid) << "killed at disk call " << at;
+                            });
   EXPECT_GT(points, 5) << "the owed pay's save and the paying save each make several disk calls";
   EXPECT_EQ(lost, 0) << "of " << points << " kill points";
   EXPECT_EQ(twice, 0) << "of " << points << " kill points";
