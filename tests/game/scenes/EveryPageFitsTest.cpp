@@ -22,6 +22,7 @@
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/MainPage.h"
+#include "game/seasons/SeasonPage.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/state/AreaModel.h"
 #include "game/state/Enums.h"
@@ -266,6 +267,11 @@ TEST_F(EveryPage, EveryTextFitsAndMeetsNothingInEveryLanguageSizeAndNotation) {
   pages.emplace_back(UIType::OfflinePage, [] {
     GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
     if (OfflinePage* page = panel ? panel->GetComponent<OfflinePage>() : nullptr) page->InitValue(kOfflineSeconds);
+  });
+  // The sale page with its figures (the plain opening below) and at its confirming step.
+  pages.emplace_back("SeasonPage confirming", [] {
+    GameObject* panel = UIManager::Instance().PushPanel(UIType::SeasonPage);
+    if (SeasonPage* page = panel ? panel->GetComponent<SeasonPage>() : nullptr) page->OnSellClicked();
   });
   pages.emplace_back(UIType::FreeCoinPlane, [] {
     FreeCoinCarScript::Instance->isFree = true;  // the car waits with its offer
