@@ -30,6 +30,19 @@ std::string MultiplierText(double multiplier) {
   return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
+// A time as the rows write it, held together: a line of the forecast never ends inside one
+// ("4 h" here, "58 min" on the next line reads as two figures).
+std::string Unbroken(double seconds) {
+  std::string time;
+  for (char c : ShortTime::Text(seconds)) {
+    if (c == ' ')
+      time += "\u00A0";
+    else
+      time += c;
+  }
+  return time;
+}
+
 void Fill(LocalizationText* text, const char* id, std::vector<std::string> params) {
   if (!text) return;
   text->id = id;
@@ -99,7 +112,7 @@ void SeasonPage::ShowForecast(int beansAfter) {
   forecastText->gameObject().SetActive(shown);
   if (!shown) return;
   Fill(forecastText.get(), LocalizationIds::season_forecast,
-       {std::to_string(TableCheck::kLastStage), ShortTime::Text(next.seconds), ShortTime::Text(now.seconds)});
+       {std::to_string(TableCheck::kLastStage), Unbroken(next.seconds), Unbroken(now.seconds)});
 }
 
 bool SeasonPage::Confirming() const { return confirm && confirm->activeSelf(); }

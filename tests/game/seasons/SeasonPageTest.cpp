@@ -123,8 +123,9 @@ TEST_F(SalePage, ShowsTheBeansAndMultipliersTheRuleGives) {
   // More sales while the page is open: the figures follow.
   Season::AddSale(5.0e9);
   game.Frames(1);
-  EXPECT_NE(TextOf(page->gainText).find("+" + NumUtil::NumToString(static_cast<std::int64_t>(Season::BeansASaleGivesNow()))),
-            std::string::npos)
+  EXPECT_NE(
+      TextOf(page->gainText).find("+" + NumUtil::NumToString(static_cast<std::int64_t>(Season::BeansASaleGivesNow()))),
+      std::string::npos)
       << TextOf(page->gainText);
 }
 
