@@ -28,6 +28,7 @@
 #include "game/state/Enums.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerSettings.h"
+#include "game/state/Season.h"
 #include "game/state/ValueModel.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/OfflinePage.h"
@@ -173,6 +174,8 @@ class EveryPage : public ::testing::Test {
     game.Frames(2);
     GameData::SetGameCoin(kBalance);
     GameData::SetGameDiam(999999);
+    // A season's sales worth the most beans a sale can give: the sale page's longest figures.
+    Season::AddSale(1e22);
   }
   ~EveryPage() override {
     PlayerSettings::SetTextSize(PlayerSettings::kTextSizes[0]);
