@@ -217,6 +217,7 @@ def line(name, y, height, size, color=COCOA, text_id="", min_size=0):
 
 
 FADED = [0.45, 0.35, 0.28, 1]
+GOLD_INK = [0.72, 0.47, 0.05, 1]  # gold that reads on the cream frame
 
 
 def offline_page():
@@ -288,6 +289,32 @@ def double_page():
              [text("00 : 00", 52, COCOA, wrap="Overflow")]),
         labelled_button("YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [460, 130]), "ui_reward_watch", GOLD),
     ])
+
+
+def season_page():
+    # The figures, then the confirming step in their place: the sale resets the season, so the
+    # page's sell button only asks, and the confirmation's sells.
+    path = "/Frame/Figures"
+    page = {"type": "SeasonPage", "closeBtn": "/Frame/CloseBtn", "plane": "/Frame", "figures": path,
+            "beansText": path + "/BeansText", "gainText": path + "/GainText",
+            "multiplierText": path + "/MultiplierText", "forecastText": path + "/ForecastText",
+            "sellBtn": path + "/SellBtn", "confirm": "/Frame/Confirm", "confirmSellBtn": "/Frame/Confirm/ConfirmSellBtn",
+            "keepBtn": "/Frame/Confirm/KeepBtn"}
+    figures = node("Figures", stretch(), [], [
+        line("BeansText", -150, 70, 44, min_size=24),
+        line("GainText", -230, 70, 44, min_size=24),
+        line("MultiplierText", -330, 100, 64, GOLD_INK, min_size=32),
+        line("ForecastText", -460, 200, 40, min_size=22),
+        labelled_button("SellBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [560, 130]), "season_sell_works", GOLD),
+    ])
+    confirm = node("Confirm", stretch(), [], [
+        line("ConfirmText", -170, 320, 44, text_id="season_confirm", min_size=24),
+        labelled_button("KeepBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-220, 70], [400, 130]), "season_keep_playing",
+                        [0.85, 0.8, 0.72, 1]),
+        labelled_button("ConfirmSellBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [220, 70], [400, 130]),
+                        "season_confirm_sell", GOLD),
+    ], active=False)
+    return pop_up("SeasonPage", page, [940, 900], [title("season_sell_works"), close_cross(), figures, confirm])
 
 
 def tip():
@@ -471,6 +498,7 @@ def upgrade_item():
 
 BUY_AMOUNTS = [(1, "ui_buy_one"), (10, "ui_buy_ten"), (0, "ui_buy_max")]  # levels a press buys; 0: max
 BUY_AMOUNT_Y = 90  # the switch's middle above the page's bottom edge, under the longest list
+SELL_WORKS_Y = 260  # above the switch, where the office's shorter list leaves room
 
 
 def buy_amount_switch():
@@ -509,13 +537,16 @@ def upgrade_page():
                           [node("DisAdvancedBtnLabel", label_box(),
                                 [text("", 36, FADED_COCOA, min_size=18), localized("ui_advance")])]),
                      node("ItemBox", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -240], [ROW_WIDTH, 0])),
+                     # The office's offer to sell the works, under its four rows (the page shows it).
+                     labelled_button("SellWorksBtn", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, SELL_WORKS_Y], [560, 120]),
+                                     "season_sell_works", GOLD, active=False),
                      *buy_amount_switch(),
                  ])
     backdrop = node("Backdrop", stretch(), [image(color=[0, 0, 0, 0.6])])
     page = {"type": "UpgradePage", "pageNameText": "/Frame/Title", "levelText": "/Frame/LevelText",
             "advancedBtn": "/Frame/AdvancedBtn", "disAdvancedBtn": "/Frame/DisAdvancedBtn",
             "closeBtn": "/Frame/CloseBtn", "ItemBox": "/Frame/ItemBox", "valueImage": "/Frame/ValueBar/ValueImage",
-            "valueText": "/Frame/ValueText", "buyAmountRow": "/Frame/BuyAmountRow"}
+            "valueText": "/Frame/ValueText", "buyAmountRow": "/Frame/BuyAmountRow", "sellWorksBtn": "/Frame/SellWorksBtn"}
     return node("UpgradePage", stretch(), [page], [backdrop, frame])
 
 
@@ -649,7 +680,7 @@ PAGES = [
 
 # The pages made by their own functions.
 OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
-             ("SpeedPlane", speed_plane), ("DoublePlane", double_page)]
+             ("SpeedPlane", speed_plane), ("DoublePlane", double_page), ("SeasonPage", season_page)]
 
 
 def files():

@@ -12,6 +12,7 @@ struct UIType {
   static constexpr const char* FreeCoinPlane = "FreeCoinPlane";
   static constexpr const char* SpeedPlane = "SpeedPlane";
   static constexpr const char* DoublePlane = "DoublePlane";
+  static constexpr const char* SeasonPage = "SeasonPage";
 };
 
 }  // namespace cacao

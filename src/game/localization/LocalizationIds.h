@@ -112,6 +112,17 @@ struct LocalizationIds {
   static constexpr const char* time_days = "time_days";
   static constexpr const char* time_days_more = "time_days_more";
 
+  // The sale of the works and the next season.
+  static constexpr const char* season_sell_works = "season_sell_works";  // the page's title and its buttons
+  static constexpr const char* season_beans_held = "season_beans_held";  // {0}: the beans
+  static constexpr const char* season_beans_gain = "season_beans_gain";  // {0}: the beans a sale gives
+  static constexpr const char* season_multiplier = "season_multiplier";  // {0} now, {1} after a sale
+  static constexpr const char* season_forecast =
+      "season_forecast";  // {0}: the last stage, {1} the next season's time, {2} this one's
+  static constexpr const char* season_confirm = "season_confirm";
+  static constexpr const char* season_confirm_sell = "season_confirm_sell";
+  static constexpr const char* season_keep_playing = "season_keep_playing";
+
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({Plantation,
                                                           Production,
@@ -191,7 +202,15 @@ struct LocalizationIds {
                                                           time_minutes,
                                                           time_hours,
                                                           time_days,
-                                                          time_days_more});
+                                                          time_days_more,
+                                                          season_sell_works,
+                                                          season_beans_held,
+                                                          season_beans_gain,
+                                                          season_multiplier,
+                                                          season_forecast,
+                                                          season_confirm,
+                                                          season_confirm_sell,
+                                                          season_keep_playing});
 };
 
 }  // namespace cacao

@@ -104,10 +104,12 @@ float ChainInputs::TruckLoad(int bay) const {
 }
 
 ChainInputs ChainInputs::WithLevel(std::string_view sheet, int level) const {
-  ChainInputs out = *this;
   const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, level);
-  if (row == nullptr) return out;
-  const float v = row->Value;
+  return row == nullptr ? *this : WithValue(sheet, row->Value);
+}
+
+ChainInputs ChainInputs::WithValue(std::string_view sheet, float v) const {
+  ChainInputs out = *this;
   // Counts are cut toward zero, as the game reads them; only a count sheet's value is one (a
   // price beyond the 32-bit range is no count to cut).
   const auto count = [v] { return static_cast<std::int32_t>(v); };

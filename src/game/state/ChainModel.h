@@ -33,6 +33,8 @@ struct ChainInputs {
   // The same inputs with one sheet's value replaced, as the sheet's row at `level` gives it
   // (a sheet that does not pace the chain, or a level without a row, leaves them as they are).
   ChainInputs WithLevel(std::string_view sheet, int level) const;
+  // The same with one sheet's value given (a sheet that does not pace the chain leaves them).
+  ChainInputs WithValue(std::string_view sheet, float value) const;
 };
 
 // The global constants that correct the links' paces (the loop times the farmers, forklifts

@@ -20,6 +20,7 @@
 #include "game/state/AreaModel.h"
 #include "game/state/AreaNames.h"
 #include "game/state/GameData.h"
+#include "game/state/Season.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
@@ -86,7 +87,7 @@ UpgradePage::~UpgradePage() {
 void UpgradePage::Fields(JsonFields& f) {
   f("pageNameText", pageNameText)("levelText", levelText)("advancedBtn", advancedBtn)("disAdvancedBtn", disAdvancedBtn);
   f("closeBtn", closeBtn)("ItemBox", ItemBox)("valueImage", valueImage)("valueText", valueText);
-  f("buyAmountRow", buyAmountRow);
+  f("buyAmountRow", buyAmountRow)("sellWorksBtn", sellWorksBtn);
 }
 
 void UpgradePage::Init(std::string_view pageType) {
@@ -154,6 +155,8 @@ void UpgradePage::UpdataLevel(const MessageData*) {
   const bool canAdvance = stage != kLastStage && all;
   Show(advancedBtn ? &advancedBtn->gameObject() : nullptr, canAdvance);
   Show(disAdvancedBtn.get(), !canAdvance);
+  // An advance here may be the one that opens the sale.
+  Show(sellWorksBtn ? &sellWorksBtn->gameObject() : nullptr, type == AreaNames::Office && Season::SaleOffered());
   if (GuideHook::Present()) {
     const int step = GuideData::GuideCount();
     if (step == GuideStep::BuyAtPlantation || step == GuideStep::BuyAtFactory || step == GuideStep::BuyAtOffice) {
@@ -212,6 +215,10 @@ void UpgradePage::OnCloseClicked() {
   GuideHook::ShowGuide();
 }
 
+void UpgradePage::OnSellWorksClicked() {
+  if (Season::SaleOffered()) UIManager::Instance().PushPanel(UIType::SeasonPage);
+}
+
 void UpgradePage::OnBuyAmountChosen(int amount) {
   BuyAmount::Choose(amount);
   // While the tutorial runs the switch stays on x1, whatever was tapped.
@@ -235,6 +242,7 @@ void UpgradePage::OnExit() {
 void UpgradePage::AddEvent() {
   if (advancedBtn) advancedBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradePage::OnAdvanceClicked));
   if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradePage::OnCloseClicked));
+  if (sellWorksBtn) sellWorksBtn->onClick.AddListener(UIAction<>::Of(this, &UpgradePage::OnSellWorksClicked));
   if (buyAmountRow) buyAmountRow->onChosen.AddListener(UIAction<int>::Of(this, &UpgradePage::OnBuyAmountChosen));
   MessageCenter::Instance().Register(MessageName::UpGrade_Item, MessageHandler::Of(this, &UpgradePage::UpdataLevel));
 }
@@ -242,6 +250,7 @@ void UpgradePage::AddEvent() {
 void UpgradePage::RemoveEvent() {
   if (advancedBtn) advancedBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradePage::OnAdvanceClicked));
   if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradePage::OnCloseClicked));
+  if (sellWorksBtn) sellWorksBtn->onClick.RemoveListener(UIAction<>::Of(this, &UpgradePage::OnSellWorksClicked));
   if (buyAmountRow) buyAmountRow->onChosen.RemoveListener(UIAction<int>::Of(this, &UpgradePage::OnBuyAmountChosen));
   MessageCenter::Instance().Remove(MessageName::UpGrade_Item, MessageHandler::Of(this, &UpgradePage::UpdataLevel));
 }

@@ -21,7 +21,8 @@ class UpgradeItem;
 // An area's upgrade page ("Plantation", "Production", "Office"): the area's name and stage,
 // its progress over every row's stage maximum, one upgrade row per value sheet of the area,
 // the advance button that raises the stage once every row of the stage is full, and the
-// x1 / x10 / max switch that says how many levels a row's buy button buys.
+// x1 / x10 / max switch that says how many levels a row's buy button buys. The office's page
+// also offers to sell the works once every area has reached the stage the sale asks.
 class UpgradePage : public UIBase {
   CACAO_COMPONENT(UpgradePage)
 
@@ -37,6 +38,7 @@ class UpgradePage : public UIBase {
   Ref<UIImage> valueImage;
   Ref<Text> valueText;
   Ref<ChoiceRow> buyAmountRow;  // x1 / x10 / max, one choice for every area
+  Ref<Button> sellWorksBtn;     // the office's offer to sell the works, while it is offered
   std::string type;
   std::vector<AreaVO> sheetNameList;
   int level = 0;
@@ -58,6 +60,8 @@ class UpgradePage : public UIBase {
 
   void OnAdvanceClicked();
   void OnCloseClicked();
+  // Opens the sale page over this one.
+  void OnSellWorksClicked();
   // The switch: keeps the choice and redraws every row's button for it.
   void OnBuyAmountChosen(int amount);
 

@@ -23,10 +23,12 @@
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/MainPage.h"
 #include "game/plantation/FreeCoinCarScript.h"
+#include "game/seasons/SeasonPage.h"
 #include "game/state/AreaModel.h"
 #include "game/state/Enums.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerSettings.h"
+#include "game/state/Season.h"
 #include "game/state/ValueModel.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/OfflinePage.h"
@@ -172,6 +174,8 @@ class EveryPage : public ::testing::Test {
     game.Frames(2);
     GameData::SetGameCoin(kBalance);
     GameData::SetGameDiam(999999);
+    // A season's sales worth the most beans a sale can give: the sale page's longest figures.
+    Season::AddSale(1e22);
   }
   ~EveryPage() override {
     PlayerSettings::SetTextSize(PlayerSettings::kTextSizes[0]);
@@ -266,6 +270,11 @@ TEST_F(EveryPage, EveryTextFitsAndMeetsNothingInEveryLanguageSizeAndNotation) {
   pages.emplace_back(UIType::OfflinePage, [] {
     GameObject* panel = UIManager::Instance().PushPanel(UIType::OfflinePage);
     if (OfflinePage* page = panel ? panel->GetComponent<OfflinePage>() : nullptr) page->InitValue(kOfflineSeconds);
+  });
+  // The sale page with its figures (the plain opening below) and at its confirming step.
+  pages.emplace_back("SeasonPage confirming", [] {
+    GameObject* panel = UIManager::Instance().PushPanel(UIType::SeasonPage);
+    if (SeasonPage* page = panel ? panel->GetComponent<SeasonPage>() : nullptr) page->OnSellClicked();
   });
   pages.emplace_back(UIType::FreeCoinPlane, [] {
     FreeCoinCarScript::Instance->isFree = true;  // the car waits with its offer
