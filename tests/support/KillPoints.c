@@ -43,24 +43,20 @@ ssize_t sendfile(int out, int in, off_t* offset, size_t count);
 ssize_t sendfile64(int out, int in, off_t* offset, size_t count);
 ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size_t count, unsigned flags);
 
-int open(const char* file, int flags, ...) {
-  REAL(open);
-  va_list args;
-  va_start(args, flags);
-  const unsigned mode = (flags & kNeedsMode) ? va_arg(args, unsigned) : 0u;
-  va_end(args);
-  if (flags & kWriting) Count();
-  return real(file, flags, mode);
-}
-int open64(const char* file, int flags, ...) {
-  REAL(open64);
-  va_list args;
-  va_start(args, flags);
-  const unsigned mode = (flags & kNeedsMode) ? va_arg(args, unsigned) : 0u;
-  va_end(args);
-  if (flags & kWriting) Count();
-  return real(file, flags, mode);
-}
+// open and open64 take their mode only when they may make the file; a write-opening counts.
+#define OPEN_WRAPPER(name)                                                    \
+  int name(const char* file, int flags, ...) {                                \
+    REAL(name);                                                               \
+    va_list args;                                                             \
+    va_start(args, flags);                                                    \
+    const unsigned mode = (flags & kNeedsMode) ? va_arg(args, unsigned) : 0u; \
+    va_end(args);                                                             \
+    if (flags & kWriting) Count();                                            \
+    return real(file, flags, mode);                                           \
+  }
+
+OPEN_WRAPPER(open)
+OPEN_WRAPPER(open64)
 
 // Each wrapper counts its call, then passes it on unchanged.
 #define PASS_ON(result, name, params, args) \

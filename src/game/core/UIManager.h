@@ -45,7 +45,8 @@ class UIManager : public Singleton<UIManager> {
   // True when the screen is taller than 2.09 times its width.
   static bool HaveNotch();
 
-  // The open panels, bottom first (for tests and the debug panel).
+  // The open panels, bottom first (the debug panel and tests list them; a page asks whether it
+  // is open already).
   std::vector<UIBase*> OpenPanels() const;
 
  private:

@@ -104,15 +104,14 @@ void SeasonPage::ShowFigures() {
 
 void SeasonPage::ShowForecast(int beansAfter) {
   if (!forecastText) return;
-  const SeasonForecast::Tables tables = SeasonForecast::Tables::FromGame();
-  const SeasonForecast::Result now = SeasonForecast::Season(tables, Season::IncomeMultiplier());
-  const SeasonForecast::Result next = SeasonForecast::Season(tables, Season::MultiplierFor(beansAfter));
+  if (!plainSeason_) plainSeason_ = SeasonForecast::Season(1.0);
   // Broken tables that never reach the last stage give no figure rather than a wrong one.
-  const bool shown = now.reached && next.reached;
-  forecastText->gameObject().SetActive(shown);
-  if (!shown) return;
+  forecastText->gameObject().SetActive(plainSeason_->reached);
+  if (!plainSeason_->reached) return;
+  const double now = plainSeason_->seconds / Season::IncomeMultiplier();
+  const double next = plainSeason_->seconds / Season::MultiplierFor(beansAfter);
   Fill(forecastText.get(), LocalizationIds::season_forecast,
-       {std::to_string(TableCheck::kLastStage), Unbroken(next.seconds), Unbroken(now.seconds)});
+       {std::to_string(TableCheck::kLastStage), Unbroken(next), Unbroken(now)});
 }
 
 bool SeasonPage::Confirming() const { return confirm && confirm->activeSelf(); }

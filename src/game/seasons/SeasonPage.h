@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFields.h"
 #include "game/core/UIBase.h"
+#include "game/seasons/SeasonForecast.h"
 
 namespace cacao {
 
@@ -58,6 +61,9 @@ class SeasonPage : public UIBase {
 
   int shownGain_ = -1;
   bool sold_ = false;
+  // The season at ×1, played once per page: the tables do not change while it is open, and a
+  // multiplier only scales every income alike, so each figure is this time over its multiplier.
+  std::optional<SeasonForecast::Result> plainSeason_;
 };
 
 }  // namespace cacao
