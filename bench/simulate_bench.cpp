@@ -29,7 +29,7 @@ void BM_SimulatedGameMinute(benchmark::State& state) {
   for (auto _ : state) {
     for (long f = 1; f <= kFramesPerMinute; ++f) {
       engine->Step(Engine::kHeadlessFrame);
-      if (f % kFramesPerLook == 0) player.Act();
+      if (f % kFramesPerLook == 0) player.Act(static_cast<double>(f) / 60.0);
     }
   }
   // One game minute an iteration: game minutes a real second are game hours a real minute.

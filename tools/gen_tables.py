@@ -92,16 +92,19 @@ GLOBALS = [
     ("SpeedUp_CDTime", 1200, "加速广告间隔"),
     ("DoubleOutput_CDTime", 3000, "双倍收益广告间隔"),
     ("FreeUpgrade_CDTime", 2700, "免费升级间隔"),
-    # Ours: the seasons. A sale of the works gives floor(scale x sqrt(season's sales / unit))
+    # Ours: the seasons. A sale of the works gives floor(scale x (season's sales / unit) ^ power)
     # golden beans, each worth 2 % on every sale; the office offers the sale once every area
-    # has reached stage 3. The greedy player (cacaoworks --simulate) has sold 12.4M when the
-    # last area reaches stage 3, 29.5T at stage 5 and about 40 quadrillion once everything is
-    # bought: a sale at the unlock gives 4 beans (+8 %), at stage 5 about 6,900 and at the end
-    # about 250,000.
-    ("SeasonBeanScale", 4, "金豆系数"),
+    # has reached stage 3. A fourth root keeps each season's gain in step with the one before:
+    # the greedy player (cacaoworks --simulate 24 --prestige auto) sells its first season at
+    # about 200T of sales, an hour past stage 5, for 100 beans (x3); season 2 reaches stage 5
+    # in a third of season 1's time, season 3 in a third of season 2's, and the seasons after
+    # shorten by less each time. A square root gave x138 at stage 5 and x5,000 at the end, and
+    # seasons of ten minutes before the first day was out.
+    ("SeasonBeanScale", 1.5, "金豆系数"),
     ("SeasonSalesUnit", 10000000, "金豆销售单位"),
     ("SeasonBeanBonus", 0.02, "每颗金豆加成"),
     ("SeasonUnlockStage", 3, "出售工厂解锁阶段"),
+    ("SeasonBeanPower", 0.25, "金豆指数"),
 ]
 G = {name: value for name, value, _ in GLOBALS}
 

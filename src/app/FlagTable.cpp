@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/Options.h"
+#include "app/SaleRule.h"
 #include "app/Strategy.h"
 #include "engine/core/NumberText.h"
 #include "game/localization/LanguageCodes.h"
@@ -246,6 +247,17 @@ std::vector<Flag> MakeFlags() {
              o.takeOffers = *v == "yes";
              return true;
            }},
+      {.name = "--prestige",
+       .argument = A::Choice,
+       .shown = "never|auto",
+       .needs = "never or auto",
+       .refusal = "needs never or auto",
+       .choices = {PrestigeName(Prestige::Never), PrestigeName(Prestige::Auto)},
+       .simulatorOnly = true,
+       .help = "with --simulate: whether the player sells the works for golden beans\n"
+               "(default never); auto sells when a sale is worth it, by the rule\n"
+               "the report states, and the report lists every season",
+       .set = Keep<&Options::prestige>},
       {.name = "--csv",
        .argument = A::Path,
        .shown = "FILE",

@@ -44,7 +44,8 @@ struct Options {
   // --simulate HOURS: a simulated player plays the game headless (see SimulationRunner).
   std::optional<double> simulateHours;
   std::string strategy = "greedy";
-  bool takeOffers = false;  // --ads yes
+  bool takeOffers = false;         // --ads yes
+  std::string prestige = "never";  // --prestige: whether the simulated player sells the works
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
   std::optional<std::filesystem::path> stageSaves;  // --stage-saves DIR: the save copied at each stage

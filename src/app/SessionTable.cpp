@@ -27,10 +27,6 @@ std::string Stages(const SessionTable::Session& session) {
   return text;
 }
 
-int LowestStage(const SessionTable::Session& session) {
-  return *std::min_element(session.stages.begin(), session.stages.end());
-}
-
 // "1, 2 and 5"
 std::string Listed(const std::vector<int>& numbers) {
   std::string text;
@@ -39,9 +35,9 @@ std::string Listed(const std::vector<int>& numbers) {
   return text;
 }
 
-int DayOf(double seconds) { return static_cast<int>(std::floor(seconds / SessionTable::kDay)) + 1; }
-
 }  // namespace
+
+int SessionTable::DayOf(double seconds) { return static_cast<int>(std::floor(seconds / kDay)) + 1; }
 
 std::string SessionTable::DayAndClock(double seconds) {
   const long minutes = std::lround(std::floor(seconds / 60.0));
@@ -68,7 +64,6 @@ void SessionTable::Report(std::ostream& out) const {
   }
   ReportDays(out);
   ReportPurchases(out);
-  ReportSeasons(out);
 }
 
 // Each day closes on the income of its last session: what the player left running that night.
@@ -114,32 +109,6 @@ void SessionTable::ReportPurchases(std::ostream& out) const {
       << (everything ? "by the end of session " + std::to_string(*everything) + ", nothing left to buy after it"
                      : std::string("not within the sessions"))
       << "\n";
-}
-
-// A season runs from a fresh start to a sale of the works; without a sale the sessions are
-// all one season.
-void SessionTable::ReportSeasons(std::ostream& out) const {
-  if (sessions_.empty()) return;
-  out << "Seasons\n";
-  std::size_t first = 0;
-  int season = 1;
-  for (std::size_t i = 0; i < sessions_.size(); ++i) {
-    if (!sessions_[i].saleTaken && i + 1 < sessions_.size()) continue;
-    out << "  season " << season << ": sessions " << sessions_[first].number << " to " << sessions_[i].number << ", ";
-    std::optional<std::size_t> lastStage;
-    for (std::size_t k = first; k <= i && !lastStage; ++k) {
-      if (LowestStage(sessions_[k]) >= TableCheck::kLastStage) lastStage = k;
-    }
-    if (lastStage) {
-      out << "every area at stage " << TableCheck::kLastStage << " by the end of session "
-          << sessions_[*lastStage].number << " (" << DayAndClock(sessions_[*lastStage].startsAt) << ")";
-    } else {
-      out << "stage " << TableCheck::kLastStage << " not reached by every area";
-    }
-    out << (sessions_[i].saleTaken ? ", sold" : ", not sold") << "\n";
-    first = i + 1;
-    ++season;
-  }
 }
 
 std::string SessionTable::CsvHeader() {

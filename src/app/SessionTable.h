@@ -12,8 +12,8 @@ namespace cacao {
 
 // What each session of a player of short visits brought: the wallet as the game came back,
 // the offline page's amount and what its button paid, the purchases, the income as the player
-// left. The report sets the sessions out one a row, closes each day with its income, and says
-// which seasons they made up; the CSV has a row a session.
+// left. The report sets the sessions out one a row and closes each day with its income (the
+// seasons they made up are SeasonTable's); the CSV has a row a session.
 class SessionTable {
  public:
   static constexpr int kAreas = static_cast<int>(TableCheck::kAreas.size());
@@ -47,10 +47,10 @@ class SessionTable {
   static std::string CsvLine(const Session& session);
   // "day 3 14:20": the day counted from 1 at the first session's start.
   static std::string DayAndClock(double seconds);
+  static int DayOf(double seconds);
 
  private:
   void ReportDays(std::ostream& out) const;
-  void ReportSeasons(std::ostream& out) const;
   void ReportPurchases(std::ostream& out) const;
 
   SessionPlan plan_;

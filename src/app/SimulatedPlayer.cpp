@@ -12,8 +12,11 @@
 #include "game/core/ChoiceRow.h"
 #include "game/core/UIManager.h"
 #include "game/pages/MainPage.h"
+#include "game/seasons/SeasonPage.h"
 #include "game/state/AreaModel.h"
+#include "game/state/AreaNames.h"
 #include "game/state/GameData.h"
+#include "game/state/Season.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/TableCheck.h"
 #include "game/state/ValueModel.h"
@@ -84,13 +87,17 @@ bool StageFull(const char* area, int stage) {
 
 }  // namespace
 
-void SimulatedPlayer::Act() {
+void SimulatedPlayer::Act(double now) {
   if (AnswerOffer() || TakeMainPageOffer() || TakeFreeLevel()) return;
+  if (WantsToSell(std::nullopt)) return Sell();
   const std::optional<Plan> plan = Choose();
   if (plan && (plan->sheet.empty() || GameData::GameCoin() > plan->cost)) {
+    unableSince_.reset();
     Carry(*plan);
     return;
   }
+  if (!unableSince_) unableSince_ = now;
+  if (WantsToSell(now - *unableSince_)) return Sell();
   // Saving up: back to the world, as a player leaves a page it cannot buy on.
   if (auto* page = dynamic_cast<UpgradePage*>(PlayerEye::TopPanel())) PlayerEye::PressIfShown(page->closeBtn);
 }
@@ -133,6 +140,37 @@ bool SimulatedPlayer::TakeMainPageOffer() {
     return true;
   }
   return !PlayerEye::Shown(main->doubleBox) && PlayerEye::PressIfShown(main->doubleBtn);
+}
+
+// Once the rule finds the sale worth it, the player keeps on to the sale until it is made or
+// no longer offered. `waited`: how long it has been unable to buy, when it is.
+bool SimulatedPlayer::WantsToSell(std::optional<double> waited) {
+  if (prestige_ != Prestige::Auto) return false;
+  if (!Season::SaleOffered()) {  // sold (the world is rebuilding), or no longer offered
+    selling_ = false;
+    return false;
+  }
+  if (!selling_) selling_ = SaleRule::Worth(waited.value_or(0.0), sellForTheRaise_);
+  return selling_;
+}
+
+// The office's page, its offer, the sale page's sell and its confirmation; a page in the way
+// is closed first.
+void SimulatedPlayer::Sell() {
+  UIBase* top = PlayerEye::TopPanel();
+  if (auto* sale = dynamic_cast<SeasonPage*>(top)) {
+    if (!sale->Confirming()) {
+      PlayerEye::PressIfShown(sale->sellBtn);
+    } else if (PlayerEye::PressIfShown(sale->confirmSellBtn)) {
+      selling_ = false;
+      unableSince_.reset();
+    }
+  } else if (auto* page = dynamic_cast<UpgradePage*>(top)) {
+    if (page->type != AreaNames::Office || !PlayerEye::PressIfShown(page->sellWorksBtn))
+      PlayerEye::PressIfShown(page->closeBtn);
+  } else if (top && top == static_cast<UIBase*>(UIManager::Instance().mainPage.get())) {
+    UpgradePage::OpenForArea(AreaNames::Office);
+  }
 }
 
 // An advance costs nothing and opens new rows: taken first.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/RewardOffers.h"
+#include "app/SaleRule.h"
 #include "app/Strategy.h"
 
 namespace cacao {
@@ -15,14 +16,20 @@ class UpgradePage;
 // or close buttons. It decides from the save and the tables alone, so the same game played
 // twice gets the same presses at the same frames. A player who declines videos still opens
 // the free-coin car's page to see its amount, and closes it. The videos it watches are told
-// to `offers` when given.
+// to `offers` when given. A player who sells (Prestige::Auto) goes to the office when the sale
+// rule says the sale is worth it, and sells through the sale page's two steps.
 class SimulatedPlayer {
  public:
-  SimulatedPlayer(Strategy strategy, bool takeOffers, RewardOffers* offers = nullptr)
-      : strategy_(strategy), takeOffers_(takeOffers), offers_(offers) {}
+  SimulatedPlayer(Strategy strategy, bool takeOffers, RewardOffers* offers = nullptr,
+                  Prestige prestige = Prestige::Never)
+      : strategy_(strategy), takeOffers_(takeOffers), offers_(offers), prestige_(prestige) {}
 
-  // One look at the screen and at most one press.
-  void Act();
+  // One look at the screen and at most one press; `now` is the player's clock in seconds (the
+  // time away between sessions included), for how long it has been unable to buy.
+  void Act(double now);
+  // Whether a sale that raises every sale enough is taken now (SaleRule: a player of sessions
+  // takes it in the day's first session only).
+  void SellForTheRaise(bool sell) { sellForTheRaise_ = sell; }
 
  private:
   struct Plan {
@@ -34,6 +41,8 @@ class SimulatedPlayer {
   bool AnswerOffer();
   bool TakeMainPageOffer();
   bool TakeFreeLevel();
+  bool WantsToSell(std::optional<double> waited);
+  void Sell();
   std::optional<Plan> Choose() const;
   std::optional<Plan> NextBuy() const;
   static std::optional<Plan> NextAdvance();
@@ -43,7 +52,11 @@ class SimulatedPlayer {
   Strategy strategy_;
   bool takeOffers_;
   RewardOffers* offers_;
+  Prestige prestige_;
   RewardKind boostOpened_ = RewardKind::WorkerSpeed;
+  std::optional<double> unableSince_;  // the first look since the last purchase that found nothing to buy
+  bool selling_ = false;               // on the way through the office to the sale
+  bool sellForTheRaise_ = true;
 };
 
 }  // namespace cacao

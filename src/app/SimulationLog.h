@@ -75,10 +75,11 @@ class SimulationLog {
   const Opening& opening() const { return opening_; }
   // The lowest stage the three areas have reached.
   int LowestStage() const;
+  // Every level of every sheet bought and every area at the last stage.
+  static bool EverythingBought();
 
  private:
   static int TotalLevels();
-  static bool EverythingBought();
   static double ModelledIncome();
   void NotePurchase(double seconds);
   void NoteOpening(double seconds, int lowestBefore);

@@ -14,6 +14,7 @@
 #include "app/OfflineHour.h"
 #include "app/PlayerEye.h"
 #include "app/RewardOffers.h"
+#include "app/SeasonTable.h"
 #include "app/SessionClock.h"
 #include "app/SessionTable.h"
 #include "app/SimulationLog.h"
@@ -24,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "game/state/ChainModel.h"
 #include "game/state/GameData.h"
+#include "game/state/Season.h"
 #include "game/state/StateHash.h"
 #include "game/state/TableCheck.h"
 #include "game/timing/OfflinePage.h"
@@ -93,12 +95,14 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   const double total = settings.hours * 3600.0;
   const long frames = std::lround(total / static_cast<double>(Engine::kHeadlessFrame));
   out << "Simulating " << SimulationLog::Clock(total) << " of game time: strategy " << StrategyName(settings.strategy)
-      << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n"
+      << ", offers " << (settings.takeOffers ? "taken" : "declined") << ", sales of the works "
+      << PrestigeName(settings.prestige) << "\n"
       << std::flush;
 
   RewardOffers offers;
-  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers);
+  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
   SimulationLog log(csvPath ? &csv : nullptr);
+  SeasonTable seasons(false);
   OfflineHour offlineHour;
   std::optional<StageSaves> stageSaves;
   if (settings.stageSaves) {
@@ -113,8 +117,9 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
     const double played = static_cast<double>(f) * static_cast<double>(Engine::kHeadlessFrame);
     if (f % kFramesPerLook == 0) {
       offers.Look(played);  // what the screen offers as the player looks, before it presses
-      player.Act();
+      player.Act(played);
       log.Observe(played);
+      seasons.Observe(played);
       if (stageSaves) stageSaves->Capture(log.LowestStage(), out);
     }
     offlineHour.Observe(played);
@@ -132,6 +137,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   BalanceFigures(BalanceFigures::Inputs::From(log, played)).Report(out);
   offers.Report(out, log.everythingAt());
   offlineHour.Report(out);
+  seasons.Report(out, played);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();
   if (csvPath) out << "  rows: " << csvPath->string() << "\n";
@@ -151,17 +157,20 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
   if (csv.is_open()) csv << SessionTable::CsvHeader() << "\n" << std::flush;
   out << "Simulating " << plan.count << " sessions of " << SimulationLog::Clock(plan.SessionSeconds())
       << " of game time, " << SimulationLog::Clock(plan.AwaySeconds()) << " away between them: strategy "
-      << StrategyName(settings.strategy) << ", offers " << (settings.takeOffers ? "taken" : "declined") << "\n"
+      << StrategyName(settings.strategy) << ", offers " << (settings.takeOffers ? "taken" : "declined")
+      << ", sales of the works " << PrestigeName(settings.prestige) << "\n"
       << std::flush;
 
   RewardOffers offers;
-  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers);
+  SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
   SessionTable table(plan);
+  SeasonTable seasons(true);
   SessionClock clock;
   Engine* running = &engine;
   const long frames = std::lround(plan.SessionSeconds() / static_cast<double>(Engine::kHeadlessFrame));
   const double total = plan.count * plan.SessionSeconds();
   double playedBefore = 0.0;  // in the sessions before this one
+  double lastStart = 0.0;     // the session before this one began
   const auto start = WallClock::now();
   double nextProgress = 0.0;
   for (int n = 1; n <= plan.count && !StopSignal::Requested(); ++n) {
@@ -180,6 +189,9 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
     session.startsAt = clock.startedAt();
     session.coinsOnReturn = GameData::GameCoin();
     session.coinsAtStart = session.coinsOnReturn;
+    const int seasonAtStart = Season::Number();
+    player.SellForTheRaise(n == 1 || SessionTable::DayOf(session.startsAt) != SessionTable::DayOf(lastStart));
+    lastStart = session.startsAt;
     SimulationLog log(nullptr);
     double played = 0.0;
     for (long f = 1; f <= frames && !StopSignal::Requested(); ++f) {
@@ -192,12 +204,13 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
         const auto* page = dynamic_cast<OfflinePage*>(PlayerEye::TopPanel());
         const float before = GameData::GameCoin();
         if (page) session.offered = page->coinValue;
-        player.Act();
+        player.Act(session.startsAt + played);
         if (page && static_cast<const UIBase*>(page) != PlayerEye::TopPanel()) {
           session.paid += GameData::GameCoin() - before;
           session.coinsAtStart = GameData::GameCoin();
         }
         log.Observe(played);
+        seasons.Observe(session.startsAt + played);
       }
       if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
       const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
@@ -214,12 +227,14 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
     session.modelledAtEnd = static_cast<double>(ChainModel::Compute(ChainInputs::FromGameValue()).incomePerSecond);
     session.stages = AreaStages();
     session.everythingBought = log.everythingAt().has_value();
+    session.saleTaken = Season::Number() != seasonAtStart;
     table.Add(session);
     if (csv.is_open()) csv << SessionTable::CsvLine(session) << "\n" << std::flush;
   }
   ShowProgress(progress, playedBefore, total, std::chrono::duration<double>(WallClock::now() - start).count());
   progress << "\n";
   table.Report(out);
+  seasons.Report(out, clock.elapsed());
   offers.Report(out, std::nullopt);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/SaleRule.h"
 #include "app/SessionPlan.h"
 #include "app/SimulatedPlayer.h"
 
@@ -14,7 +15,8 @@ class Engine;
 struct SimulationSettings {
   double hours = 1.0;
   Strategy strategy = Strategy::Greedy;
-  bool takeOffers = false;  // --ads yes: the player watches the videos the pages offer
+  bool takeOffers = false;              // --ads yes: the player watches the videos the pages offer
+  Prestige prestige = Prestige::Never;  // --prestige auto: the player sells the works by SaleRule
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
   // A copy of the save in stageSaves/stage-N each time the lowest stage of the areas reaches N.

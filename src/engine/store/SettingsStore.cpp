@@ -115,12 +115,17 @@ int MigrateFloatsToReal(sqlite3* db) {
   return code;
 }
 
-// Version 2 to 3: a save from before the seasons plays its first season with no golden beans and
-// nothing sold toward the next ones yet (its sales were never counted). A save without progress
-// (no coins stored) stays empty, as a fresh one is.
+// Version 2 to 3: a save from before the seasons plays its first season with no golden beans.
+// Its sales were never counted: the mark "SeasonSalesUncounted" asks the game to count them
+// once from what the save shows (the levels' prices and the coins), which only the game's
+// tables can tell (not in a save that counts its seasons already). A save without progress (no
+// coins stored) stays empty, as a fresh one is.
 int WriteFirstSeason(sqlite3* db) {
   return sqlite3_exec(
       db,
+      "INSERT OR IGNORE INTO prefs(key, type, value) SELECT 'SeasonSalesUncounted', 1, 1"
+      " WHERE EXISTS (SELECT 1 FROM prefs WHERE key = 'GameCoin')"
+      " AND NOT EXISTS (SELECT 1 FROM prefs WHERE key = 'Season');"
       "INSERT OR IGNORE INTO prefs(key, type, value) SELECT k, t, v FROM (SELECT 'Season' AS k, 1 AS t,"
       " 1 AS v UNION ALL SELECT 'GoldenBeans', 1, 0 UNION ALL SELECT 'SeasonSales', 2, 0.0"
       " UNION ALL SELECT 'LifetimeSales', 2, 0.0) WHERE EXISTS (SELECT 1 FROM prefs WHERE key = 'GameCoin')",

@@ -10,7 +10,7 @@ namespace {
 using Fate = SeasonKeys::Fate;
 using Match = SeasonKeys::Match;
 
-constexpr std::array<SeasonKeys::Rule, 33> kRules = {{
+constexpr std::array<SeasonKeys::Rule, 34> kRules = {{
     // A season's own: a sale starts them over as a fresh game has them.
     {StoreKeys::GameCoin, Match::Exact, Fate::Reset, "back to the starting coins"},
     {StoreKeys::LevelSuffix, Match::Suffix, Fate::Reset, "every level and every area's stage"},
@@ -19,6 +19,7 @@ constexpr std::array<SeasonKeys::Rule, 33> kRules = {{
     {StoreKeys::FreeUpGrade, Match::Prefix, Fate::Reset, "the free-upgrade marks"},
     {"OfferRest_", Match::Prefix, Fate::Reset, "the offers' rests: every offer may come again"},
     {StoreKeys::SeasonSales, Match::Exact, Fate::Reset, "the new season has sold nothing yet"},
+    {StoreKeys::SeasonSalesUncounted, Match::Exact, Fate::Reset, "counted at the game's start, before any sale"},
     // The player's: they outlast every season.
     {StoreKeys::Season, Match::Exact, Fate::Keep, "counted on by the sale"},
     {StoreKeys::GoldenBeans, Match::Exact, Fate::Keep, "added to by the sale"},

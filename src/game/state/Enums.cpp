@@ -15,6 +15,7 @@ std::string_view Enums::GlobalNumName(GlobalNum value) {
       "ClickSpeedUpValue",     "ClickSpeedUpTime",      "SpeedUp_CDTime",
       "DoubleOutput_CDTime",   "FreeUpgrade_CDTime",    "SeasonBeanScale",
       "SeasonSalesUnit",       "SeasonBeanBonus",       "SeasonUnlockStage",
+      "SeasonBeanPower",
   };
   const auto index = static_cast<std::size_t>(value);
   return index < kNames.size() ? kNames[index] : std::string_view{};

@@ -37,16 +37,17 @@ class Enums {
     SpeedUp_CDTime = 20,
     DoubleOutput_CDTime = 21,
     FreeUpgrade_CDTime = 22,
-    // Ours, the seasons: a sale of the works gives floor(SeasonBeanScale x sqrt(season's sales /
-    // SeasonSalesUnit)) golden beans, each adds SeasonBeanBonus to every sale, and the office
-    // offers the sale once every area has reached SeasonUnlockStage.
+    // Ours, the seasons: a sale of the works gives floor(SeasonBeanScale x (season's sales /
+    // SeasonSalesUnit) ^ SeasonBeanPower) golden beans, each adds SeasonBeanBonus to every sale,
+    // and the office offers the sale once every area has reached SeasonUnlockStage.
     SeasonBeanScale = 23,
     SeasonSalesUnit = 24,
     SeasonBeanBonus = 25,
     SeasonUnlockStage = 26,
-    End = 27,
+    SeasonBeanPower = 27,
+    End = 28,
   };
-  static constexpr int kGlobalCount = 27;
+  static constexpr int kGlobalCount = 28;
 
   // Which group a speed boost is for.
   enum class SpeedType : std::int32_t { worker = 0, forklift = 1, truck = 2 };

@@ -88,6 +88,7 @@ void GameValue::LoadValue() {
   ForkliftSpeedRatio = Ratio(GameData::DoubleForkliftTime());
   WorkSpeeRatio = Ratio(GameData::DoubleWorkTime());
   EarningsRatio = Ratio(GameData::DoubleEarningsTime());
+  Season::CountSalesBeforeTheSeasons();
   IncomeMultiplier = Season::IncomeMultiplier();
   for (std::string_view sheet : {"TreeRecovery", "NumberOfWorkers", "EfficiencyOfWorkers", "NumberOfFroklifts",
                                  "CapacityOfForklift", "GoodsCapacity1"}) {

@@ -10,7 +10,10 @@
 #include "game/state/AreaNames.h"
 #include "game/state/GameData.h"
 #include "game/state/GloBalModel.h"
+#include "game/state/SheetLevel.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/TableCheck.h"
+#include "game/state/ValueModel.h"
 
 namespace cacao {
 namespace {
@@ -72,8 +75,9 @@ float Season::IncomeMultiplier() { return MultiplierFor(Beans()); }
 int Season::BeansForSales(double sales) {
   const double unit = GloBalModel::Config(GlobalNum::SeasonSalesUnit);
   const double scale = GloBalModel::Config(GlobalNum::SeasonBeanScale);
-  if (!(sales > 0.0) || !(unit > 0.0) || !(scale > 0.0)) return 0;
-  const double beans = std::floor(scale * std::sqrt(sales / unit));
+  const double power = GloBalModel::Config(GlobalNum::SeasonBeanPower);
+  if (!(sales > 0.0) || !(unit > 0.0) || !(scale > 0.0) || !(power > 0.0)) return 0;
+  const double beans = std::floor(scale * std::pow(sales / unit, power));
   return beans < kMaxBeans ? static_cast<int>(beans) : kMaxBeans;
 }
 
@@ -83,6 +87,25 @@ bool Season::SaleOffered() {
   const int unlock = static_cast<int>(GloBalModel::Config(GlobalNum::SeasonUnlockStage));
   return std::all_of(AreaNames::All.begin(), AreaNames::All.end(),
                      [unlock](std::string_view area) { return std::max(1, GameData::GetLevelValue(area)) >= unlock; });
+}
+
+void Season::CountSalesBeforeTheSeasons() {
+  SettingsStore& store = GameData::Store();
+  if (!store.HasKey(StoreKeys::SeasonSalesUncounted)) return;
+  double paid = 0.0;
+  for (const char* sheet : TableCheck::kSheets) {
+    const int level = SheetLevel::Read(sheet);
+    for (int below = 0; below < level; ++below) {
+      // Each row's cost buys the level after it; a sheet's first row may be 0 or 1.
+      if (const ValueVO* row = ValueModel::Instance().GetValueByLevel(sheet, below)) paid += row->Cost;
+    }
+  }
+  const double sales = paid + std::max(0.0, static_cast<double>(GameData::GameCoin()) - StoreKeys::GameCoinDefault);
+  store.SetFloat(StoreKeys::SeasonSales, Saturated(SeasonSales() + sales));
+  store.SetFloat(StoreKeys::LifetimeSales, Saturated(LifetimeSales() + sales));
+  store.DeleteKey(StoreKeys::SeasonSalesUncounted);
+  GameData::SaveNow();
+  Log::Info("a save from before the seasons: its sales counted as ", sales, " coins from its levels and coins");
 }
 
 void Season::AddSale(double coins) {

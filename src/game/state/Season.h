@@ -23,12 +23,18 @@ class Season {
   // 1 + beans x the bonus per bean: the one factor every sale, paid or predicted, is worth more by.
   static float IncomeMultiplier();
   static float MultiplierFor(int beans);
-  // floor(SeasonBeanScale x sqrt(sales / SeasonSalesUnit)), 0 for no sales, at most kMaxBeans.
+  // floor(SeasonBeanScale x (sales / SeasonSalesUnit) ^ SeasonBeanPower), 0 for no sales, at
+  // most kMaxBeans.
   static int BeansForSales(double sales);
   // The beans a sale would give now.
   static int BeansASaleGivesNow();
   // Every area has reached SeasonUnlockStage.
   static bool SaleOffered();
+  // A save from before the seasons never counted its sales: once, they are taken to be what its
+  // levels cost and the coins it holds beyond a fresh game's (what the trucks and the time away
+  // must at least have brought), so a grown works is offered the beans it earned. Saved with
+  // the mark's removal in one commit; nothing happens on any other save.
+  static void CountSalesBeforeTheSeasons();
   // Counts a sale into this season's and the lifetime sales; the caller's save commits them
   // (the truck's cash-in saves them with its coins).
   static void AddSale(double coins);

@@ -65,19 +65,20 @@ TEST_F(SaveFormatTest, ASaveOfTheFirstFormatIsMigratedInPlace) {
 }
 
 // A save from before the seasons plays its first season: the migration writes season 1, no
-// beans and nothing sold toward them, and leaves an empty save (a fresh start) empty. A save that
-// already counts its seasons keeps them.
+// beans, its sales marked for the game to count once, and leaves an empty save (a fresh start)
+// empty. A save that already counts its seasons keeps them, and is not counted again.
 TEST_F(SaveFormatTest, ASaveFromBeforeTheSeasonsIsItsFirstSeason) {
   struct Case {
     const char* name;
     const char* rows;
     const char* season;
     const char* beans;
+    const char* uncounted;
   };
   const Case cases[] = {
-      {"progress", "('GameCoin', 2, 625.0), ('Production_Level', 1, 4)", "1", "0"},
-      {"empty", "", "", ""},
-      {"seasons already", "('GameCoin', 2, 1.0), ('Season', 1, 3), ('GoldenBeans', 1, 12)", "3", "12"},
+      {"progress", "('GameCoin', 2, 625.0), ('Production_Level', 1, 4)", "1", "0", "1"},
+      {"empty", "", "", "", ""},
+      {"seasons already", "('GameCoin', 2, 1.0), ('Season', 1, 3), ('GoldenBeans', 1, 12)", "3", "12", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +97,7 @@ TEST_F(SaveFormatTest, ASaveFromBeforeTheSeasonsIsItsFirstSeason) {
     EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'GoldenBeans'"), c.beans);
     EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'SeasonSales'"), *c.season ? "0.0" : "");
     EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'LifetimeSales'"), *c.season ? "0.0" : "");
+    EXPECT_EQ(Query(file_, "SELECT value FROM prefs WHERE key = 'SeasonSalesUncounted'"), c.uncounted);
   }
 }
 

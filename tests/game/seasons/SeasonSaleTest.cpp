@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/Season.h"
+#include "game/state/ValueModel.h"
 #include "game/timing/OfflinePending.h"
 #include "game/timing/OfflineReward.h"
 
@@ -49,7 +51,8 @@ void GrownWorks(SettingsStore& store, double sales) {
 double SalesFor(int beans) {
   const double scale = GloBalModel::Config(GlobalNum::SeasonBeanScale);
   const double unit = GloBalModel::Config(GlobalNum::SeasonSalesUnit);
-  return std::pow(beans / scale, 2.0) * unit * 1.0001;
+  const double power = GloBalModel::Config(GlobalNum::SeasonBeanPower);
+  return std::pow(beans / scale, 1.0 / power) * unit * 1.0001;
 }
 
 template <class T>
@@ -236,6 +239,54 @@ TEST(SeasonSale, DamagedSeasonCountsReadAsTheNearestValidValue) {
   EXPECT_EQ(Season::BeansForSales(-1.0), 0);
   EXPECT_EQ(Season::BeansForSales(nan), 0);
   EXPECT_EQ(Season::BeansForSales(std::numeric_limits<double>::infinity()), Season::kMaxBeans);
+}
+
+}  // namespace
+}  // namespace cacao
+
+namespace cacao {
+namespace {
+
+// A save from before the seasons, marked by its migration, has its sales counted once at the
+// game's start from what its levels cost and its coins beyond a fresh game's; a save without
+// the mark, or started again after the count, is left as it is.
+TEST(SeasonSale, ASaveFromBeforeTheSeasonsIsCountedOnceFromItsLevelsAndCoins) {
+  struct Case {
+    const char* name;
+    bool marked;
+    int trucksLevel;
+    float coins;
+  };
+  const Case cases[] = {
+      {"a grown save from before the seasons", true, 4, 300.0f + 5000.0f},
+      {"a fresh save from before the seasons", true, 1, 300.0f},
+      {"coins spent below a fresh game's", true, 2, 10.0f},
+      {"a save of the seasons", false, 4, 300.0f + 5000.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimingGame timing;
+    SettingsStore& store = timing.game.engine().store();
+    store.SetInt("NumberOfTrucks_Level", c.trucksLevel);
+    store.SetFloat("GameCoin", c.coins);
+    store.SetFloat("SeasonSales", 0.0f);
+    store.SetFloat("LifetimeSales", 0.0f);
+    if (c.marked) store.SetInt("SeasonSalesUncounted", 1);
+    timing.Start();
+    timing.game.Frames(2);
+    double expected = 0.0;
+    if (c.marked) {
+      for (int level = 1; level < c.trucksLevel; ++level)
+        expected += ValueModel::Instance().GetValueByLevel("NumberOfTrucks", level)->Cost;
+      expected += std::max(0.0f, c.coins - 300.0f);
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(Season::SeasonSales()), static_cast<float>(expected));
+    EXPECT_FLOAT_EQ(static_cast<float>(Season::LifetimeSales()), static_cast<float>(expected));
+    EXPECT_FALSE(store.HasKey("SeasonSalesUncounted"));
+    timing.RestartAfter(10);
+    timing.game.Frames(2);
+    EXPECT_FLOAT_EQ(static_cast<float>(Season::SeasonSales()), static_cast<float>(expected)) << "counted once";
+  }
 }
 
 }  // namespace
