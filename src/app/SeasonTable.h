@@ -15,7 +15,7 @@ class SeasonTable {
  public:
   struct Row {
     int number = 1;
-    double startedAt = 0.0;               // on the player's clock
+    double startedAt = 0.0;                // on the player's clock
     std::optional<double> lastStageAfter;  // every area at the last stage, after the season's start
     std::optional<double> everythingAfter;
     std::optional<double> soldAfter;

@@ -44,9 +44,9 @@ struct Case {
   const char* name;
   Prestige prestige;
   Strategy strategy;
-  int beans;                // what a sale gives: 110 raises every sale x3.2, 10 by x1.2
-  bool sellForTheRaise;     // a player of sessions outside the day's first session: false
-  double clockFrom;         // the player's clock at the second look on (time away, or a long wait)
+  int beans;             // what a sale gives: 110 raises every sale x3.2, 10 by x1.2
+  bool sellForTheRaise;  // a player of sessions outside the day's first session: false
+  double clockFrom;      // the player's clock at the second look on (time away, or a long wait)
   bool sells;
 };
 

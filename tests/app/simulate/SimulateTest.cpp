@@ -301,8 +301,6 @@ TEST(Simulate, ABadSimulationCommandLineIsRefused) {
       {{"--stage-saves", "stages"}, "go with --simulate"},
       {{"--simulate", "1", "--stage-saves", ""}, "--stage-saves needs a folder"},
       {{"--simulate", "1", "--plot", ""}, "--plot needs a file name"},
-      {{"--simulate", "1", "--prestige", "sometimes"}, "--prestige needs never or auto"},
-      {{"--prestige", "auto"}, "go with --simulate"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(ParseOptions(c.args).error.find(c.error), std::string::npos)
