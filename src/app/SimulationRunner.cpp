@@ -109,6 +109,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
     stageSaves.emplace(engine.store(), *settings.stageSaves);
     stageSaves->Capture(log.LowestStage(), out);
   }
+  std::optional<double> firstSale;  // the look that saw the first sale of the works
   const auto start = WallClock::now();
   double nextProgress = 0.0;
   long f = 1;
@@ -118,12 +119,16 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
     if (f % kFramesPerLook == 0) {
       offers.Look(played);  // what the screen offers as the player looks, before it presses
       player.Act(played);
-      log.Observe(played);
       seasons.Observe(played);
+      // The balance report is the first season's: a sale starts the stages and levels again.
+      if (seasons.rows().size() == 1)
+        log.Observe(played);
+      else if (!firstSale)
+        firstSale = played;
       if (stageSaves) stageSaves->Capture(log.LowestStage(), out);
     }
     offlineHour.Observe(played);
-    if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
+    if (f % kFramesPerRow == 0 && !firstSale) log.Minute(std::lround(played));
     const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
     if (wall >= nextProgress) {
       ShowProgress(progress, played, total, wall);
@@ -133,8 +138,9 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   const double played = static_cast<double>(f - 1) * static_cast<double>(Engine::kHeadlessFrame);
   ShowProgress(progress, played, total, std::chrono::duration<double>(WallClock::now() - start).count());
   progress << "\n";
-  log.Report(out, played);
-  BalanceFigures(BalanceFigures::Inputs::From(log, played)).Report(out);
+  if (firstSale) out << "The first season, to its sale at " << SimulationLog::Clock(*firstSale) << ":\n";
+  log.Report(out, firstSale.value_or(played));
+  BalanceFigures(BalanceFigures::Inputs::From(log, firstSale.value_or(played))).Report(out);
   offers.Report(out, log.everythingAt());
   offlineHour.Report(out);
   seasons.Report(out, played);

@@ -34,7 +34,9 @@ struct GameLife {
 // Plays the game scene already loaded in `engine` for `hours` of game time at the headless
 // fixed frame, with a simulated player looking at the screen twice a second. Writes one CSV
 // row a game minute, keeps a progress line on `progress`, prints the balance report on `out`,
-// and draws the plot with tools/plot_simulation.py. Returns the run's exit status.
+// and draws the plot with tools/plot_simulation.py; once the player sells the works, the rows
+// and the balance report stop at that first sale and the season table follows the rest.
+// Returns the run's exit status.
 int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostream& out, std::ostream& progress);
 
 // The same player in `settings.sessions`: it plays each session's minutes from the game scene
