@@ -25,6 +25,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
+#include "game/state/Tally.h"
 #include "game/tutorial/GuideGate.h"
 
 namespace cacao {
@@ -289,6 +290,7 @@ void FarmerScript::HandOver() {
   std::erase_if(point->waitFarmerList, [this](const Ref<FarmerScript>& f) { return f.get() == this; });
   point->FarmerBack();
   ++PlantationReport::Current().handOvers;
+  Tally::Add(Tally::Count::CocoaPicked, GameValue::CapacityOfForklift / 2.0f);  // a farmer's load
   if (ForkliftScript* forklift = point->forklift.get()) forklift->GetCocoa();
   if (Animator* animator = anim.get()) animator->SetTrigger("DownAcitve");
   Invoke("FindTarget", 1.0f);

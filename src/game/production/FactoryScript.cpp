@@ -28,6 +28,7 @@
 #include "game/state/FloatText.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 
@@ -284,6 +285,7 @@ void FactoryScript::AddBoxHeapCount(int n) {
   boxHeapCapacity_[n - 1] = std::max(amount, 0.0f);
   // The box leaves the line as it lands (a call without a box on its way adds to the heap only).
   if (boxesLanding_ > 0) --boxesLanding_;
+  Tally::Add(Tally::Count::BoxesPacked);  // saved with the heap's goods
   GameData::SetHeapCapacityAndLineUnits(n, boxHeapCapacity_[n - 1], unitsInLine());
   DrawPlate(n);
   ++ProductionReport::Current().boxesLanded;

@@ -30,6 +30,7 @@
 #include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
 #include "game/state/Season.h"
+#include "game/state/Tally.h"
 #include "game/state/TruckBayPace.h"
 
 namespace cacao {
@@ -311,9 +312,11 @@ void TruckScript::CalCashAndEffect(float v) {
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();
   const float coins = earned * GameValue::EarningsRatio;
   Season::AddSale(coins);  // saved with the coins, in the same commit
-  GameData::SetGameCoin(GameData::GameCoin() + coins);
+  Tally::Add(Tally::Count::TruckSales);
   // The meter applies the ratio of the moment it is read: a boost shows in it at once.
   IncomeMeter::Instance().RecordSale(earned);
+  Tally::RaiseTo(Tally::Count::BestIncome, IncomeMeter::Instance().CoinsPerSecond());
+  GameData::SetGameCoin(GameData::GameCoin() + coins);
   cargo_ = 0.0f;
   ProductionReport& report = ProductionReport::Current();
   ++report.sales;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/state/StoreKeys.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using Fate = SeasonKeys::Fate;
 using Match = SeasonKeys::Match;
 
-constexpr std::array<SeasonKeys::Rule, 34> kRules = {{
+constexpr std::array<SeasonKeys::Rule, 37> kRules = {{
     // A season's own: a sale starts them over as a fresh game has them.
     {StoreKeys::GameCoin, Match::Exact, Fate::Reset, "back to the starting coins"},
     {StoreKeys::LevelSuffix, Match::Suffix, Fate::Reset, "every level and every area's stage"},
@@ -20,6 +21,9 @@ constexpr std::array<SeasonKeys::Rule, 34> kRules = {{
     {"OfferRest_", Match::Prefix, Fate::Reset, "the offers' rests: every offer may come again"},
     {StoreKeys::SeasonSales, Match::Exact, Fate::Reset, "the new season has sold nothing yet"},
     {StoreKeys::SeasonSalesUncounted, Match::Exact, Fate::Reset, "counted at the game's start, before any sale"},
+    {Tally::kSeasonPrefix, Match::Prefix, Fate::Reset, "this season's counts of what the player did"},
+    {Tally::kLifetimePrefix, Match::Prefix, Fate::Keep, "the lifetime counts of what the player did"},
+    {StoreKeys::LastDayPlayed, Match::Exact, Fate::Keep, "the days played are counted across seasons"},
     // The player's: they outlast every season.
     {StoreKeys::Season, Match::Exact, Fate::Keep, "counted on by the sale"},
     {StoreKeys::GoldenBeans, Match::Exact, Fate::Keep, "added to by the sale"},

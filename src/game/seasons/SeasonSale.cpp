@@ -14,6 +14,7 @@
 #include "game/state/OfferRests.h"
 #include "game/state/Season.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 namespace {
@@ -35,6 +36,7 @@ bool SeasonSale::Sell() {
   const double sales = Season::SeasonSales();
 
   // Every change below waits in memory for the one save at the end: one transaction.
+  Tally::Add(Tally::Count::SeasonsSold);
   SettingsStore& store = GameData::Store();
   for (const std::string& key : store.Keys()) {
     const SeasonKeys::Rule* rule = SeasonKeys::RuleFor(key);

@@ -17,6 +17,7 @@
 #include "game/services/InternalSDK.h"
 #include "game/services/PerformanceTuning.h"
 #include "game/services/PublisherKit.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 
@@ -80,6 +81,7 @@ void PluginManager::ShowRewardsAd(BoolCallback callback) {
     return;
   }
   // Advertisements off: the reward comes without one. On but none ready: nothing to give.
+  if (callback && !isShowAds_) Tally::Add(Tally::Count::OffersTaken);
   if (callback) callback(!isShowAds_);
 }
 
@@ -154,6 +156,7 @@ void PluginManager::OnRewardReceived(const std::string& adUnitId, const AdReward
     // keeps its new callback.
     BoolCallback callback = std::move(onRewardsCallback);
     onRewardsCallback = nullptr;
+    Tally::Add(Tally::Count::OffersTaken);  // saved with the reward it gives
     callback(true);
   }
   GAUtil::Event_RewardsAds(GAUtil::GAAdAction::RewardReceived, adUnitId);

@@ -34,8 +34,11 @@ struct StoreKeys {
   static constexpr const char* LifetimeSales = "LifetimeSales";  // float coins sales paid in every season, 0
   // int 1 in a save from before the seasons until its sales are counted from its levels; absent after
   static constexpr const char* SeasonSalesUncounted = "SeasonSalesUncounted";
-  static constexpr const char* GuideCount = "GuideCount";    // int, 0; -1 = done
-  static constexpr const char* SoundEnable = "SoundEnable";  // int, 1
+  // What the player has done (Tally): "Tally" + a count's name for the lifetime, "SeasonTally" +
+  // it for this season: string, the text of a double, absent: 0.
+  static constexpr const char* LastDayPlayed = "LastDayPlayed";  // string "2027-01-03", "" (never)
+  static constexpr const char* GuideCount = "GuideCount";        // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";      // int, 1
   static constexpr int SoundEnableDefault = 1;
   static constexpr const char* MusicVolume = "MusicVolume";        // int percent 0..100, 100
   static constexpr const char* EffectsVolume = "EffectsVolume";    // int percent 0..100, 100

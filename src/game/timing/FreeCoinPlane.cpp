@@ -13,6 +13,7 @@
 #include "game/services/PluginManager.h"
 #include "game/state/GameData.h"
 #include "game/state/NumUtil.h"
+#include "game/state/Tally.h"
 #include "game/timing/FreeCoinOffer.h"
 #include "game/timing/PlaneTween.h"
 #include "game/tutorial/GuideData.h"
@@ -116,6 +117,7 @@ void FreeCoinPlane::OnYesClicked() {
 
 void FreeCoinPlane::Grant() {
   if (yesBtn) CollectEffect::CollectCoin(yesBtn->transform().position(), kFlyingCoins);
+  Tally::Add(Tally::Count::FreeCoinCars);  // saved with the coins
   GameData::SetGameCoin(GameData::GameCoin() + value);
   if (const auto& car = FreeCoinCarScript::Instance) car->MoveBack(value);
   UIManager::Instance().PopPanel();

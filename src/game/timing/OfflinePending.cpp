@@ -8,6 +8,7 @@
 #include "game/state/GameData.h"
 #include "game/state/Season.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 namespace {
@@ -52,6 +53,7 @@ float OfflinePending::Pay(float multiplier) {
   const float coins = pending->coins * multiplier;
   // The trucks' sales while away count toward the season's beans; a video's extra is a reward.
   Season::AddSale(pending->coins);
+  Tally::Add(Tally::Count::SecondsAway, pending->countedSeconds);
   GameData::SetGameCoin(GameData::GameCoin() + coins);
   return coins;
 }

@@ -1,8 +1,10 @@
 #include "game/timing/TimeManager.h"
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -21,6 +23,7 @@
 #include "game/state/GloBalModel.h"
 #include "game/state/OfferRests.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/Tally.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/GameTimer.h"
 #include "game/timing/OfflinePage.h"
@@ -33,6 +36,17 @@ CACAO_REGISTER_COMPONENT(TimeManager)
 
 namespace {
 constexpr float kSavePeriod = 3.0f;
+
+// Today on the player's calendar, "2027-01-03": the world clock's moment in the local zone.
+std::string LocalDay() {
+  const std::int64_t now = GameTimer::From1970Timestamp();
+  const auto local = static_cast<std::time_t>(now + WorldTime::LocalOffset(now));
+  std::tm fields{};
+  if (!gmtime_r(&local, &fields)) return "";
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &fields);
+  return text;
+}
 
 // Dates the session; the mark of the latest moment counted only ever moves forward, so a
 // clock wound back and then forward again finds the stretch already counted.
@@ -126,6 +140,8 @@ void TimeManager::FixedUpdate() {
     saveTimer = SaveTimer() + dt;
     if (saveTimer >= kSavePeriod) {
       StoreNow();
+      Tally::Add(Tally::Count::SecondsPlayed, saveTimer);
+      Tally::NoteDayPlayed(LocalDay());
       GameData::SaveNow();
       saveTimer = 0.0f;
     }

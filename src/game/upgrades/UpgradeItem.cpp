@@ -23,6 +23,7 @@
 #include "game/state/NumUtil.h"
 #include "game/state/OfferRests.h"
 #include "game/state/SheetLevel.h"
+#include "game/state/Tally.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/GuideStep.h"
@@ -307,7 +308,8 @@ void UpgradeItem::OnUpdataClicked() {
   boughtFrame_ = Time::frameCount();
   // One press is one purchase: one sound, one payment, one stored level, one refresh.
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(kUpgradeSound);
-  GameData::SetGameCoin(coins - bought.cost);  // above 0: coins were strictly more than the total
+  Tally::Add(Tally::Count::LevelsBought, bought.levels);  // saved with the payment
+  GameData::SetGameCoin(coins - bought.cost);             // above 0: coins were strictly more than the total
   GameData::SetLevelValue(_sheetName, from + bought.levels);
   GameValue::LoadValue(_sheetName);
   InitItem(std::string(_sheetName), std::string(areaName), _isPercentage, true);
@@ -328,6 +330,7 @@ void UpgradeItem::OnFreeUpdataClicked() {
     if (PluginManager* p = PluginManager::Instance()) p->Event_AdsPos("upgrade");
     if (!row) return;  // the page closed while the video played: its mark went with it
     if (row->isMax || !row->isLock) return;
+    Tally::Add(Tally::Count::LevelsBought);  // saved with the level
     GameData::SetLevelValue(row->_sheetName, row->level + 1);
     GameValue::LoadValue(row->_sheetName);
     GameData::SetFreeUpGrade(row->areaName, "");

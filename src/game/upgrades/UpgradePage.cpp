@@ -22,6 +22,7 @@
 #include "game/state/GameData.h"
 #include "game/state/Season.h"
 #include "game/state/SheetLevel.h"
+#include "game/state/Tally.h"
 #include "game/state/ValueModel.h"
 #include "game/tutorial/GuideData.h"
 #include "game/tutorial/GuideStep.h"
@@ -193,6 +194,7 @@ void UpgradePage::OnAdvanceClicked() {
   UpgradeArea::Report(std::string(UpgradeArea::EventName(type)), stage);
   UpgradeArea::PlayEffect(type);
   Play(kStageUpSound);
+  Tally::Add(Tally::Count::StagesAdvanced);  // saved with the stage
   GameData::SetLevelValue(type, stage + 1);
   if (levelText) levelText->text = StageText(stage + 1);
   const MessageData everyRow(true);

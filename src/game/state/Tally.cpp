@@ -1,0 +1,99 @@
+#include "game/state/Tally.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/store/SettingsStore.h"
+#include "game/state/GameData.h"
+#include "game/state/Season.h"
+#include "game/state/StoreKeys.h"
+
+namespace cacao {
+namespace {
+
+std::string Key(Tally::Count count, Tally::Scope scope) {
+  return std::string(scope == Tally::Scope::Season ? Tally::kSeasonPrefix : Tally::kLifetimePrefix) +
+         std::string(Tally::Name(count));
+}
+
+double ReadKey(const std::string& key) {
+  SettingsStore& store = GameData::Store();
+  if (!store.HasKey(key)) return 0.0;
+  const std::string text = store.GetString(key);
+  double value = 0.0;
+  if (NumberText::ParseWhole(text, value) && std::isfinite(value) && value >= 0.0) return value;
+  Log::Error("the saved ", key, " was unusable (\"", text, "\"); it counts as 0");
+  store.SetString(key, "0");
+  GameData::SaveNow();
+  return 0.0;
+}
+
+void WriteKey(const std::string& key, double value) { GameData::Store().SetString(key, NumberText::ShortestText(value)); }
+
+}  // namespace
+
+std::string_view Tally::Name(Count count) {
+  switch (count) {
+    case Count::CoinsEarned:
+      return "CoinsEarned";
+    case Count::BoxesPacked:
+      return "BoxesPacked";
+    case Count::CocoaPicked:
+      return "CocoaPicked";
+    case Count::TruckSales:
+      return "TruckSales";
+    case Count::LevelsBought:
+      return "LevelsBought";
+    case Count::StagesAdvanced:
+      return "StagesAdvanced";
+    case Count::SeasonsSold:
+      return "SeasonsSold";
+    case Count::SecondsAway:
+      return "SecondsAway";
+    case Count::FreeCoinCars:
+      return "FreeCoinCars";
+    case Count::DaysPlayed:
+      return "DaysPlayed";
+    case Count::SecondsPlayed:
+      return "SecondsPlayed";
+    case Count::OffersTaken:
+      return "OffersTaken";
+    case Count::BestIncome:
+      return "BestIncome";
+  }
+  return "?";
+}
+
+double Tally::Read(Count count, Scope scope) {
+  // The coins are the seasons' sales, counted where the beans are counted from.
+  if (count == Count::CoinsEarned) return scope == Scope::Season ? Season::SeasonSales() : Season::LifetimeSales();
+  return ReadKey(Key(count, scope));
+}
+
+void Tally::Add(Count count, double amount) {
+  if (!(amount > 0.0) || !std::isfinite(amount)) return;
+  if (count == Count::CoinsEarned) {
+    Season::AddSale(amount);
+    return;
+  }
+  for (Scope scope : {Scope::Season, Scope::Lifetime}) WriteKey(Key(count, scope), Read(count, scope) + amount);
+}
+
+void Tally::RaiseTo(Count count, double value) {
+  if (!std::isfinite(value)) return;
+  for (Scope scope : {Scope::Season, Scope::Lifetime}) {
+    if (value > Read(count, scope)) WriteKey(Key(count, scope), value);
+  }
+}
+
+void Tally::NoteDayPlayed(std::string_view day) {
+  SettingsStore& store = GameData::Store();
+  if (store.StringEquals(StoreKeys::LastDayPlayed, day)) return;
+  store.SetString(StoreKeys::LastDayPlayed, day);
+  Add(Count::DaysPlayed);
+  GameData::SaveNow();
+}
+
+}  // namespace cacao
