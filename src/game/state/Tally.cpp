@@ -30,7 +30,9 @@ double ReadKey(const std::string& key) {
   return 0.0;
 }
 
-void WriteKey(const std::string& key, double value) { GameData::Store().SetString(key, NumberText::ShortestText(value)); }
+void WriteKey(const std::string& key, double value) {
+  GameData::Store().SetString(key, NumberText::ShortestText(value));
+}
 
 }  // namespace
 

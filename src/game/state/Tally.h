@@ -32,8 +32,8 @@ class Tally {
   };
   static constexpr int kCounts = 13;
   static constexpr std::array<Count, kCounts> All = {
-      Count::CoinsEarned,    Count::BoxesPacked, Count::CocoaPicked,  Count::TruckSales,  Count::LevelsBought,
-      Count::StagesAdvanced, Count::SeasonsSold, Count::SecondsAway,  Count::FreeCoinCars, Count::DaysPlayed,
+      Count::CoinsEarned,    Count::BoxesPacked, Count::CocoaPicked, Count::TruckSales,   Count::LevelsBought,
+      Count::StagesAdvanced, Count::SeasonsSold, Count::SecondsAway, Count::FreeCoinCars, Count::DaysPlayed,
       Count::SecondsPlayed,  Count::OffersTaken, Count::BestIncome};
 
   enum class Scope { Season, Lifetime };

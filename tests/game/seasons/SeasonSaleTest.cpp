@@ -22,6 +22,7 @@
 #include "game/state/GameValue.h"
 #include "game/state/GloBalModel.h"
 #include "game/state/Season.h"
+#include "game/state/Tally.h"
 #include "game/state/ValueModel.h"
 #include "game/timing/OfflinePending.h"
 #include "game/timing/OfflineReward.h"
@@ -45,6 +46,8 @@ void GrownWorks(SettingsStore& store, double sales) {
   store.SetFloat("LifetimeSales", static_cast<float>(sales));
   store.SetInt("GameDiam", 42);
   store.SetInt("TextSize", 150);
+  store.SetString("TallyTruckSales", "7");
+  store.SetString("SeasonTallyTruckSales", "7");
 }
 
 // The sales that give exactly `beans` beans.
@@ -92,6 +95,9 @@ TEST(SeasonSale, ASaleStartsTheNextSeasonWithTheBonusOnEverySale) {
   EXPECT_EQ(GameData::GetHeapCapacity(1), 0.0f);
   EXPECT_EQ(GameData::GetFreeUpGrade("Office"), "");
   EXPECT_EQ(GameData::GameDiam(), 42);
+  EXPECT_EQ(Tally::Read(Tally::Count::TruckSales, Tally::Scope::Lifetime), 7.0) << "the lifetime counts stay";
+  EXPECT_EQ(Tally::Read(Tally::Count::TruckSales, Tally::Scope::Season), 0.0) << "the season's start again";
+  EXPECT_EQ(Tally::Read(Tally::Count::SeasonsSold, Tally::Scope::Lifetime), 1.0);
   EXPECT_EQ(timing.game.engine().store().GetInt("TextSize", 0), 150);
   EXPECT_EQ(timing.game.engine().store().GetInt("GuideCount", 0), -1) << "the tutorial does not come back";
   EXPECT_LT(timing.game.engine().store().GetFloat("OfferRest_TruckSpeed", 0.0f), 100.0f) << "the 500 s rest went";
