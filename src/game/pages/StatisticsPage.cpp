@@ -28,13 +28,13 @@ using Count = Tally::Count;
 
 enum class Kind { Number, Time, Rate };
 
-struct RowSpec {
+struct RowShape {
   Row row;
   const char* name;
   Kind kind;
 };
 
-constexpr RowSpec kSpecs[StatisticsPage::kRows] = {
+constexpr RowShape kRowShapes[StatisticsPage::kRows] = {
     {Row::CoinsEarned, "CoinsEarned", Kind::Number}, {Row::BoxesPacked, "BoxesPacked", Kind::Number},
     {Row::CocoaPicked, "CocoaPicked", Kind::Number}, {Row::TruckSales, "TruckSales", Kind::Number},
     {Row::TimePlayed, "TimePlayed", Kind::Time},     {Row::TimeAway, "TimeAway", Kind::Time},
@@ -96,7 +96,7 @@ bool SameFigures(const StatisticsPage::Figures& a, const StatisticsPage::Figures
 
 }  // namespace
 
-const char* StatisticsPage::RowName(Row row) { return kSpecs[Index(row)].name; }
+const char* StatisticsPage::RowName(Row row) { return kRowShapes[Index(row)].name; }
 
 void StatisticsPage::Fields(JsonFields& f) {
   f("closeBtn", closeBtn)("plane", plane)("seasonHeader", seasonHeader)("rows", rows);
@@ -104,14 +104,14 @@ void StatisticsPage::Fields(JsonFields& f) {
 
 void StatisticsPage::Awake() {
   if (!rows) return;
-  for (const RowSpec& spec : kSpecs) {
-    Transform* row = rows->transform().Find(spec.name);
+  for (const RowShape& shape : kRowShapes) {
+    Transform* row = rows->transform().Find(shape.name);
     for (const bool lifetime : {false, true}) {
       Transform* value = row ? row->Find(lifetime ? "LifetimeValue" : "SeasonValue") : nullptr;
       Text* text = value ? value->gameObject().GetComponent<Text>() : nullptr;
       // A template without the row would show the player a blank: the developer hears of it.
-      if (!text) Log::Error("StatisticsPage: the template has no ", spec.name, lifetime ? " lifetime" : " season", " text");
-      values_[Index(spec.row)][lifetime ? 1 : 0] = text;
+      if (!text) Log::Error("StatisticsPage: the template has no ", shape.name, lifetime ? " lifetime" : " season", " text");
+      values_[Index(shape.row)][lifetime ? 1 : 0] = text;
     }
   }
 }
@@ -176,11 +176,11 @@ void StatisticsPage::Update() {
 }
 
 void StatisticsPage::Draw(const Figures& figures) {
-  for (const RowSpec& spec : kSpecs) {
+  for (const RowShape& shape : kRowShapes) {
     for (std::size_t scope = 0; scope < 2; ++scope) {
-      Text* text = values_[Index(spec.row)][scope].get();
+      Text* text = values_[Index(shape.row)][scope].get();
       if (!text) continue;
-      std::string shown = FigureText(spec.kind, figures[Index(spec.row)][scope]);
+      std::string shown = FigureText(shape.kind, figures[Index(shape.row)][scope]);
       if (text->text != shown) text->text = std::move(shown);
     }
   }
