@@ -110,7 +110,8 @@ void StatisticsPage::Awake() {
       Transform* value = row ? row->Find(lifetime ? "LifetimeValue" : "SeasonValue") : nullptr;
       Text* text = value ? value->gameObject().GetComponent<Text>() : nullptr;
       // A template without the row would show the player a blank: the developer hears of it.
-      if (!text) Log::Error("StatisticsPage: the template has no ", shape.name, lifetime ? " lifetime" : " season", " text");
+      if (!text)
+        Log::Error("StatisticsPage: the template has no ", shape.name, lifetime ? " lifetime" : " season", " text");
       values_[Index(shape.row)][lifetime ? 1 : 0] = text;
     }
   }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-
 #include "game/services/PluginManager.h"
 #include "game/services/ServiceValue.h"
 #include "game/state/Season.h"

@@ -59,9 +59,10 @@ double Number(const std::vector<std::vector<std::string>>& csv, std::size_t row,
 }
 
 // What the player has done, for all time, as the rows carry it.
-const char* const kCountColumns[] = {"coins_earned", "boxes_packed",  "cocoa_picked",   "truck_sales",   "levels_bought",
-                                     "stages_advanced", "seasons_sold", "seconds_away", "free_coin_cars", "days_played",
-                                     "seconds_played",  "offers_taken", "best_income"};
+const char* const kCountColumns[] = {"coins_earned",   "boxes_packed",    "cocoa_picked",   "truck_sales",
+                                     "levels_bought",  "stages_advanced", "seasons_sold",   "seconds_away",
+                                     "free_coin_cars", "days_played",     "seconds_played", "offers_taken",
+                                     "best_income"};
 
 // A simulation from a fresh save in its own folder, and its CSV.
 struct Simulation {
@@ -129,7 +130,8 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOf
   // The counts follow the game's own figures: the time played, the levels the rows show, the
   // coins the minute's income brought, the trucks that sold them.
   for (std::size_t r = 2; r < first.csv.size(); ++r) {
-    for (const char* count : kCountColumns) EXPECT_GE(Number(first.csv, r, count), Number(first.csv, r - 1, count)) << count;
+    for (const char* count : kCountColumns)
+      EXPECT_GE(Number(first.csv, r, count), Number(first.csv, r - 1, count)) << count;
     EXPECT_NEAR(Number(first.csv, r, "seconds_played") - Number(first.csv, r - 1, "seconds_played"), 60.0, 3.0);
     EXPECT_EQ(Number(first.csv, r, "levels_bought") - Number(first.csv, r - 1, "levels_bought"),
               AllLevels(first.csv, r) - AllLevels(first.csv, r - 1))
@@ -298,7 +300,8 @@ TEST(Simulate, SessionsComeBackToTheirCoinsAndTheOfflinePagePaysWhatItShows) {
         << "session " << r;
     EXPECT_NEAR(Number(visits.csv, r, "seconds_played"), 120.0 * static_cast<double>(r), 10.0 * static_cast<double>(r))
         << "session " << r;
-    EXPECT_NEAR(Number(visits.csv, r, "seconds_away"), 3600.0 * static_cast<double>(r - 1), 60.0 * static_cast<double>(r))
+    EXPECT_NEAR(Number(visits.csv, r, "seconds_away"), 3600.0 * static_cast<double>(r - 1),
+                60.0 * static_cast<double>(r))
         << "session " << r;
     if (r == 1) continue;
     EXPECT_EQ(Cell(visits.csv, r, "coins_on_return"), Cell(visits.csv, r - 1, "coins_at_end")) << "session " << r;

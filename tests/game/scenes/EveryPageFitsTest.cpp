@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "engine/resources/Resources.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
