@@ -317,6 +317,55 @@ def season_page():
     return pop_up("SeasonPage", page, [940, 900], [title("season_sell_works"), close_cross(), figures, confirm])
 
 
+# The statistics page's rows, top to bottom: the row's name (the page finds it by name) and
+# its label's text id.
+STATISTICS_ROWS = [("CoinsEarned", "stats_coins_earned"), ("BoxesPacked", "stats_boxes_packed"),
+                   ("CocoaPicked", "stats_cocoa_picked"), ("TruckSales", "stats_truck_sales"),
+                   ("TimePlayed", "stats_time_played"), ("TimeAway", "stats_time_away"),
+                   ("BestIncome", "stats_best_income"), ("SeasonsSold", "stats_seasons_sold"),
+                   ("BeansHeld", "stats_beans_held"), ("FreeCoinCars", "stats_free_coin_cars"),
+                   ("OffersTaken", "stats_offers_taken")]
+STATS_TOP = -175  # the columns' heads, under the title
+STATS_ROW_TOP = -250  # the first row's middle
+STATS_ROW_STEP = 96
+STATS_ROW_HEIGHT = 88
+STATS_LABEL_WIDTH = 390
+STATS_VALUE_WIDTH = 230
+STATS_SEASON_X = 420  # the season's figures, from the row's left
+STATS_LIFETIME_X = 670  # all time's, ending 20 inside the row
+STRIPE = [0.93, 0.86, 0.74, 1]
+STRIPE_LIGHT = [0.97, 0.92, 0.83, 1]
+
+
+def statistics_page():
+    # Two columns of figures, this season's and all time's, beside each row's label; every
+    # other row on a darker stripe so a figure is read against its own label.
+    rows = []
+    for i, (name, label_id) in enumerate(STATISTICS_ROWS):
+        rows.append(node(name, rect([0, 1], [1, 1], [0.5, 0.5], [0, STATS_ROW_TOP - i * STATS_ROW_STEP],
+                                    [-60, STATS_ROW_HEIGHT]),
+                         [image("Main/bar", STRIPE if i % 2 == 0 else STRIPE_LIGHT, False, "Sliced")], [
+                             node("Label", left(20, 4, STATS_LABEL_WIDTH, STATS_ROW_HEIGHT - 8),
+                                  [text("", 36, COCOA, "MiddleLeft", min_size=16), localized(label_id)]),
+                             code_text("SeasonValue", left(STATS_SEASON_X, 4, STATS_VALUE_WIDTH, STATS_ROW_HEIGHT - 8),
+                                       36, alignment="MiddleRight", min_size=16),
+                             code_text("LifetimeValue", left(STATS_LIFETIME_X, 4, STATS_VALUE_WIDTH,
+                                                             STATS_ROW_HEIGHT - 8),
+                                       36, GOLD_INK, "MiddleRight", min_size=16)]))
+    heads = [
+        node("SeasonHeader", rect([0, 1], [0, 1], [0, 0.5], [30 + STATS_SEASON_X, STATS_TOP], [STATS_VALUE_WIDTH, 70]),
+             [text("", 34, FADED, "MiddleRight", min_size=16), localized()]),
+        node("LifetimeHeader", rect([0, 1], [0, 1], [0, 0.5], [30 + STATS_LIFETIME_X, STATS_TOP],
+                                    [STATS_VALUE_WIDTH, 70]),
+             [text("", 34, FADED, "MiddleRight", min_size=16), localized("stats_all_time")]),
+    ]
+    height = -(STATS_ROW_TOP - (len(STATISTICS_ROWS) - 1) * STATS_ROW_STEP) + STATS_ROW_HEIGHT // 2 + 40
+    page = {"type": "StatisticsPage", "closeBtn": "/Frame/CloseBtn", "plane": "/Frame",
+            "seasonHeader": "/Frame/SeasonHeader", "rows": "/Frame/Rows"}
+    return pop_up("StatisticsPage", page, [980, height],
+                  [title("stats_title"), close_cross(), *heads, node("Rows", stretch(), [], rows)])
+
+
 def tip():
     return node("GlobalGameTip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [820, 110]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, image("Main/bar", SHADE, False, "Sliced"),
@@ -559,6 +608,7 @@ LANGUAGES = [(10, "English"), (40, "简体中文"), (41, "繁體中文"), (22, "
 TEXT_SIZES = [100, 125, 150]
 TITLE_TOP = -30  # a pop-up's title: 90 high from here, clear of the first row under it
 SAVE_LINE_HEIGHT = 250  # the folder's two lines, then the last backup and its button
+STATISTICS_BUTTON_HEIGHT = 100
 
 
 def row_label(name, y, text_id, width=380):
@@ -625,9 +675,11 @@ def settings_page():
     motion_y = text_choices_y - 115
     numbers_y = motion_y - 115
     save_y = numbers_y - 45 - SAVE_LINE_HEIGHT // 2  # the line hangs from under the numbers' row
+    # What the player has done, on a page of its own, under the save line.
+    statistics_y = save_y - SAVE_LINE_HEIGHT // 2 - 20 - STATISTICS_BUTTON_HEIGHT // 2
     # The debug section (a developer's run only) keeps the frame's margin above it and below:
-    # without it the page ends where it began, the same margin under the save line.
-    debug_y = save_y - SAVE_LINE_HEIGHT // 2 - 55 - 55
+    # without it the page ends where it began, the same margin under the statistics button.
+    debug_y = statistics_y - STATISTICS_BUTTON_HEIGHT // 2 - 55 - 55
     save = node("SaveLine", rect([0, 1], [1, 1], [0.5, 0.5], [0, save_y], [-100, SAVE_LINE_HEIGHT]),
                 [{"type": "SaveLine", "folderText": "/Frame/SaveLine/SaveFolderPath",
                   "backupText": "/Frame/SaveLine/BackupTime", "backupBtn": "/Frame/SaveLine/BackupBtn"}], [
@@ -662,9 +714,13 @@ def settings_page():
                      check_box("MotionToggle", motion_y, "/Frame/MotionToggle"),
                      row_label("NumbersLabel", numbers_y, "ui_settings_numbers", 340),
                      choice_row("NotationRow", numbers_y, [(0, "1.23M"), (1, "1.23e6")], 400, 270),
-                     save, debug])
+                     save,
+                     labelled_button("StatisticsBtn", rect([0.5, 1], [0.5, 1], [0.5, 0.5], [0, statistics_y],
+                                                           [560, STATISTICS_BUTTON_HEIGHT]), "stats_title", GOLD),
+                     debug])
     page = {"type": "SettingPage", "debugSetting": "/Frame/DebugSetting", "closeBtn": "/Frame/CloseBtn",
-            "plane": "/Frame", "soundToggle": "/Frame/SoundToggle", "_toggleHalfWidth": SWITCH_HALF_WIDTH}
+            "plane": "/Frame", "soundToggle": "/Frame/SoundToggle", "_toggleHalfWidth": SWITCH_HALF_WIDTH,
+            "statisticsBtn": "/Frame/StatisticsBtn"}
     panel = {"type": "PlayerSettingsPanel", "musicSlider": "/Frame/MusicSlider", "musicText": "/Frame/MusicValue",
              "effectsSlider": "/Frame/EffectsSlider", "effectsText": "/Frame/EffectsValue",
              "languageRow": "/Frame/LanguageRow", "textSizeRow": "/Frame/TextSizeRow",
@@ -680,7 +736,8 @@ PAGES = [
 
 # The pages made by their own functions.
 OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
-             ("SpeedPlane", speed_plane), ("DoublePlane", double_page), ("SeasonPage", season_page)]
+             ("SpeedPlane", speed_plane), ("DoublePlane", double_page), ("SeasonPage", season_page),
+             ("StatisticsPage", statistics_page)]
 
 
 def files():

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/SimulationLog.h"
 #include "engine/core/NumberText.h"
 #include "game/state/NumUtil.h"
 
@@ -116,7 +117,7 @@ std::string SessionTable::CsvHeader() {
       "session,starts_at_s,played_s,coins_on_return,offered,paid,coins_at_start,coins_at_end,purchases,income_per_s,"
       "modelled_per_s";
   for (const char* area : TableCheck::kAreas) header += std::string(",") + area + "_stage";
-  return header + ",everything_bought,sale_taken";
+  return header + ",everything_bought,sale_taken" + SimulationLog::CountColumns();
 }
 
 // Nine significant digits carry every float exactly, as the minute rows do.
@@ -128,7 +129,7 @@ std::string SessionTable::CsvLine(const Session& s) {
        << s.modelledAtEnd;
   for (const int stage : s.stages) line << "," << stage;
   line << "," << (s.everythingBought ? 1 : 0) << "," << (s.saleTaken ? 1 : 0);
-  return line.str();
+  return line.str() + SimulationLog::CountFigures(s.counts);
 }
 
 }  // namespace cacao

@@ -7,6 +7,7 @@
 
 #include "app/SessionPlan.h"
 #include "game/state/TableCheck.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 
@@ -34,6 +35,7 @@ class SessionTable {
     std::array<int, kAreas> stages{};
     bool everythingBought = false;
     bool saleTaken = false;  // the works were sold during the session
+    std::array<double, Tally::kCounts> counts{};  // every count for all time as the player left
   };
 
   explicit SessionTable(const SessionPlan& plan) : plan_(plan) {}

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
 #include "game/production/FactoryScript.h"
 #include "game/production/ProductionReport.h"
 #include "game/state/GameData.h"
@@ -146,6 +147,7 @@ void SimulationLog::Minute(long seconds) {
   for (int a = 0; a < kAreas; ++a) row.stages[static_cast<std::size_t>(a)] = AreaStage(a);
   row.slowest = ChainModel::Compute(ChainInputs::FromGameValue()).slowest;
   if (const FactoryScript* factory = FactoryScript::Instance.get()) row.unitsWaiting = factory->unitsWaiting();
+  row.counts = LifetimeCounts();
   // Once everything is bought no purchase can move the limit: the hours after say nothing
   // about the balance, so they count for no link.
   if (!everythingAt_) ++slowestMinutes_[static_cast<std::size_t>(LowestStage())][static_cast<std::size_t>(row.slowest)];
@@ -157,7 +159,7 @@ std::string SimulationLog::CsvHeader() {
   std::string header = "time_s,coins,income_per_s";
   for (const char* sheet : TableCheck::kSheets) header += std::string(",") + sheet;
   for (const char* area : TableCheck::kAreas) header += std::string(",") + area + "_stage";
-  return header + ",slowest_link,units_waiting";
+  return header + ",slowest_link,units_waiting" + CountColumns();
 }
 
 // Nine significant digits carry every float exactly: two runs that agree print the same text.
@@ -168,7 +170,26 @@ std::string SimulationLog::CsvLine(const Row& row) {
   for (const int level : row.levels) line << "," << level;
   for (const int stage : row.stages) line << "," << stage;
   line << "," << ChainLinkName(row.slowest) << "," << row.unitsWaiting;
-  return line.str();
+  return line.str() + CountFigures(row.counts);
+}
+
+std::array<double, Tally::kCounts> SimulationLog::LifetimeCounts() {
+  std::array<double, Tally::kCounts> counts{};
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = Tally::Read(Tally::All[i], Tally::Scope::Lifetime);
+  return counts;
+}
+
+std::string SimulationLog::CountColumns() {
+  std::string columns;
+  for (const Tally::Count count : Tally::All) columns += "," + Tally::SnakeName(count);
+  return columns;
+}
+
+// The shortest text that reads back as the same double: a count past nine digits keeps its last one.
+std::string SimulationLog::CountFigures(const std::array<double, Tally::kCounts>& counts) {
+  std::string figures;
+  for (const double count : counts) figures += "," + NumberText::ShortestText(count);
+  return figures;
 }
 
 std::string SimulationLog::Clock(double seconds) {

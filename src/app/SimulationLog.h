@@ -9,6 +9,7 @@
 
 #include "game/state/ChainModel.h"
 #include "game/state/TableCheck.h"
+#include "game/state/Tally.h"
 
 namespace cacao {
 
@@ -29,6 +30,7 @@ class SimulationLog {
     std::array<int, kAreas> stages{};
     ChainLink slowest = ChainLink::Farmers;
     int unitsWaiting = 0;
+    std::array<double, Tally::kCounts> counts{};  // every count for all time, in Tally::All's order
   };
 
   // A level that rose (bought, or free for a video) and the chain model's income per second
@@ -67,6 +69,11 @@ class SimulationLog {
   static std::string CsvHeader();
   static std::string CsvLine(const Row& row);
   static std::string Clock(double seconds);  // h:mm:ss
+  // Every count for all time as the save holds them, and their columns (",boxes_packed" ...)
+  // and figures (",1234" ...), written to be read back exactly; the session table has them too.
+  static std::array<double, Tally::kCounts> LifetimeCounts();
+  static std::string CountColumns();
+  static std::string CountFigures(const std::array<double, Tally::kCounts>& counts);
 
   const std::vector<Row>& rows() const { return rows_; }
   const StageTimes& stageAt() const { return stageAt_; }

@@ -234,6 +234,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
     session.stages = AreaStages();
     session.everythingBought = log.everythingAt().has_value();
     session.saleTaken = Season::Number() != seasonAtStart;
+    session.counts = SimulationLog::LifetimeCounts();
     table.Add(session);
     if (csv.is_open()) csv << SessionTable::CsvLine(session) << "\n" << std::flush;
   }

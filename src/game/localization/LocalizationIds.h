@@ -123,6 +123,10 @@ struct LocalizationIds {
   static constexpr const char* season_confirm_sell = "season_confirm_sell";
   static constexpr const char* season_keep_playing = "season_keep_playing";
 
+  // The statistics page.
+  static constexpr const char* stats_season_column = "stats_season_column";  // {0}: the season's number
+  static constexpr const char* stats_per_second = "stats_per_second";        // {0}: a rate
+
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({Plantation,
                                                           Production,
@@ -210,7 +214,9 @@ struct LocalizationIds {
                                                           season_forecast,
                                                           season_confirm,
                                                           season_confirm_sell,
-                                                          season_keep_playing});
+                                                          season_keep_playing,
+                                                          stats_season_column,
+                                                          stats_per_second});
 };
 
 }  // namespace cacao

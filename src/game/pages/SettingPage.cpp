@@ -4,8 +4,10 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
+#include "game/core/UIType.h"
 #include "game/services/PluginManager.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/StoreKeys.h"
@@ -43,7 +45,7 @@ void SettingPage::Init() {
 
 void SettingPage::Fields(JsonFields& f) {
   f("debugSetting", debugSetting)("closeBtn", closeBtn)("plane", plane)("soundToggle", soundToggle);
-  f("_toggleHalfWidth", _toggleHalfWidth);
+  f("_toggleHalfWidth", _toggleHalfWidth)("statisticsBtn", statisticsBtn);
 }
 
 // The debug section is for a developer's run (--debug) only. Without it the frame closes up
@@ -76,11 +78,13 @@ void SettingPage::OnExit() {
 void SettingPage::AddEvent() {
   if (closeBtn) closeBtn->onClick.AddListener(UIAction<>::Of(this, &SettingPage::OnCloseClicked));
   if (soundToggle) soundToggle->onValueChanged.AddListener(UIAction<bool>::Of(this, &SettingPage::OnClickMusic));
+  WireButton(statisticsBtn, this, &SettingPage::OnStatisticsClicked, true);
 }
 
 void SettingPage::RemoveEvent() {
   if (closeBtn) closeBtn->onClick.RemoveListener(UIAction<>::Of(this, &SettingPage::OnCloseClicked));
   if (soundToggle) soundToggle->onValueChanged.RemoveListener(UIAction<bool>::Of(this, &SettingPage::OnClickMusic));
+  WireButton(statisticsBtn, this, &SettingPage::OnStatisticsClicked, false);
 }
 
 void SettingPage::OnClickMusic(bool flag) {
@@ -90,6 +94,11 @@ void SettingPage::OnClickMusic(bool flag) {
     Tweens::LocalMoveX(*knob, flag ? _toggleHalfWidth : -_toggleHalfWidth, kKnobSeconds).SetEase(Ease::OutCubic);
   }
   ShowLabels(flag);
+}
+
+// Over this page: closing the statistics comes back here. Not while this page is leaving.
+void SettingPage::OnStatisticsClicked() {
+  if (!closing_) UIManager::Instance().PushPanel(UIType::StatisticsPage);
 }
 
 // A second close (a double tap, Escape during the scale-down) would pop the main page too.

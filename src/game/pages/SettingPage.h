@@ -9,8 +9,8 @@
 namespace cacao {
 
 // The settings pop-up: the sound switch (the master mute, kept under "SoundEnable"), the
-// player's other settings below it and, in a developer's run (--debug) only, the debug
-// section. It is made from its template at every opening and destroyed when it closes.
+// player's other settings below it, the way to the statistics page and, in a developer's run
+// (--debug) only, the debug section. It is made from its template at every opening and destroyed when it closes.
 class SettingPage : public UIBase {
   CACAO_COMPONENT(SettingPage)
 
@@ -20,6 +20,8 @@ class SettingPage : public UIBase {
   RectRef plane;
   Ref<Toggle> soundToggle;
   float _toggleHalfWidth = 60.0f;
+  // Opens the statistics page over this one.
+  Ref<Button> statisticsBtn;
 
   // Sound on: the stored number under "SoundEnable" is above 0 (on when nothing is stored).
   static bool SoundEnable();
@@ -39,6 +41,7 @@ class SettingPage : public UIBase {
 
   void OnCloseClicked();
   void OnClickMusic(bool flag);
+  void OnStatisticsClicked();
 
   bool closing() const { return closing_; }
 

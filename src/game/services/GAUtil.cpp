@@ -132,7 +132,8 @@ void GAUtil::CustomEvent(const std::string& eventName, const std::optional<Servi
       if (const auto* text = std::get_if<std::string>(&value)) {
         AnalyticsLog::Current().Append(
             {"design", id + ":" + key + ":" + *text, std::nullopt, nlohmann::json::object()});
-      } else if (std::holds_alternative<int>(value) || std::holds_alternative<float>(value)) {
+      } else if (std::holds_alternative<int>(value) || std::holds_alternative<float>(value) ||
+                 std::holds_alternative<double>(value)) {
         // The number as its text reads, so 0.1 is logged as 0.1 and not as the float's binary tail.
         double number = 0;
         NumberText::ParseWhole(ServiceValueText(value), number);

@@ -13,6 +13,7 @@ std::string ServiceValueText(const ServiceValue& value) {
       auto [end, ec] = NumberText::Shortest(buffer, buffer + sizeof buffer, f);
       return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
     }
+    std::string operator()(double d) const { return NumberText::ShortestText(d); }
     std::string operator()(const std::string& s) const { return s; }
   };
   return std::visit(Text{}, value);

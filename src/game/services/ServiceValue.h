@@ -7,11 +7,11 @@
 namespace cacao {
 
 // A parameter of an analytics event as the pages hand it over: a flag, a whole number, a
-// number with a fraction or a text.
-using ServiceValue = std::variant<bool, int, float, std::string>;
+// number with a fraction, a count or amount beyond a float's digits (the statistics), or a text.
+using ServiceValue = std::variant<bool, int, float, double, std::string>;
 using ServiceValues = std::map<std::string, ServiceValue>;
 
-// The value's text, as the analytics service would print it ("5", "2.5", "true", "pos").
+// The value's text, as the analytics service would print it ("5", "2.5", "123456789", "true", "pos").
 std::string ServiceValueText(const ServiceValue& value);
 
 // An analytics event as the publisher's kit hands it to its hooks: a name and its

@@ -68,6 +68,19 @@ std::string_view Tally::Name(Count count) {
   return "?";
 }
 
+std::string Tally::SnakeName(Count count) {
+  std::string snake;
+  for (const char c : Name(count)) {
+    if (c >= 'A' && c <= 'Z') {
+      if (!snake.empty()) snake += '_';
+      snake += static_cast<char>(c - 'A' + 'a');
+    } else {
+      snake += c;
+    }
+  }
+  return snake;
+}
+
 double Tally::Read(Count count, Scope scope) {
   // The coins are the seasons' sales, counted where the beans are counted from.
   if (count == Count::CoinsEarned) return scope == Scope::Season ? Season::SeasonSales() : Season::LifetimeSales();

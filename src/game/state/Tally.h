@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace cacao {
@@ -40,6 +41,8 @@ class Tally {
 
   // "BoxesPacked": the count's name, in the store keys and the reports.
   static std::string_view Name(Count count);
+  // "boxes_packed": the name as the simulator's columns and the statistics event write it.
+  static std::string SnakeName(Count count);
   static double Read(Count count, Scope scope);
   // Adds to both figures. The caller's save commits it (most sources save anyway: the coins of a
   // sale, a heap's goods); a negative or non-finite amount adds nothing.

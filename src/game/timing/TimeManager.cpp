@@ -17,6 +17,7 @@
 #include "game/core/UIType.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/services/PluginManager.h"
+#include "game/services/StatisticsEvent.h"
 #include "game/services/WorldTime.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
@@ -186,6 +187,7 @@ void TimeManager::InitTimer() {
   if (!OfferRests::Kept(Offer::FreeCoinCar)) OfferRests::Rest(Offer::FreeCoinCar, carWait);
   SetEventTimer(std::max(0.0, static_cast<double>(carWait) - OfferRests::Left(Offer::FreeCoinCar)));
   MomentsToUtc();
+  StatisticsEvent::SessionStarts();
   isBegin = true;
   const std::int64_t stored = GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0);
   if (!GuideGate::TutorialOver() || stored == 0) return;
@@ -210,6 +212,7 @@ void TimeManager::OnApplicationPause(bool pause) {
     StoreNow();
     // Saved at once: a game killed in the background must still know when it left.
     GameData::SaveNow();
+    StatisticsEvent::SessionEnds();
     return;
   }
   CheckOffline(GameData::Store().GetInt(StoreKeys::GameOnlineTime, 0));

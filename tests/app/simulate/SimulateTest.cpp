@@ -46,6 +46,24 @@ int Levels(const std::vector<std::vector<std::string>>& csv, std::size_t row) {
   return total;
 }
 
+// Every sheet's level in a minute's row: the columns between the income and the stages.
+int AllLevels(const std::vector<std::vector<std::string>>& csv, std::size_t row) {
+  int total = 0;
+  for (std::size_t c = 3; c < csv[0].size() && csv[0][c].find("_stage") == std::string::npos; ++c)
+    total += std::stoi(csv[row].at(c));
+  return total;
+}
+
+double Number(const std::vector<std::vector<std::string>>& csv, std::size_t row, const std::string& column) {
+  return std::stod(Cell(csv, row, column));
+}
+
+// What the player has done, for all time, as the rows carry it.
+const char* const kCountColumns[] = {"coins_earned",   "boxes_packed",    "cocoa_picked",   "truck_sales",
+                                     "levels_bought",  "stages_advanced", "seasons_sold",   "seconds_away",
+                                     "free_coin_cars", "days_played",     "seconds_played", "offers_taken",
+                                     "best_income"};
+
 // A simulation from a fresh save in its own folder, and its CSV.
 struct Simulation {
   test::TempFolder data{"cacao-sim"};
@@ -105,11 +123,26 @@ TEST(Simulate, GreedyPlayBuysAndWritesAMinuteARowTheSameEachTimeAndFurtherWithOf
   ASSERT_EQ(first.status, 0) << first.output;
   ASSERT_EQ(first.csv.size(), 4u) << first.output;  // the header and three game minutes
   EXPECT_EQ(first.csv[0].front(), "time_s");
-  EXPECT_EQ(first.csv[0].back(), "units_waiting");
   for (std::size_t r = 1; r < first.csv.size(); ++r) {
     EXPECT_EQ(first.csv[r].size(), first.csv[0].size()) << "row " << r;
     EXPECT_EQ(Cell(first.csv, r, "time_s"), std::to_string(60 * r));
   }
+  // The counts follow the game's own figures: the time played, the levels the rows show, the
+  // coins the minute's income brought, the trucks that sold them.
+  for (std::size_t r = 2; r < first.csv.size(); ++r) {
+    for (const char* count : kCountColumns)
+      EXPECT_GE(Number(first.csv, r, count), Number(first.csv, r - 1, count)) << count;
+    EXPECT_NEAR(Number(first.csv, r, "seconds_played") - Number(first.csv, r - 1, "seconds_played"), 60.0, 3.0);
+    EXPECT_EQ(Number(first.csv, r, "levels_bought") - Number(first.csv, r - 1, "levels_bought"),
+              AllLevels(first.csv, r) - AllLevels(first.csv, r - 1))
+        << "row " << r;
+    const double earned = Number(first.csv, r, "coins_earned") - Number(first.csv, r - 1, "coins_earned");
+    EXPECT_NEAR(earned, 60.0 * Number(first.csv, r, "income_per_s"), 1e-3 * earned + 1.0) << "row " << r;
+  }
+  EXPECT_GT(Number(first.csv, 3, "truck_sales"), 0.0);
+  EXPECT_GT(Number(first.csv, 3, "boxes_packed"), 0.0);
+  EXPECT_GT(Number(first.csv, 3, "cocoa_picked"), 0.0);
+  EXPECT_EQ(Number(first.csv, 3, "days_played"), 1.0);
   EXPECT_GT(std::stod(Cell(first.csv, 3, "income_per_s")), 0.0) << "nothing was sold";
   EXPECT_GT(Levels(first.csv, 3), Levels(first.csv, 1)) << "the greedy player bought nothing";
   EXPECT_NE(first.output.find("Balance report after 0:03:00"), std::string::npos) << first.output;
@@ -148,8 +181,11 @@ TEST(Simulate, TheIdlePlayerBuysNothingAndTheStageSaveItStartsFromIsAGameOfItsOw
   const Simulation idle("--simulate 0.0334 --strategy idle --stage-saves " + stages.path().string());
   ASSERT_EQ(idle.status, 0) << idle.output;
   ASSERT_EQ(idle.csv.size(), 3u) << idle.output;
-  // Every level and stage (the columns between the income and the slowest link) stays.
-  for (std::size_t c = 3; c < idle.csv[0].size() - 2; ++c) EXPECT_EQ(idle.csv[1][c], idle.csv[2][c]) << idle.csv[0][c];
+  // Every level and stage (the columns between the income and the slowest link) stays, and
+  // no level is counted as bought.
+  for (std::size_t c = 3; c < idle.csv[0].size() && idle.csv[0][c] != "slowest_link"; ++c)
+    EXPECT_EQ(idle.csv[1][c], idle.csv[2][c]) << idle.csv[0][c];
+  EXPECT_EQ(Cell(idle.csv, 2, "levels_bought"), "0");
   EXPECT_NE(idle.output.find("purchases in all: 0"), std::string::npos) << idle.output;
   EXPECT_NE(idle.output.find("offline page for an hour away from the starting save: "), std::string::npos)
       << idle.output;
@@ -257,6 +293,16 @@ TEST(Simulate, SessionsComeBackToTheirCoinsAndTheOfflinePagePaysWhatItShows) {
     EXPECT_EQ(Cell(visits.csv, r, "session"), std::to_string(r));
     EXPECT_GT(std::stoi(Cell(visits.csv, r, "purchases")), 0) << "session " << r;
     EXPECT_EQ(Cell(visits.csv, r, "sale_taken"), "0");
+    // The session's own play, counted on: two minutes more, its purchases, and the time away paid
+    // for at its start (an hour, less the minutes the launch took).
+    const double before = r == 1 ? 0.0 : Number(visits.csv, r - 1, "levels_bought");
+    EXPECT_EQ(Number(visits.csv, r, "levels_bought") - before, std::stod(Cell(visits.csv, r, "purchases")))
+        << "session " << r;
+    EXPECT_NEAR(Number(visits.csv, r, "seconds_played"), 120.0 * static_cast<double>(r), 10.0 * static_cast<double>(r))
+        << "session " << r;
+    EXPECT_NEAR(Number(visits.csv, r, "seconds_away"), 3600.0 * static_cast<double>(r - 1),
+                60.0 * static_cast<double>(r))
+        << "session " << r;
     if (r == 1) continue;
     EXPECT_EQ(Cell(visits.csv, r, "coins_on_return"), Cell(visits.csv, r - 1, "coins_at_end")) << "session " << r;
     EXPECT_GE(std::stod(Cell(visits.csv, r, "starts_at_s")),

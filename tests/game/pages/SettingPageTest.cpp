@@ -99,7 +99,7 @@ TEST(SettingPage, ClosingPlaysTheCloseSoundFirstAndPopsAfterTheScaleDown) {
 
 // A developer's run (--debug) has the debug section, and it works. The game a player runs
 // has none: nothing to see, nothing answers a tap where its controls stand in a developer's
-// run, and the frame ends under the save line.
+// run, and the frame ends under the statistics button.
 TEST(SettingPage, TheDebugSectionShowsAndWorksOnlyInADevelopersRun) {
   glm::vec2 adsSwitch{0.0f}, coinButton{0.0f};  // where a developer presses them
   for (const bool debug : {true, false}) {
@@ -112,7 +112,7 @@ TEST(SettingPage, TheDebugSectionShowsAndWorksOnlyInADevelopersRun) {
       coinButton = PagesTestScene::ScreenRect(scene.Child(page, "Frame/DebugSetting/AddCoinBtn")).center();
     }
     const Rect frame = PagesTestScene::ScreenRect(scene.Child(page, "Frame"));
-    const GameObject& last = debug ? *page->debugSetting : scene.Child(page, "Frame/SaveLine");
+    const GameObject& last = debug ? *page->debugSetting : scene.Child(page, "Frame/StatisticsBtn");
     // Screen points count from the bottom: the frame's foot is its min.y, the same margin
     // under the last row either way.
     EXPECT_NEAR(PagesTestScene::ScreenRect(last).min.y - frame.min.y, 55.0f, 1.0f) << debug;

@@ -13,6 +13,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -29,6 +30,8 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/Season.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tally.h"
 #include "game/state/ValueModel.h"
 #include "game/timing/FreeCoinPlane.h"
 #include "game/timing/OfflinePage.h"
@@ -47,6 +50,7 @@ constexpr float kSlack = 1.0f;        // the glyphs' pixel rounding
 constexpr float kOverhang = 2.0f;     // a glyph's ink may pass its advance by a hair ("K", "f")
 constexpr float kBalance = 9.99e14f;  // the longest balance: "999.99T", "9.99e14"
 constexpr int kOfflineSeconds = 12 * 3600;
+constexpr double kLongestTime = 998 * 86400.0 + 23 * 3600.0;  // "998d 23h"
 
 struct Box {
   glm::vec2 min{FLT_MAX};
@@ -176,6 +180,14 @@ class EveryPage : public ::testing::Test {
     GameData::SetGameDiam(999999);
     // A season's sales worth the most beans a sale can give: the sale page's longest figures.
     Season::AddSale(1e22);
+    // The statistics page's longest figures: counts of the longest short text, times of the
+    // longest two units, the best income of the longest rate.
+    for (Tally::Count count : Tally::All) {
+      const bool time = count == Tally::Count::SecondsPlayed || count == Tally::Count::SecondsAway;
+      Tally::Add(count, time ? kLongestTime : kBalance);
+    }
+    GameData::Store().SetInt(StoreKeys::GoldenBeans, Season::kMaxBeans);
+    GameData::Store().SetInt(StoreKeys::Season, Season::kMaxSeason);
   }
   ~EveryPage() override {
     PlayerSettings::SetTextSize(PlayerSettings::kTextSizes[0]);
