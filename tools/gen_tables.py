@@ -378,6 +378,36 @@ def area_rows():
     return rows
 
 
+# ---------------------------------------------------------------------------------------------
+# Achievements: goals on the way, each paying diamonds once. A kind names the count it reads
+# (state/AchievementKinds); its tiers follow in the order of the rows, each target above the one
+# before. The targets are spread over the greedy player's first weeks (cacaoworks --simulate 24,
+# and --sessions 28:20:12 --ads yes --prestige auto for two weeks): the first tiers come in the
+# first minutes, the last are still ahead after two weeks.
+ACHIEVEMENT_KINDS = [
+    # (kind, icon, [(target, diamonds), ...])
+    ("CoinsThisSeason", "coin", [(1e5, 5), (1e11, 20), (1e15, 50)]),
+    ("CoinsEarned", "coin", [(1e7, 10), (1e15, 40), (1e19, 100)]),
+    ("BoxesPacked", "GoodsCapacity1", [(100, 5), (10000, 15), (200000, 40), (2000000, 100)]),
+    ("CocoaPicked", "EfficiencyOfWorkers", [(1e4, 5), (1e7, 20), (1e10, 60)]),
+    ("LevelsBought", "ChocolateUnitPrice", [(10, 5), (200, 15), (1000, 40), (4000, 100)]),
+    ("StagesAdvanced", "AreaFactory", [(3, 10), (24, 30), (120, 80)]),
+    ("SeasonsSold", "AreaOffice", [(1, 20), (5, 50), (20, 150)]),
+    ("HoursAway", "clock", [(1, 5), (24, 20), (168, 60)]),
+    ("FreeCoinCars", "NumberOfTrucks", [(1, 5), (20, 20), (100, 60)]),
+    ("DaysPlayed", "AreaPlantation", [(2, 10), (7, 30), (30, 100)]),
+]
+
+
+def achievement_rows():
+    rows = []
+    for kind, icon, tiers in ACHIEVEMENT_KINDS:
+        for tier, (target, diamonds) in enumerate(tiers, start=1):
+            rows.append({"id": "%s_%d" % (kind, tier), "kind": kind, "target": target, "diamonds": diamonds,
+                         "icon": "Main/" + icon})
+    return rows
+
+
 def global_rows():
     return [{"Config": value, "GlobalParamName": name, "NameCN": cn} for name, value, cn in GLOBALS]
 
@@ -402,6 +432,7 @@ def all_files():
         files[sheet.name + ".json"] = dump_array(sheet_rows(sheet, index))
     files["AreaMap.json"] = dump_array(area_rows())
     files["Global.json"] = dump_array(global_rows())
+    files["Achievement.json"] = dump_array(achievement_rows())
     units = unit_rows()
     files["NUM.json"] = '{"NUM": [\n' + ",\n".join(
         json.dumps(u, separators=(", ", ": ")) for u in units["NUM"]) + "\n]}\n"

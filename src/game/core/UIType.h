@@ -13,6 +13,7 @@ struct UIType {
   static constexpr const char* SpeedPlane = "SpeedPlane";
   static constexpr const char* DoublePlane = "DoublePlane";
   static constexpr const char* SeasonPage = "SeasonPage";
+  static constexpr const char* AchievementPage = "AchievementPage";
 };
 
 }  // namespace cacao

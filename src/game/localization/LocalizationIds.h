@@ -123,6 +123,11 @@ struct LocalizationIds {
   static constexpr const char* season_confirm_sell = "season_confirm_sell";
   static constexpr const char* season_keep_playing = "season_keep_playing";
 
+  // The achievements (each kind's title and description are AchievementKinds' ids).
+  static constexpr const char* goal_page_title = "goal_page_title";
+  static constexpr const char* goal_banner_reached = "goal_banner_reached";
+  static constexpr const char* goal_reached_on = "goal_reached_on";  // {0}: the date and time
+
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({Plantation,
                                                           Production,
@@ -210,7 +215,10 @@ struct LocalizationIds {
                                                           season_forecast,
                                                           season_confirm,
                                                           season_confirm_sell,
-                                                          season_keep_playing});
+                                                          season_keep_playing,
+                                                          goal_page_title,
+                                                          goal_banner_reached,
+                                                          goal_reached_on});
 };
 
 }  // namespace cacao
