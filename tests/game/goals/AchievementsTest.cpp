@@ -187,7 +187,7 @@ TEST(Achievements, ThePageListsEveryAchievementWithItsProgressAndDate) {
   EXPECT_FLOAT_EQ(rows[0]->progressImg->fillAmount, 0.42f);
   EXPECT_FALSE(rows[0]->dateText->gameObject().activeSelf());
   // The reached one: full, its count held at the target, its date shown.
-  const AchievementRow* reached = rows[3];
+  const AchievementRow* reached = rows[4];
   EXPECT_EQ(reached->titleText->text, "Fortune I");
   EXPECT_EQ(reached->progressText->text, "10M / 10M");
   EXPECT_FLOAT_EQ(reached->progressImg->fillAmount, 1.0f);
