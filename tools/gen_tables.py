@@ -387,7 +387,7 @@ def area_rows():
 ACHIEVEMENT_KINDS = [
     # (kind, icon, [(target, diamonds), ...]). The greedy player of a day (no videos, no sale)
     # reaches 15 of them, the first at 0:00:12 (ten levels, in the tutorial); two weeks of
-    # sessions that take every video and sell the works reach 27, and 5 are still ahead.
+    # sessions that take every video and sell the works reach 22, and 10 are still ahead.
     ("CoinsThisSeason", "coin", [(1e5, 5), (1e10, 15), (1e15, 40), (1e21, 100)]),
     ("CoinsEarned", "coin", [(1e7, 10), (1e15, 40), (1e22, 120)]),
     ("BoxesPacked", "GoodsCapacity1", [(100, 5), (2000, 15), (20000, 40)]),
