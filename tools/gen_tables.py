@@ -378,6 +378,38 @@ def area_rows():
     return rows
 
 
+# ---------------------------------------------------------------------------------------------
+# Achievements: goals on the way, each paying diamonds once. A kind names the count it reads
+# (state/AchievementKinds); its tiers follow in the order of the rows, each target above the one
+# before. The targets are spread over the greedy player's first weeks (cacaoworks --simulate 24,
+# and --sessions 28:20:12 --ads yes --prestige auto for two weeks): the first tiers come in the
+# first minutes, the last are still ahead after two weeks.
+ACHIEVEMENT_KINDS = [
+    # (kind, icon, [(target, diamonds), ...]). The greedy player of a day (no videos, no sale)
+    # reaches 15 of them, the first at 0:00:12 (ten levels, in the tutorial); two weeks of
+    # sessions that take every video and sell the works reach 22, and 10 are still ahead.
+    ("CoinsThisSeason", "coin", [(1e5, 5), (1e10, 15), (1e15, 40), (1e21, 100)]),
+    ("CoinsEarned", "coin", [(1e7, 10), (1e15, 40), (1e22, 120)]),
+    ("BoxesPacked", "GoodsCapacity1", [(100, 5), (2000, 15), (20000, 40)]),
+    ("CocoaPicked", "EfficiencyOfWorkers", [(1e4, 5), (1e6, 15), (1e8, 50)]),
+    ("LevelsBought", "ChocolateUnitPrice", [(10, 5), (300, 20), (5000, 80)]),
+    ("StagesAdvanced", "AreaFactory", [(3, 10), (12, 20), (60, 50), (300, 120)]),
+    ("SeasonsSold", "AreaOffice", [(1, 20), (5, 50), (25, 150)]),
+    ("HoursAway", "clock", [(1, 5), (48, 25), (500, 100)]),
+    ("FreeCoinCars", "NumberOfTrucks", [(1, 5), (10, 20), (50, 60)]),
+    ("DaysPlayed", "AreaPlantation", [(2, 10), (7, 30), (30, 100)]),
+]
+
+
+def achievement_rows():
+    rows = []
+    for kind, icon, tiers in ACHIEVEMENT_KINDS:
+        for tier, (target, diamonds) in enumerate(tiers, start=1):
+            rows.append({"id": "%s_%d" % (kind, tier), "kind": kind, "target": target, "diamonds": diamonds,
+                         "icon": "Main/" + icon})
+    return rows
+
+
 def global_rows():
     return [{"Config": value, "GlobalParamName": name, "NameCN": cn} for name, value, cn in GLOBALS]
 
@@ -402,6 +434,7 @@ def all_files():
         files[sheet.name + ".json"] = dump_array(sheet_rows(sheet, index))
     files["AreaMap.json"] = dump_array(area_rows())
     files["Global.json"] = dump_array(global_rows())
+    files["Achievement.json"] = dump_array(achievement_rows())
     units = unit_rows()
     files["NUM.json"] = '{"NUM": [\n' + ",\n".join(
         json.dumps(u, separators=(", ", ": ")) for u in units["NUM"]) + "\n]}\n"

@@ -92,7 +92,7 @@ def gear(px, py, c, r_out, r_in, teeth):
 
 WHITE = (255, 255, 255, 255)
 # Pictures whose distances jump (gear teeth, the lock's shackle): always supersampled.
-INEXACT = {"gear", "lock"}
+INEXACT = {"gear", "lock", "trophy"}
 
 
 def sprites():
@@ -131,6 +131,16 @@ def sprites():
     s["video"] = ((80, 80), [
         (lambda x, y: rounded_box(x, y, 40, 40, 36, 28, 8), WHITE),
         (lambda x, y: polygon(x, y, [(32, 26), (56, 40), (32, 54)]), (60, 160, 80, 255))], [0, 0, 0, 0])
+    # The achievements' trophy: a gold cup with two handles on a stem and a base.
+    cup = lambda x, y: min(rounded_box(x, y, 48, 30, 24, 18, 6), circle(x, y, 48, 40, 24) if y > 30 else 1)
+    handles = lambda x, y: min(max(circle(x, y, 24, 34, 12), -circle(x, y, 24, 34, 6)),
+                               max(circle(x, y, 72, 34, 12), -circle(x, y, 72, 34, 6)))
+    s["trophy"] = ((96, 96), [
+        (handles, (196, 128, 20, 255)),
+        (lambda x, y: rounded_box(x, y, 48, 72, 6, 10, 2), (196, 128, 20, 255)),
+        (lambda x, y: rounded_box(x, y, 48, 84, 22, 6, 3), (150, 90, 30, 255)),
+        (cup, (250, 196, 50, 255)),
+        (lambda x, y: rounded_box(x, y, 40, 30, 4, 12, 3), (255, 226, 120, 255))], [0, 0, 0, 0])
     # The tutorial's pointer: a hand whose finger points down at the spot to tap.
     hand = lambda grow: (lambda x, y: min(rounded_box(x, y, 48, 64, 9 + grow, 26 + grow, 8 + grow),
                                           rounded_box(x, y, 50, 30, 24 + grow, 20 + grow, 12 + grow)))

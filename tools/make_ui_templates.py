@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface's object templates and the panel table:
 assets/Doc/UITypeJson.json, assets/UI/<Panel>.json for every panel type, the upgrade row assets/UI/Item.json, the tip
-assets/Global/GlobalGameTip.json, the sponsored-break card assets/UI/AdCard.json, the tutorial's layer assets/UI/GuideLayer.json, and
+assets/Global/GlobalGameTip.json, the achievement banner assets/Global/AchievementBanner.json, the sponsored-break card assets/UI/AdCard.json, the tutorial's layer assets/UI/GuideLayer.json, and
 the launch scene assets/Scenes/Launch.json with its screen assets/UI/LaunchScreen.json. Layouts are for the 1080 x 1920 reference screen.
 Run: python3 tools/make_ui_templates.py
     python3 tools/make_ui_templates.py --check   # exit 1 when a committed file differs
@@ -140,7 +140,8 @@ SHORTCUT_CREAM = [0.97, 0.93, 0.84, 1]
 def main_page():
     page = {"type": "MainPage", "setBtn": "/Top/SetBtn", "coinText": "/Top/CoinBox/CoinText",
             "diamText": "/Top/DiamBox/DiamText", "coinBox": "/Top/CoinBox", "diamBox": "/Top/DiamBox",
-            "freeCoinPop": "/FreeCoinPop", "btnBox": "/BtnBox", "canvasBox": "/", "getCoinText": "/GetCoinText"}
+            "freeCoinPop": "/FreeCoinPop", "btnBox": "/BtnBox", "canvasBox": "/", "getCoinText": "/GetCoinText",
+            "goalBtn": "/Top/GoalBtn"}
     for key, path in (("worker", "WorkerSpeed"), ("forklift", "ForkliftSpeed"), ("truck", "TruckSpeed"), ("double", "Double")):
         field = key + ("Speed" if key != "double" else "")
         page[field + "Btn"] = "/BtnBox/%sBtn" % path
@@ -152,6 +153,8 @@ def main_page():
         # The diamonds of a grant fly to the counter's icon, found by its name.
         balance("DiamBox", 420, 260, "Main/diamond", "DiamText", "diaRect"),
         node("SetBtn", rect([1, 1], [1, 1], [1, 1], [-30, -25], [100, 100]), [image("Main/gear"), button(), effect()]),
+        # The achievements, beside the settings.
+        node("GoalBtn", rect([1, 1], [1, 1], [1, 1], [-150, -25], [100, 100]), [image("Main/trophy"), button(), effect()]),
     ])
     # The free-coin button heads the boost column while the car waits. The page sets the
     # column's top 80 below the button's top then (the first boost 20 under the button) and
@@ -364,6 +367,77 @@ def statistics_page():
             "seasonHeader": "/Frame/SeasonHeader", "rows": "/Frame/Rows"}
     return pop_up("StatisticsPage", page, [980, height],
                   [title("stats_title"), close_cross(), *heads, node("Rows", stretch(), [], rows)])
+GOAL_ROWS = 6  # rows a page of the achievements shows
+GOAL_ROW_WIDTH = 900
+GOAL_ROW_HEIGHT = 210
+GOAL_ROW_STEP = 222
+GOAL_ROWS_TOP = -140
+GOAL_FRAME_HEIGHT = -GOAL_ROWS_TOP + GOAL_ROWS * GOAL_ROW_STEP + 170
+
+
+def goal_row(index):
+    # One achievement: icon, title and what it asks, the bar with the count, the diamonds it pays
+    # on the right and, once reached, the date under the bar.
+    y = -index * GOAL_ROW_STEP
+    # Its paths from the row itself: the page's template holds six of them.
+    row = {"type": "AchievementRow", "iconImg": "Icon", "titleText": "TitleText", "desText": "DesText",
+           "progressImg": "ProgressBG/ProgressImg", "progressText": "ProgressText", "dateText": "DateText",
+           "diamondsText": "Reward/DiamondsText"}
+    progress = node("ProgressBG", left(190, 118, 420, 32), [image("Main/bar", BAR_BACK, False, "Sliced")],
+                    [node("ProgressImg", stretch(4, 4, 4, 4),
+                          [dict(image("Main/white", BAR_FILL, False, "Filled"), fillAmount=0.0)])])
+    reward = node("Reward", left(GOAL_ROW_WIDTH - CARD_PAD - 190, 14, 190, 60), [], [
+        node("DiamondIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [28, 0], [52, 52]), [image("Main/diamond", raycast=False)]),
+        code_text("DiamondsText", stretch(left=60), 36, GOLD_INK)])
+    return node("Row%d" % index, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, y], [GOAL_ROW_WIDTH, GOAL_ROW_HEIGHT]),
+                [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), row], [
+                    node("IconBack", left(18, 30, 150, 150), [image("Main/circle", [0.95, 0.88, 0.76, 1], False)]),
+                    node("Icon", left(25, 37, 136, 136), [image("Main/coin", raycast=False)]),
+                    code_text("TitleText", left(190, 14, GOAL_ROW_WIDTH - 190 - 220, 56), 40),
+                    code_text("DesText", left(190, 70, GOAL_ROW_WIDTH - 190 - CARD_PAD, 44), 28, FADED_COCOA),
+                    progress,
+                    code_text("ProgressText", left(625, 112, GOAL_ROW_WIDTH - 625 - CARD_PAD, 44), 28),
+                    code_text("DateText", left(190, 156, GOAL_ROW_WIDTH - 190 - CARD_PAD, 44), 26, WORTH),
+                    reward])
+
+
+def arrow_button(name, x, label):
+    return node(name, rect([0.5, 0], [0.5, 0], [0.5, 0.5], [x, 85], [160, 100]),
+                [image("Main/button", GOLD, True, "Sliced"), button(), effect()],
+                [node(name + "Label", label_box(), [text(label, 44, COCOA)])])
+
+
+def achievement_page():
+    # Every achievement, a page of rows at a time; the arrows under the rows turn the pages.
+    page = {"type": "AchievementPage", "closeBtn": "/Frame/CloseBtn", "plane": "/Frame", "rowBox": "/Frame/Rows",
+            "prevBtn": "/Frame/PrevBtn", "nextBtn": "/Frame/NextBtn", "pageText": "/Frame/PageText"}
+    rows = node("Rows", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, GOAL_ROWS_TOP], [GOAL_ROW_WIDTH, 0]), [],
+                [goal_row(i) for i in range(GOAL_ROWS)])
+    return pop_up("AchievementPage", page, [980, GOAL_FRAME_HEIGHT], [
+        title("goal_page_title"), close_cross(), rows,
+        arrow_button("PrevBtn", -240, "\u25c0"),
+        node("PageText", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 85], [240, 80]),
+             [text("1 / 1", 40, COCOA, wrap="Overflow")]),
+        arrow_button("NextBtn", 240, "\u25b6"),
+    ])
+
+
+def achievement_banner():
+    # Under the balances, over every page: the achievement reached and the diamonds it pays.
+    path = "/Frame"
+    banner = {"type": "AchievementBanner", "titleText": path + "/TitleText", "diamondsText": path + "/DiamondsText",
+              "iconImg": path + "/Icon", "diamondRect": path + "/DiamondIcon"}
+    frame = node("Frame", stretch(), [image("Main/panel", CREAM, False, "Sliced")], [
+        node("Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [80, 0], [110, 110]), [image("Main/coin", raycast=False)]),
+        node("Header", rect([0, 1], [1, 1], [0.5, 1], [-25, -14], [-(150 + 200), 48]),
+             [text("", 32, FADED_COCOA, "MiddleLeft", min_size=16), localized("goal_banner_reached")]),
+        code_text("TitleText", rect([0, 0], [1, 0], [0.5, 0], [-25, 16], [-(150 + 200), 64]), 44),
+        node("DiamondIcon", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-160, 0], [64, 64]), [image("Main/diamond", raycast=False)]),
+        code_text("DiamondsText", rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 0], [96, 70]), 40, GOLD_INK),
+    ])
+    # Left of the boost column (its buttons stay clear to press while it shows).
+    return node("AchievementBanner", rect([0.5, 1], [0.5, 1], [0.5, 1], [-80, -190], [780, 170]),
+                [{"type": "CanvasGroup", "blocksRaycasts": False}, banner], [frame])
 
 
 def tip():
@@ -737,7 +811,8 @@ PAGES = [
 # The pages made by their own functions.
 OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
              ("SpeedPlane", speed_plane), ("DoublePlane", double_page), ("SeasonPage", season_page),
-             ("StatisticsPage", statistics_page)]
+             ("StatisticsPage", statistics_page),
+             ("AchievementPage", achievement_page)]
 
 
 def files():
@@ -752,6 +827,7 @@ def files():
         table.append({"panelType": panel_type, "path": "UI/" + panel_type})
     out["Doc/UITypeJson.json"] = {"UIList": table}
     out["Global/GlobalGameTip.json"] = tip()
+    out["Global/AchievementBanner.json"] = achievement_banner()
     out["UI/AdCard.json"] = ad_card()
     out["UI/GuideLayer.json"] = guide_layer()
     out["UI/LaunchScreen.json"] = launch_screen()

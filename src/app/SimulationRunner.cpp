@@ -14,6 +14,7 @@
 #include "app/OfflineHour.h"
 #include "app/PlayerEye.h"
 #include "app/RewardOffers.h"
+#include "app/AchievementTable.h"
 #include "app/SeasonTable.h"
 #include "app/SessionClock.h"
 #include "app/SessionTable.h"
@@ -103,6 +104,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
   SimulationLog log(csvPath ? &csv : nullptr);
   SeasonTable seasons(false);
+  AchievementTable achievements(false);
   OfflineHour offlineHour;
   std::optional<StageSaves> stageSaves;
   if (settings.stageSaves) {
@@ -120,6 +122,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
       offers.Look(played);  // what the screen offers as the player looks, before it presses
       player.Act(played);
       seasons.Observe(played);
+      achievements.Observe(played);
       // The balance report is the first season's: a sale starts the stages and levels again.
       if (seasons.rows().size() == 1)
         log.Observe(played);
@@ -144,6 +147,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   offers.Report(out, log.everythingAt());
   offlineHour.Report(out);
   seasons.Report(out, played);
+  achievements.Report(out);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();
   if (csvPath) out << "  rows: " << csvPath->string() << "\n";
@@ -171,6 +175,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
   SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
   SessionTable table(plan);
   SeasonTable seasons(true);
+  AchievementTable achievements(true);
   SessionClock clock;
   Engine* running = &engine;
   const long frames = std::lround(plan.SessionSeconds() / static_cast<double>(Engine::kHeadlessFrame));
@@ -217,6 +222,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
         }
         log.Observe(played);
         seasons.Observe(session.startsAt + played);
+        achievements.Observe(session.startsAt + played);
       }
       if (f % kFramesPerRow == 0) log.Minute(std::lround(played));
       const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
@@ -242,6 +248,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
   progress << "\n";
   table.Report(out);
   seasons.Report(out, clock.elapsed());
+  achievements.Report(out);
   offers.Report(out, std::nullopt);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();

@@ -14,6 +14,7 @@ struct UIType {
   static constexpr const char* DoublePlane = "DoublePlane";
   static constexpr const char* SeasonPage = "SeasonPage";
   static constexpr const char* StatisticsPage = "StatisticsPage";
+  static constexpr const char* AchievementPage = "AchievementPage";
 };
 
 }  // namespace cacao

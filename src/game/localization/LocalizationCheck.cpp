@@ -10,6 +10,7 @@
 #include "engine/serialize/JsonText.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationIds.h"
+#include "game/state/AchievementKinds.h"
 
 namespace cacao {
 namespace {
@@ -94,6 +95,10 @@ class Checker {
   void CollectAskedIds() {
     for (const char* id : LocalizationIds::All) asked_.emplace(id, "the game's code");
     for (const char* area : TableCheck::kAreas) asked_.emplace(area, "the area table");
+    for (AchievementKinds::Kind kind : AchievementKinds::All) {
+      asked_.emplace(AchievementKinds::TitleId(kind), "the achievements");
+      asked_.emplace(AchievementKinds::DescriptionId(kind), "the achievements");
+    }
     for (const char* sheet : TableCheck::kSheets) {
       std::optional<json> rows = ReadJson(dir_ / (std::string(sheet) + ".json"), nullptr);
       if (!rows || !rows->is_array()) continue;  // the table check names a broken sheet

@@ -126,6 +126,10 @@ struct LocalizationIds {
   // The statistics page.
   static constexpr const char* stats_season_column = "stats_season_column";  // {0}: the season's number
   static constexpr const char* stats_per_second = "stats_per_second";        // {0}: a rate
+  // The achievements (each kind's title and description are AchievementKinds' ids).
+  static constexpr const char* goal_page_title = "goal_page_title";
+  static constexpr const char* goal_banner_reached = "goal_banner_reached";
+  static constexpr const char* goal_reached_on = "goal_reached_on";  // {0}: the date and time
 
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({Plantation,
@@ -216,7 +220,10 @@ struct LocalizationIds {
                                                           season_confirm_sell,
                                                           season_keep_playing,
                                                           stats_season_column,
-                                                          stats_per_second});
+                                                          stats_per_second,
+                                                          goal_page_title,
+                                                          goal_banner_reached,
+                                                          goal_reached_on});
 };
 
 }  // namespace cacao

@@ -74,6 +74,7 @@ void MainPage::Fields(JsonFields& f) {
   f("truckSpeedText", truckSpeedText)("workerSpeedText", workerSpeedText)("forkliftSpeedText", forkliftSpeedText);
   f("doubleText", doubleText)("canvasBox", canvasBox);
   f("areaBox", areaBox)("plantationBtn", plantationBtn)("factoryBtn", factoryBtn)("officeBtn", officeBtn);
+  f("goalBtn", goalBtn);
 }
 
 void MainPage::OnEnter() {
@@ -133,6 +134,7 @@ MainPage::~MainPage() {
 
 void MainPage::ConnectButtons(bool connect) {
   WireButton(setBtn, this, &MainPage::SetClicked, connect);
+  WireButton(goalBtn, this, &MainPage::OnGoalsClicked, connect);
   WireButton(freeCoinPop, this, &MainPage::freeCoinClicked, connect);
   WireButton(truckSpeedBtn, this, &MainPage::OnTruckSpeedClicked, connect);
   WireButton(workerSpeedBtn, this, &MainPage::OnWorkedSpeedClicked, connect);
@@ -187,6 +189,7 @@ void MainPage::GetCoin(const std::string& value, const glm::vec3& pos) {
 }
 
 void MainPage::SetClicked() { UIManager::Instance().PushPanel(UIType::SettingPage); }
+void MainPage::OnGoalsClicked() { UIManager::Instance().PushPanel(UIType::AchievementPage); }
 void MainPage::freeCoinClicked() { FreeCoinPlane::Open(); }
 void MainPage::OnWorkedSpeedClicked() { OpenSpeedPlane(SpeedType::worker); }
 void MainPage::OnForkliftSpeedClicked() { OpenSpeedPlane(SpeedType::forklift); }

@@ -16,7 +16,7 @@
 namespace cacao {
 
 // The heads-up display at the bottom of the panel stack: the coin and diamond balances,
-// the settings and free-coin buttons, the column of boost offers with their countdown
+// the settings, achievements and free-coin buttons, the column of boost offers with their countdown
 // badges and the three area shortcuts. Hidden while a pop-up page is open. The balances are redrawn on every "ADDDiam".
 class MainPage : public UIBase {
   CACAO_COMPONENT(MainPage)
@@ -42,6 +42,8 @@ class MainPage : public UIBase {
   // once the tutorial is over (it flies the camera itself until then).
   Ref<GameObject> areaBox;
   Ref<Button> plantationBtn, factoryBtn, officeBtn;
+  // The trophy beside the settings: the achievements page.
+  Ref<Button> goalBtn;
 
   void Fields(JsonFields& f) override;
 
@@ -62,6 +64,7 @@ class MainPage : public UIBase {
   void GetCoin(const std::string& value, const glm::vec3& pos);
 
   void SetClicked();
+  void OnGoalsClicked();
   void freeCoinClicked();
   void OnWorkedSpeedClicked();
   void OnForkliftSpeedClicked();

@@ -10,6 +10,7 @@
 #include "game/core/TipHook.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/goals/AchievementChecker.h"
 #include "game/localization/LanguageAtStart.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/localization/LocalizationIds.h"
@@ -52,6 +53,9 @@ void UIRoot::Awake() {
   subscribed_ = true;
   // Diamonds granted from a button fly from it to the counter.
   AnimManager::InstallDiamondFly();
+  // The achievements are watched for as long as the game scene runs (a sale of the works
+  // builds a new one with its own checker).
+  AchievementChecker::AddTo(World::Current());
   GameObject* main = uiManager->PushPanel(UIType::MainPage);
   uiManager->mainPage = main ? main->GetComponent<MainPage>() : nullptr;
   if (!uiManager->mainPage) Log::Error("the game scene has no main page");

@@ -37,6 +37,9 @@ struct StoreKeys {
   // What the player has done (Tally): "Tally" + a count's name for the lifetime, "SeasonTally" +
   // it for this season: string, the text of a double, absent: 0.
   static constexpr const char* LastDayPlayed = "LastDayPlayed";  // string "2027-01-03", "" (never)
+  // "Achieved" + an achievement's id: string, the local date and time it was reached
+  // ("2027-01-03 14:20"), absent: not reached (its diamonds not yet paid).
+  static constexpr const char* Achieved = "Achieved";
   static constexpr const char* GuideCount = "GuideCount";        // int, 0; -1 = done
   static constexpr const char* SoundEnable = "SoundEnable";      // int, 1
   static constexpr int SoundEnableDefault = 1;

@@ -15,6 +15,8 @@
 #include "engine/serialize/JsonText.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/UIInfoList.h"
+#include "game/state/AchievementKinds.h"
+#include "game/state/AchievementVO.h"
 #include "game/state/AreaVO.h"
 #include "game/state/Enums.h"
 #include "game/state/GlobalVO.h"
@@ -39,6 +41,7 @@ class Checker {
     for (const char* sheet : kSheets) CheckSheet(sheet);
     CheckGlobal();
     CheckAreaMap();
+    CheckAchievements();
     CheckUnits();
     CheckPanels();
     CheckAtlases();
@@ -346,6 +349,55 @@ class Checker {
       if (!listed.count(sheet)) Say(file, std::string("the sheet \"") + sheet + "\" is on no area's page");
     }
     ReportReaderProblems("AreaMap", before);
+  }
+
+  // The achievements: each pays once, so an id appears once; its kind is a count the game
+  // keeps; it is reached by a count above 0 (a target of 0 would pay on a fresh start) and pays
+  // no negative diamonds; and a kind's tiers, in the order of the rows, rise, so the next one
+  // is always still ahead of the one reached.
+  void CheckAchievements() {
+    const std::size_t before = result_.messages.size();
+    AchievementList filled;
+    std::optional<json> rows = ParseArray("Achievement", "achievements", filled);
+    if (!rows) return;
+    const std::string file = FileName("Achievement");
+    if (rows->empty()) Say(file, "has no rows");
+    std::map<std::string, std::size_t> ids;
+    std::map<std::string, double> lastTarget;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      const json& row = (*rows)[i];
+      if (!row.is_object()) {
+        Say(file, RowName(i) + " should be an object");
+        continue;
+      }
+      auto id = Text(file, row, i, "id");
+      auto kind = Text(file, row, i, "kind");
+      auto target = Number(file, row, i, "target");
+      auto diamonds = Number(file, row, i, "diamonds", true, Fit::Int32);
+      auto icon = Text(file, row, i, "icon");
+      if (id && id->empty()) Say(file, RowName(i) + ": member \"id\" is empty");
+      if (id && !id->empty()) {
+        auto [seen, added] = ids.emplace(*id, i);
+        if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
+      }
+      if (kind && !AchievementKinds::Parse(*kind)) Say(file, RowName(i) + ": member \"kind\" \"" + *kind + "\" is no kind of count the game keeps");
+      if (target && !(*target > 0)) {
+        Say(file, RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", it should be more than 0");
+      }
+      if (diamonds && *diamonds < 0) {
+        Say(file, RowName(i) + ": member \"diamonds\" is " + NumberText::ShortestText(*diamonds) + ", it should be 0 or more");
+      }
+      if (icon && icon->empty()) Say(file, RowName(i) + ": member \"icon\" is empty");
+      if (kind && target) {
+        auto last = lastTarget.find(*kind);
+        if (last != lastTarget.end() && !(*target > last->second)) {
+          Say(file, RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", not above the " + *kind +
+                        " tier before it (" + NumberText::ShortestText(last->second) + ")");
+        }
+        lastTarget[*kind] = *target;
+      }
+    }
+    ReportReaderProblems("Achievement", before);
   }
 
   // The panel table: every panel the interface opens names a template that is there and reads.

@@ -1,6 +1,7 @@
 #include "game/timing/GameTimer.h"
 
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "game/services/PluginManager.h"
@@ -51,6 +52,16 @@ std::string GameTimer::FormatTime2(int dur) {
 }
 
 std::int64_t GameTimer::From1970Timestamp() { return PluginManager::Instance()->UnixTimeFrom1970(); }
+
+std::string GameTimer::LocalClockText(const char* format) {
+  const std::int64_t now = From1970Timestamp();
+  const auto local = static_cast<std::time_t>(now + WorldTime::LocalOffset(now));
+  std::tm fields{};
+  if (!gmtime_r(&local, &fields)) return "";
+  char text[64];
+  if (std::strftime(text, sizeof text, format, &fields) == 0) return "";
+  return text;
+}
 
 std::string GameTimer::GetTodayDateString() { return PluginManager::Instance()->TodayDateString(); }
 

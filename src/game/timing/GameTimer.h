@@ -27,6 +27,9 @@ class GameTimer {
   static std::string FormatTime2(int dur);
   // The world clock: whole seconds since 1970 on the local wall clock.
   static std::int64_t From1970Timestamp();
+  // The world clock's moment in the local zone, written by strftime's `format`
+  // ("%Y-%m-%d" gives "2027-01-03"); empty if it cannot be written.
+  static std::string LocalClockText(const char* format);
   // Today's local date ("yyyy-MM-dd") and the local time in ticks of 100 ns since year 1.
   static std::string GetTodayDateString();
   static std::string GetTodayTick();

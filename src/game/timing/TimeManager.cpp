@@ -38,16 +38,8 @@ CACAO_REGISTER_COMPONENT(TimeManager)
 namespace {
 constexpr float kSavePeriod = 3.0f;
 
-// Today on the player's calendar, "2027-01-03": the world clock's moment in the local zone.
-std::string LocalDay() {
-  const std::int64_t now = GameTimer::From1970Timestamp();
-  const auto local = static_cast<std::time_t>(now + WorldTime::LocalOffset(now));
-  std::tm fields{};
-  if (!gmtime_r(&local, &fields)) return "";
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &fields);
-  return text;
-}
+// Today on the player's calendar, "2027-01-03".
+std::string LocalDay() { return GameTimer::LocalClockText("%Y-%m-%d"); }
 
 // Dates the session; the mark of the latest moment counted only ever moves forward, so a
 // clock wound back and then forward again finds the stretch already counted.
