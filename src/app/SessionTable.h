@@ -34,7 +34,7 @@ class SessionTable {
     double modelledAtEnd = 0.0;  // the chain model's income as the player left
     std::array<int, kAreas> stages{};
     bool everythingBought = false;
-    bool saleTaken = false;  // the works were sold during the session
+    bool saleTaken = false;                       // the works were sold during the session
     std::array<double, Tally::kCounts> counts{};  // every count for all time as the player left
   };
 

@@ -9,12 +9,12 @@
 #include <iomanip>
 #include <ostream>
 
+#include "app/AchievementTable.h"
 #include "app/BalanceFigures.h"
 #include "app/ExitStatus.h"
 #include "app/OfflineHour.h"
 #include "app/PlayerEye.h"
 #include "app/RewardOffers.h"
-#include "app/AchievementTable.h"
 #include "app/SeasonTable.h"
 #include "app/SessionClock.h"
 #include "app/SessionTable.h"

@@ -30,8 +30,8 @@ AchievementBanner* AchievementBanner::Show(const AchievementModel::Achievement& 
   GameObject* canvas = world.Find("/Canvas");
   const Template* source = Resources::LoadTemplate(kTemplate);
   if (!canvas || !source) {
-    Log::Info("achievement ", a.row.id, " reached without a banner: ",
-              !canvas ? "there is no Canvas" : "the banner template is missing");
+    Log::Info("achievement ", a.row.id,
+              " reached without a banner: ", !canvas ? "there is no Canvas" : "the banner template is missing");
     return nullptr;
   }
   GameObject* made = world.Instantiate(*source, &canvas->transform());

@@ -40,8 +40,9 @@ std::string AchievementText::Description(const Achievement& a) {
   return Filled(AchievementKinds::DescriptionId(a.kind), {Count(a.row.target)});
 }
 
-
-std::string AchievementText::Progress(const Achievement& a) { return Count(CountSoFar(a)) + " / " + Count(a.row.target); }
+std::string AchievementText::Progress(const Achievement& a) {
+  return Count(CountSoFar(a)) + " / " + Count(a.row.target);
+}
 
 float AchievementText::Share(const Achievement& a) {
   if (!(a.row.target > 0.0)) return 1.0f;
@@ -57,7 +58,7 @@ std::string AchievementText::ReachedOn(const Achievement& a) {
 std::string AchievementText::Diamonds(const Achievement& a) { return "+" + std::to_string(a.row.diamonds); }
 
 std::string AchievementText::Tier(int tier) {
-  static constexpr std::array<const char*, 10> kNumerals = {"I",  "II",  "III", "IV", "V",
+  static constexpr std::array<const char*, 10> kNumerals = {"I",  "II",  "III",  "IV", "V",
                                                             "VI", "VII", "VIII", "IX", "X"};
   if (tier >= 1 && tier <= static_cast<int>(kNumerals.size())) return kNumerals[tier - 1];
   return std::to_string(tier);

@@ -24,10 +24,9 @@ class AchievementKinds {
     DaysPlayed,
   };
   static constexpr int kKinds = 10;
-  static constexpr std::array<Kind, kKinds> All = {Kind::CoinsThisSeason, Kind::CoinsEarned,    Kind::BoxesPacked,
-                                                   Kind::CocoaPicked,     Kind::LevelsBought,   Kind::StagesAdvanced,
-                                                   Kind::SeasonsSold,     Kind::HoursAway,      Kind::FreeCoinCars,
-                                                   Kind::DaysPlayed};
+  static constexpr std::array<Kind, kKinds> All = {
+      Kind::CoinsThisSeason, Kind::CoinsEarned, Kind::BoxesPacked, Kind::CocoaPicked,  Kind::LevelsBought,
+      Kind::StagesAdvanced,  Kind::SeasonsSold, Kind::HoursAway,   Kind::FreeCoinCars, Kind::DaysPlayed};
 
   // "BoxesPacked": the kind as the sheet "Doc/Achievement" names it.
   static std::string_view Name(Kind kind);

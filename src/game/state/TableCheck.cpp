@@ -380,19 +380,22 @@ class Checker {
         auto [seen, added] = ids.emplace(*id, i);
         if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
       }
-      if (kind && !AchievementKinds::Parse(*kind)) Say(file, RowName(i) + ": member \"kind\" \"" + *kind + "\" is no kind of count the game keeps");
+      if (kind && !AchievementKinds::Parse(*kind))
+        Say(file, RowName(i) + ": member \"kind\" \"" + *kind + "\" is no kind of count the game keeps");
       if (target && !(*target > 0)) {
-        Say(file, RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", it should be more than 0");
+        Say(file,
+            RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", it should be more than 0");
       }
       if (diamonds && *diamonds < 0) {
-        Say(file, RowName(i) + ": member \"diamonds\" is " + NumberText::ShortestText(*diamonds) + ", it should be 0 or more");
+        Say(file, RowName(i) + ": member \"diamonds\" is " + NumberText::ShortestText(*diamonds) +
+                      ", it should be 0 or more");
       }
       if (icon && icon->empty()) Say(file, RowName(i) + ": member \"icon\" is empty");
       if (kind && target) {
         auto last = lastTarget.find(*kind);
         if (last != lastTarget.end() && !(*target > last->second)) {
-          Say(file, RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", not above the " + *kind +
-                        " tier before it (" + NumberText::ShortestText(last->second) + ")");
+          Say(file, RowName(i) + ": member \"target\" is " + NumberText::ShortestText(*target) + ", not above the " +
+                        *kind + " tier before it (" + NumberText::ShortestText(last->second) + ")");
         }
         lastTarget[*kind] = *target;
       }

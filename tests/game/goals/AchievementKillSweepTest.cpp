@@ -72,24 +72,24 @@ TEST(AchievementKillSweep, AKillAnywhereBetweenReachingAndSavingPaysExactlyOnce)
   ASSERT_EQ(before.diamonds, kDiamonds);
 
   int unpaid = 0, paid = 0, broken = 0;
-  const int points = test::SweepKillPoints([&] { test::CopyFolder(prepared, trial); }, [&] { StartAndPlay(trial); },
-                                           [&](long at) {
-                                             const Saved s = Read(trial);
-                                             if (!s.marked && s.diamonds == kDiamonds) {
-                                               ++unpaid;
-                                             } else if (s.marked && s.diamonds == kDiamonds + pays) {
-                                               ++paid;
-                                             } else {
-                                               ++broken;
-                                               ADD_FAILURE() << "killed at disk call " << at << ": marked " << s.marked
-                                                             << ", diamonds " << s.diamonds;
-                                             }
-                                             // The next start pays what the kill left unpaid, once.
-                                             StartAndPlay(trial);
-                                             const Saved after = Read(trial);
-                                             EXPECT_TRUE(after.marked) << "after a kill at disk call " << at;
-                                             EXPECT_EQ(after.diamonds, kDiamonds + pays) << "after a kill at disk call " << at;
-                                           });
+  const int points = test::SweepKillPoints(
+      [&] { test::CopyFolder(prepared, trial); }, [&] { StartAndPlay(trial); },
+      [&](long at) {
+        const Saved s = Read(trial);
+        if (!s.marked && s.diamonds == kDiamonds) {
+          ++unpaid;
+        } else if (s.marked && s.diamonds == kDiamonds + pays) {
+          ++paid;
+        } else {
+          ++broken;
+          ADD_FAILURE() << "killed at disk call " << at << ": marked " << s.marked << ", diamonds " << s.diamonds;
+        }
+        // The next start pays what the kill left unpaid, once.
+        StartAndPlay(trial);
+        const Saved after = Read(trial);
+        EXPECT_TRUE(after.marked) << "after a kill at disk call " << at;
+        EXPECT_EQ(after.diamonds, kDiamonds + pays) << "after a kill at disk call " << at;
+      });
   EXPECT_GT(unpaid, 0);
   EXPECT_GT(paid, 0);
   EXPECT_EQ(broken, 0) << "of " << points << " kill points";

@@ -129,10 +129,11 @@ TEST(Achievements, TargetsReachedInOneFrameAreAnnouncedOneAfterTheOther) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Packer I", "Packer II", "Upgrader I"}));
   EXPECT_EQ(most, 1);
   EXPECT_TRUE(flew) << "the diamonds fly from the banner";
-  for (const char* id : {"BoxesPacked_1", "BoxesPacked_2", "LevelsBought_1"}) EXPECT_TRUE(AchievementMarks::Reached(id));
+  for (const char* id : {"BoxesPacked_1", "BoxesPacked_2", "LevelsBought_1"})
+    EXPECT_TRUE(AchievementMarks::Reached(id));
   EXPECT_FALSE(AchievementMarks::Reached("BoxesPacked_3"));
-  EXPECT_EQ(GameData::GameDiam(),
-            Tier("BoxesPacked_1").row.diamonds + Tier("BoxesPacked_2").row.diamonds + Tier("LevelsBought_1").row.diamonds);
+  EXPECT_EQ(GameData::GameDiam(), Tier("BoxesPacked_1").row.diamonds + Tier("BoxesPacked_2").row.diamonds +
+                                      Tier("LevelsBought_1").row.diamonds);
 }
 
 // The marks and the lifetime counts outlast a sale of the works while the season's start again:

@@ -22,6 +22,7 @@
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
 #include "game/goals/AchievementBanner.h"
+#include "game/goals/AchievementChecker.h"
 #include "game/goals/AchievementMarks.h"
 #include "game/goals/AchievementPage.h"
 #include "game/localization/LanguageCodes.h"
@@ -181,6 +182,9 @@ class EveryPage : public ::testing::Test {
     game.SkipTutorial();
     game.LoadScene(1);
     game.Frames(2);
+    // The counts below pass every achievement's target: their banners would fly over the pages
+    // being measured (the banner is measured on its own, kind by kind).
+    if (GameObject* checker = game.world().Find(AchievementChecker::kObjectName)) checker->SetActive(false);
     GameData::SetGameCoin(kBalance);
     GameData::SetGameDiam(999999);
     // A season's sales worth the most beans a sale can give: the sale page's longest figures.

@@ -186,7 +186,8 @@ TEST(TableCheck, RefusesAchievementsThatCannotBeReachedOrPaidOnce) {
        "row 9: member \"id\" \"BoxesPacked_1\" is also row 8's"},
       {"\"target\": 2000,", "\"target\": 100,",
        "row 9: member \"target\" is 100, not above the BoxesPacked tier before it (100)"},
-      {"\"target\": 2000,", "\"target\": 50,", "row 9: member \"target\" is 50, not above the BoxesPacked tier before it"},
+      {"\"target\": 2000,", "\"target\": 50,",
+       "row 9: member \"target\" is 50, not above the BoxesPacked tier before it"},
       {"\"target\": 2000,", "\"target\": \"lots\",", "row 9: member \"target\" should be a finite number"},
   };
   for (const Case& c : cases) {
