@@ -392,6 +392,11 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return std::string(entry ? std::string_view(entry->text) : defaultValue);
 }
 
+std::string_view SettingsStore::GetStringView(std::string_view key, std::string_view defaultValue) const {
+  const Entry* entry = FindAs(key, ValueType::String);
+  return entry ? std::string_view(entry->text) : defaultValue;
+}
+
 bool SettingsStore::StringEquals(std::string_view key, std::string_view value, std::string_view defaultValue) const {
   const Entry* entry = Find(key);
   return (entry && entry->type == ValueType::String ? std::string_view(entry->text) : defaultValue) == value;

@@ -50,6 +50,8 @@ class SettingsStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  // The same without a copy: the text stays valid until the key is set or deleted.
+  std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {}) const;
   // Whether the key reads as `value` (as GetString would), without making a copy.
   bool StringEquals(std::string_view key, std::string_view value, std::string_view defaultValue = {}) const;
   void SetInt(std::string_view key, int value);

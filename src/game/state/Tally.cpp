@@ -1,7 +1,10 @@
 #include "game/state/Tally.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -13,15 +16,24 @@
 namespace cacao {
 namespace {
 
-std::string Key(Tally::Count count, Tally::Scope scope) {
-  return std::string(scope == Tally::Scope::Season ? Tally::kSeasonPrefix : Tally::kLifetimePrefix) +
-         std::string(Tally::Name(count));
+// The store keys, made once: a count is read every frame (the achievements watch them).
+const std::string& Key(Tally::Count count, Tally::Scope scope) {
+  static const auto keys = [] {
+    std::array<std::array<std::string, 2>, Tally::kCounts> made;
+    for (Tally::Count c : Tally::All) {
+      const auto i = static_cast<std::size_t>(c);
+      made[i][0] = std::string(Tally::kSeasonPrefix) + std::string(Tally::Name(c));
+      made[i][1] = std::string(Tally::kLifetimePrefix) + std::string(Tally::Name(c));
+    }
+    return made;
+  }();
+  return keys[static_cast<std::size_t>(count)][scope == Tally::Scope::Season ? 0 : 1];
 }
 
 double ReadKey(const std::string& key) {
   SettingsStore& store = GameData::Store();
   if (!store.HasKey(key)) return 0.0;
-  const std::string text = store.GetString(key);
+  const std::string_view text = store.GetStringView(key);
   double value = 0.0;
   if (NumberText::ParseWhole(text, value) && std::isfinite(value) && value >= 0.0) return value;
   Log::Error("the saved ", key, " was unusable (\"", text, "\"); it counts as 0");
@@ -31,7 +43,9 @@ double ReadKey(const std::string& key) {
 }
 
 void WriteKey(const std::string& key, double value) {
-  GameData::Store().SetString(key, NumberText::ShortestText(value));
+  char text[32];
+  const auto written = NumberText::Shortest(text, text + sizeof text, value);
+  GameData::Store().SetString(key, std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
 }
 
 }  // namespace
