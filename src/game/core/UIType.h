@@ -14,6 +14,7 @@ struct UIType {
   static constexpr const char* DoublePlane = "DoublePlane";
   static constexpr const char* SeasonPage = "SeasonPage";
   static constexpr const char* AchievementPage = "AchievementPage";
+  static constexpr const char* DiamondShopPage = "DiamondShopPage";
 };
 
 }  // namespace cacao
