@@ -435,6 +435,10 @@ class Checker {
       const std::optional<DiamondShopModel::Effect> effect =
           effectName ? DiamondShopModel::Parse(*effectName) : std::nullopt;
       if (effectName && !effect) Say(file, RowName(i) + ": member \"effect\" \"" + *effectName + "\" is no effect the shop has");
+      for (const auto& [member, count] : {std::pair{"price", price}, std::pair{"cap", cap}}) {
+        if (count && *count != std::trunc(*count))
+          Say(file, RowName(i) + ": member \"" + member + "\" is " + NumberText::ShortestText(*count) + ", it should be a whole number");
+      }
       if (price && !(*price > 0)) {
         Say(file, RowName(i) + ": member \"price\" is " + NumberText::ShortestText(*price) + ", it should be more than 0");
       }

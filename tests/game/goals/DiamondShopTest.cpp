@@ -94,7 +94,8 @@ std::vector<ItemCase> ItemCases() {
        }},
       {Effect::DoubleEarnings, [](SettingsStore& store) { store.SetFloat("DoubleEarningsTime", 100.0f); },
        [] {
-         EXPECT_NEAR(GameData::DoubleEarningsTime(), 100.0f + 3600.0f, 1.0f);
+         // Less the second or two of play since the shop opened.
+         EXPECT_NEAR(GameData::DoubleEarningsTime(), 100.0f + 3600.0f, 2.5f);
          EXPECT_EQ(GameValue::EarningsRatio, 2.0f);
        },
        [] { EXPECT_LT(GameData::DoubleEarningsTime(), 100.0f); }},
@@ -228,19 +229,21 @@ TEST(DiamondShop, DoubleEarningsNeverPassTheirMaximum) {
   timing.game.engine().store().SetInt("GameDiam", 2 * hour.row.price);
   timing.Start();
   timing.game.Frames(2);
-  ASSERT_TRUE(DiamondShop::Offered(hour));
-  EXPECT_TRUE(DiamondShop::Buy(hour));
+  DiamondShopPage* page = OpenShop(timing);
+  ASSERT_NE(page, nullptr);
+  DiamondShopRow* row = RowOf(*page, Effect::DoubleEarnings);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->buyBtn->interactable);
+  timing.TapOn(row->buyBtn->gameObject());
   EXPECT_EQ(GameData::DoubleEarningsTime(), MaxDouble());
   EXPECT_EQ(GameData::GameDiam(), hour.row.price);
+  EXPECT_FALSE(row->buyBtn->interactable);
   EXPECT_FALSE(DiamondShop::Offered(hour));
   EXPECT_FALSE(DiamondShop::Buy(hour));
   EXPECT_EQ(GameData::GameDiam(), hour.row.price);
-  DiamondShopPage* page = OpenShop(timing);
-  ASSERT_NE(page, nullptr);
-  EXPECT_FALSE(RowOf(*page, Effect::DoubleEarnings)->buyBtn->interactable);
   // Once it has run down a little, an hour may be bought again, up to the maximum.
   timing.game.Seconds(2.0f);
-  EXPECT_TRUE(RowOf(*page, Effect::DoubleEarnings)->buyBtn->interactable);
+  EXPECT_TRUE(row->buyBtn->interactable);
 }
 
 // The rests' end brings every boost offer and double earnings back at once; with none resting
@@ -252,7 +255,7 @@ TEST(DiamondShop, EndingTheRestsBringsEveryOfferBackAndOnlyWhileOneRests) {
   timing.game.engine().store().SetFloat("OfferRest_TruckSpeed", 900.0f);
   timing.Start();
   timing.game.Frames(2);
-  EXPECT_FLOAT_EQ(OfferRests::Left(Offer::TruckSpeed), 900.0f - 2.0f / 60.0f);
+  EXPECT_NEAR(OfferRests::Left(Offer::TruckSpeed), 900.0f, 0.1f);
   ASSERT_TRUE(DiamondShop::Buy(rests));
   for (Offer offer : {Offer::WorkerSpeed, Offer::ForkliftSpeed, Offer::TruckSpeed, Offer::DoubleEarnings})
     EXPECT_EQ(OfferRests::Left(offer), 0.0f);

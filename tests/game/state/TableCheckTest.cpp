@@ -223,7 +223,7 @@ TEST(TableCheck, RefusesDiamondShopItemsThatGiveAwayOrNeverEnd) {
   const Case cases[] = {
       {"\"price\": 25,", "\"price\": -25,", "Doc/DiamondShop.json: row 2: member \"price\" is -25, it should be more than 0"},
       {"\"price\": 25,", "\"price\": 0,", "row 2: member \"price\" is 0, it should be more than 0"},
-      {"\"price\": 25,", "\"price\": 2.5,", "row 2: member \"price\""},
+      {"\"price\": 25,", "\"price\": 2.5,", "row 2: member \"price\" is 2.5, it should be a whole number"},
       {"\"effect\": \"DoubleEarnings\"", "\"effect\": \"TripleEarnings\"",
        "row 2: member \"effect\" \"TripleEarnings\" is no effect the shop has"},
       {"\"amount\": 3600,", "\"amount\": 0,", "row 2: member \"amount\" is 0, it should be more than 0"},
