@@ -385,16 +385,18 @@ def area_rows():
 # and --sessions 28:20:12 --ads yes --prestige auto for two weeks): the first tiers come in the
 # first minutes, the last are still ahead after two weeks.
 ACHIEVEMENT_KINDS = [
-    # (kind, icon, [(target, diamonds), ...])
-    ("CoinsThisSeason", "coin", [(1e5, 5), (1e11, 20), (1e15, 50)]),
-    ("CoinsEarned", "coin", [(1e7, 10), (1e15, 40), (1e19, 100)]),
-    ("BoxesPacked", "GoodsCapacity1", [(100, 5), (10000, 15), (200000, 40), (2000000, 100)]),
-    ("CocoaPicked", "EfficiencyOfWorkers", [(1e4, 5), (1e7, 20), (1e10, 60)]),
-    ("LevelsBought", "ChocolateUnitPrice", [(10, 5), (200, 15), (1000, 40), (4000, 100)]),
-    ("StagesAdvanced", "AreaFactory", [(3, 10), (24, 30), (120, 80)]),
-    ("SeasonsSold", "AreaOffice", [(1, 20), (5, 50), (20, 150)]),
-    ("HoursAway", "clock", [(1, 5), (24, 20), (168, 60)]),
-    ("FreeCoinCars", "NumberOfTrucks", [(1, 5), (20, 20), (100, 60)]),
+    # (kind, icon, [(target, diamonds), ...]). The greedy player of a day (no videos, no sale)
+    # reaches 15 of them, the first at 0:00:12 (ten levels, in the tutorial); two weeks of
+    # sessions that take every video and sell the works reach 22, and 10 are still ahead.
+    ("CoinsThisSeason", "coin", [(1e5, 5), (1e10, 15), (1e15, 40), (1e21, 100)]),
+    ("CoinsEarned", "coin", [(1e7, 10), (1e15, 40), (1e22, 120)]),
+    ("BoxesPacked", "GoodsCapacity1", [(100, 5), (2000, 15), (20000, 40)]),
+    ("CocoaPicked", "EfficiencyOfWorkers", [(1e4, 5), (1e6, 15), (1e8, 50)]),
+    ("LevelsBought", "ChocolateUnitPrice", [(10, 5), (300, 20), (5000, 80)]),
+    ("StagesAdvanced", "AreaFactory", [(3, 10), (12, 20), (60, 50), (300, 120)]),
+    ("SeasonsSold", "AreaOffice", [(1, 20), (5, 50), (25, 150)]),
+    ("HoursAway", "clock", [(1, 5), (48, 25), (500, 100)]),
+    ("FreeCoinCars", "NumberOfTrucks", [(1, 5), (10, 20), (50, 60)]),
     ("DaysPlayed", "AreaPlantation", [(2, 10), (7, 30), (30, 100)]),
 ]
 

@@ -441,7 +441,8 @@ def achievement_banner():
         node("DiamondIcon", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-160, 0], [64, 64]), [image("Main/diamond", raycast=False)]),
         code_text("DiamondsText", rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 0], [96, 70]), 40, GOLD_INK),
     ])
-    return node("AchievementBanner", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -190], [900, 170]),
+    # Left of the boost column (its buttons stay clear to press while it shows).
+    return node("AchievementBanner", rect([0.5, 1], [0.5, 1], [0.5, 1], [-80, -190], [780, 170]),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, banner], [frame])
 
 

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UISystem.h"
 #include "game/goals/AchievementText.h"
 
 namespace cacao {
@@ -43,6 +44,8 @@ AchievementBanner* AchievementBanner::Show(const AchievementModel::Achievement& 
   if (Text* title = banner->titleText.get()) title->text = AchievementText::Title(a);
   if (Text* diamonds = banner->diamondsText.get()) diamonds->text = AchievementText::Diamonds(a);
   if (UIImage* icon = banner->iconImg.get()) icon->sprite = a.row.icon;
+  // Placed on the screen now, not at the frame's layout: its diamonds start from where it shows.
+  UISystem::Current().Layout();
   return banner;
 }
 

@@ -242,6 +242,25 @@ TEST(Simulate, TheShippedTablesOpenFastGrowInStageOneAndOfferFreeCoinsWorthMinut
   const double firstCoins = NumberAfter(coins, "in minutes of income: first ");
   EXPECT_GT(firstCoins, 0.0) << coins;
   EXPECT_LT(firstCoins, 10.0) << coins;
+
+  // The first achievement comes within five minutes, and the report's count of them, their
+  // moments and their diamonds agree.
+  const std::string goals = LineAfter(opening.output, "Achievements: ");
+  const double reached = NumberAfter(goals, "Achievements: ");
+  EXPECT_GE(reached, 1.0) << opening.output;
+  const long firstGoal = ClockAfter(opening.output, goals + "\n  ");
+  EXPECT_GE(firstGoal, 0) << opening.output;
+  EXPECT_LE(firstGoal, 5 * 60) << opening.output;
+  int lines = 0, paid = 0;
+  for (const std::string& line : ReportLines(opening.output.substr(opening.output.find(goals)))) {
+    const std::size_t plus = line.rfind("  +");
+    if (line.rfind("  not reached: ", 0) == 0 || plus == std::string::npos) break;
+    ++lines;
+    paid += std::stoi(line.substr(plus + 3));
+  }
+  EXPECT_EQ(lines, static_cast<int>(reached)) << goals;
+  EXPECT_EQ(NumberAfter(goals, "reached, "), paid) << goals;
+  EXPECT_NE(opening.output.find("  not reached: "), std::string::npos) << "half an hour reaches every one";
 }
 
 // Three short visits an hour apart: each return finds the coins the quit left, and the offline
@@ -271,6 +290,10 @@ TEST(Simulate, SessionsComeBackToTheirCoinsAndTheOfflinePagePaysWhatItShows) {
         << "session " << r;
   }
   EXPECT_EQ(Offers(visits.output, "offline x2"), std::make_pair(2, 0));
+  // On a clock of sessions an achievement's moment is a day and a clock; two hours away paid
+  // reach the first hours-away tier.
+  EXPECT_NE(visits.output.find("\n  day 1 "), std::string::npos) << visits.output;
+  EXPECT_NE(LineAfter(visits.output, "  HoursAway_1 (").find("+"), std::string::npos) << visits.output;
 
   const Simulation watched("--simulate 1 --sessions 2:1:1 --ads yes");
   ASSERT_EQ(watched.status, 0) << watched.output;

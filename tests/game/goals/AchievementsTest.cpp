@@ -113,7 +113,14 @@ TEST(Achievements, TargetsReachedInOneFrameAreAnnouncedOneAfterTheOther) {
     const std::string title = BannerTitle(timing.game);
     if (!title.empty() && (shown.empty() || shown.back() != title)) {
       shown.push_back(title);
-      flew = flew || !Live<DiamAnim>(timing.game).empty();
+      // Its diamonds pop out of the banner's diamond (at most 150 units away), not out of
+      // wherever the banner stood before it was placed.
+      const glm::vec3 from = banners[0]->FlyFrom()->position();
+      for (DiamAnim* diamond : Live<DiamAnim>(timing.game)) {
+        if (diamond->diaStart.get() != banners[0]->FlyFrom()) continue;
+        flew = true;
+        EXPECT_LT(glm::distance(glm::vec2(diamond->transform().position()), glm::vec2(from)), 215.0f) << title;
+      }
     }
     if (shown.size() == 1) {
       EXPECT_FALSE(AchievementMarks::Reached("BoxesPacked_2")) << "the second waits for the first banner to go";
@@ -187,7 +194,7 @@ TEST(Achievements, ThePageListsEveryAchievementWithItsProgressAndDate) {
   EXPECT_FLOAT_EQ(rows[0]->progressImg->fillAmount, 0.42f);
   EXPECT_FALSE(rows[0]->dateText->gameObject().activeSelf());
   // The reached one: full, its count held at the target, its date shown.
-  const AchievementRow* reached = rows[3];
+  const AchievementRow* reached = rows[4];
   EXPECT_EQ(reached->titleText->text, "Fortune I");
   EXPECT_EQ(reached->progressText->text, "10M / 10M");
   EXPECT_FLOAT_EQ(reached->progressImg->fillAmount, 1.0f);

@@ -9,21 +9,27 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/UIManager.h"
 #include "game/core/UIType.h"
+#include "game/goals/AchievementBanner.h"
+#include "game/goals/AchievementMarks.h"
+#include "game/goals/AchievementPage.h"
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationControl.h"
 #include "game/pages/MainPage.h"
 #include "game/plantation/FreeCoinCarScript.h"
 #include "game/seasons/SeasonPage.h"
+#include "game/state/AchievementModel.h"
 #include "game/state/AreaModel.h"
 #include "game/state/Enums.h"
 #include "game/state/GameData.h"
@@ -280,13 +286,31 @@ TEST_F(EveryPage, EveryTextFitsAndMeetsNothingInEveryLanguageSizeAndNotation) {
     FreeCoinCarScript::Instance->isFree = true;  // the car waits with its offer
     FreeCoinPlane::Open();
   });
+  // The achievements, every page of rows, every other one reached (its date under its bar).
+  const auto& goals = AchievementModel::Instance().achievements();
+  for (std::size_t i = 0; i < goals.size(); i += 2)
+    GameData::Store().SetString(AchievementMarks::Key(goals[i].row.id), "2033-12-31 23:59");
+  int goalPages = 0;
+  if (GameObject* panel = UIManager::Instance().PushPanel(UIType::AchievementPage)) {
+    goalPages = panel->GetComponent<AchievementPage>()->PageCount();
+    UIManager::Instance().PopPanel();
+    game.Seconds(0.3f);
+  }
+  ASSERT_GT(goalPages, 1);
+  for (int p = 0; p < goalPages; ++p) {
+    pages.emplace_back("AchievementPage page " + std::to_string(p + 1), [p] {
+      GameObject* panel = UIManager::Instance().PushPanel(UIType::AchievementPage);
+      if (AchievementPage* page = panel ? panel->GetComponent<AchievementPage>() : nullptr) page->ShowPage(p);
+    });
+  }
   {
     const std::string table = *Resources::LoadText("Doc/UITypeJson");
     const nlohmann::json list = nlohmann::json::parse(table)["UIList"];
     for (const auto& entry : list) {
       const std::string type = entry["panelType"];
       const bool opened = type == UIType::MainPage || type == UIType::UpgradePage || type == UIType::SpeedPlane ||
-                          type == UIType::OfflinePage || type == UIType::FreeCoinPlane;
+                          type == UIType::OfflinePage || type == UIType::FreeCoinPlane ||
+                          type == UIType::AchievementPage;
       if (!opened) pages.emplace_back(type, [type] { UIManager::Instance().PushPanel(type); });
     }
   }
@@ -313,6 +337,16 @@ TEST_F(EveryPage, EveryTextFitsAndMeetsNothingInEveryLanguageSizeAndNotation) {
           Expect(&panels.back()->gameObject(), where + " " + name);
           UIManager::Instance().PopPanel();
           game.Seconds(0.3f);  // its scale-out ends: the next opening makes a new one
+        }
+        // The banner of each kind's last tier (the longest numeral) as it is reached.
+        std::set<AchievementKinds::Kind> bannered;
+        for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
+          if (!bannered.insert(goal->kind).second) continue;
+          AchievementBanner* banner = AchievementBanner::Show(*goal);
+          ASSERT_NE(banner, nullptr);
+          UISystem::Current().Layout();
+          Expect(&banner->gameObject(), where + " banner of " + goal->row.id);
+          game.world().DestroyImmediate(&banner->gameObject());
         }
       }
     }

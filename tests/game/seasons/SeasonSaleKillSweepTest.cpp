@@ -6,7 +6,9 @@
 
 #include "../timing/TimingGame.h"
 #include "engine/store/SettingsStore.h"
+#include "game/goals/AchievementMarks.h"
 #include "game/seasons/SeasonSale.h"
+#include "game/state/AchievementModel.h"
 #include "game/state/GameData.h"
 #include "game/state/Season.h"
 #include "support/KillSweep.h"
@@ -21,10 +23,13 @@ using test::TimingGame;
 constexpr float kCoins = 98765.0f;
 constexpr float kSales = 5.0e8f;
 
-// A player whose every area has reached stage 3, the game closed.
+// A player whose every area has reached stage 3, the game closed. Every achievement is reached
+// already, so no diamonds come in after the sale.
 void MakeFolder(const fs::path& folder) {
   TimingGame timing(folder);
   SettingsStore& store = timing.game.engine().store();
+  for (const auto& a : AchievementModel::Instance().achievements())
+    store.SetString(AchievementMarks::Key(a.row.id), "2033-05-01 10:00");
   for (const char* area : {"Plantation", "Production", "Office"}) store.SetInt(std::string(area) + "_Level", 3);
   store.SetInt("NumberOfTrucks_Level", 5);
   store.SetFloat("GameCoin", kCoins);

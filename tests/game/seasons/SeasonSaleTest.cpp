@@ -15,8 +15,10 @@
 #include "engine/store/SettingsStore.h"
 #include "game/production/ProductionReport.h"
 #include "game/production/TruckScript.h"
+#include "game/goals/AchievementMarks.h"
 #include "game/seasons/SeasonKeys.h"
 #include "game/seasons/SeasonSale.h"
+#include "game/state/AchievementModel.h"
 #include "game/state/ChainModel.h"
 #include "game/state/GameData.h"
 #include "game/state/GameValue.h"
@@ -32,8 +34,11 @@ namespace {
 using test::TimingGame;
 
 // A save whose every area has reached the unlock stage, with the season's sales worth
-// `beans` beans and more trucks than a fresh start has.
+// `beans` beans and more trucks than a fresh start has. Its every achievement is reached
+// already, so the diamonds stay as they are.
 void GrownWorks(SettingsStore& store, double sales) {
+  for (const auto& a : AchievementModel::Instance().achievements())
+    store.SetString(AchievementMarks::Key(a.row.id), "2033-05-01 10:00");
   for (const char* area : {"Plantation", "Production", "Office"}) store.SetInt(std::string(area) + "_Level", 3);
   store.SetInt("NumberOfTrucks_Level", 6);
   store.SetInt("NumberOfWorkers_Level", 6);

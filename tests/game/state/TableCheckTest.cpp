@@ -177,17 +177,17 @@ TEST(TableCheck, RefusesAchievementsThatCannotBeReachedOrPaidOnce) {
   };
   const Case cases[] = {
       {"\"kind\": \"BoxesPacked\", \"target\": 100,", "\"kind\": \"BoxesSold\", \"target\": 100,",
-       "Doc/Achievement.json: row 7: member \"kind\" \"BoxesSold\" is no kind of count the game keeps"},
-      {"\"target\": 100,", "\"target\": 0,", "row 7: member \"target\" is 0, it should be more than 0"},
-      {"\"target\": 100,", "\"target\": -5,", "row 7: member \"target\" is -5, it should be more than 0"},
+       "Doc/Achievement.json: row 8: member \"kind\" \"BoxesSold\" is no kind of count the game keeps"},
+      {"\"target\": 100,", "\"target\": 0,", "row 8: member \"target\" is 0, it should be more than 0"},
+      {"\"target\": 100,", "\"target\": -5,", "row 8: member \"target\" is -5, it should be more than 0"},
       {"\"diamonds\": 5, \"icon\": \"Main/GoodsCapacity1\"", "\"diamonds\": -1, \"icon\": \"Main/GoodsCapacity1\"",
-       "row 7: member \"diamonds\" is -1, it should be 0 or more"},
+       "row 8: member \"diamonds\" is -1, it should be 0 or more"},
       {"\"id\": \"BoxesPacked_2\"", "\"id\": \"BoxesPacked_1\"",
-       "row 8: member \"id\" \"BoxesPacked_1\" is also row 7's"},
-      {"\"target\": 10000,", "\"target\": 100,",
-       "row 8: member \"target\" is 100, not above the BoxesPacked tier before it (100)"},
-      {"\"target\": 10000,", "\"target\": 50,", "row 8: member \"target\" is 50, not above the BoxesPacked tier before it"},
-      {"\"target\": 10000,", "\"target\": \"lots\",", "row 8: member \"target\" should be a finite number"},
+       "row 9: member \"id\" \"BoxesPacked_1\" is also row 8's"},
+      {"\"target\": 2000,", "\"target\": 100,",
+       "row 9: member \"target\" is 100, not above the BoxesPacked tier before it (100)"},
+      {"\"target\": 2000,", "\"target\": 50,", "row 9: member \"target\" is 50, not above the BoxesPacked tier before it"},
+      {"\"target\": 2000,", "\"target\": \"lots\",", "row 9: member \"target\" should be a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
