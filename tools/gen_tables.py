@@ -410,6 +410,27 @@ def achievement_rows():
     return rows
 
 
+# ---------------------------------------------------------------------------------------------
+# The diamond shop: what the achievements' diamonds buy. An effect names what the game does
+# (state/DiamondShopModel): "EndOfferRests" ends the rest of every boost offer and of double
+# earnings at once; "DoubleEarnings" adds `amount` seconds of double earnings (never beyond
+# DoubleOutputMaxTime); "SalesBonus" makes every sale worth `amount` more, for good, once per
+# level owned, up to `cap` levels (0: no cap). Prices are tuned with the simulator (--diamonds
+# spend against keep, 24 h greedy and two weeks of sessions): a player who spends every diamond
+# reaches stage 5 of a season no more than a fifth sooner than one who keeps them.
+DIAMOND_SHOP = [
+    # (id, effect, amount, price, cap)
+    ("SalesBonus", "SalesBonus", 0.05, 60, 10),
+    ("DoubleHour", "DoubleEarnings", 3600, 25, 0),
+    ("EndRests", "EndOfferRests", 0, 10, 0),
+]
+
+
+def diamond_shop_rows():
+    return [{"id": item, "effect": effect, "amount": amount, "price": price, "cap": cap}
+            for item, effect, amount, price, cap in DIAMOND_SHOP]
+
+
 def global_rows():
     return [{"Config": value, "GlobalParamName": name, "NameCN": cn} for name, value, cn in GLOBALS]
 
@@ -435,6 +456,7 @@ def all_files():
     files["AreaMap.json"] = dump_array(area_rows())
     files["Global.json"] = dump_array(global_rows())
     files["Achievement.json"] = dump_array(achievement_rows())
+    files["DiamondShop.json"] = dump_array(diamond_shop_rows())
     units = unit_rows()
     files["NUM.json"] = '{"NUM": [\n' + ",\n".join(
         json.dumps(u, separators=(", ", ": ")) for u in units["NUM"]) + "\n]}\n"

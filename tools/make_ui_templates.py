@@ -410,7 +410,8 @@ def arrow_button(name, x, label):
 def achievement_page():
     # Every achievement, a page of rows at a time; the arrows under the rows turn the pages.
     page = {"type": "AchievementPage", "closeBtn": "/Frame/CloseBtn", "plane": "/Frame", "rowBox": "/Frame/Rows",
-            "prevBtn": "/Frame/PrevBtn", "nextBtn": "/Frame/NextBtn", "pageText": "/Frame/PageText"}
+            "prevBtn": "/Frame/PrevBtn", "nextBtn": "/Frame/NextBtn", "pageText": "/Frame/PageText",
+            "shopBtn": "/Frame/ShopBtn"}
     rows = node("Rows", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, GOAL_ROWS_TOP], [GOAL_ROW_WIDTH, 0]), [],
                 [goal_row(i) for i in range(GOAL_ROWS)])
     return pop_up("AchievementPage", page, [980, GOAL_FRAME_HEIGHT], [
@@ -419,7 +420,59 @@ def achievement_page():
         node("PageText", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 85], [240, 80]),
              [text("1 / 1", 40, COCOA, wrap="Overflow")]),
         arrow_button("NextBtn", 240, "\u25b6"),
+        shop_button(),
     ])
+
+
+# ---- the diamond shop, from the achievements page -------------------------------------------
+def shop_button():
+    # In the frame's top left corner, across from the close cross: what the diamonds buy.
+    return node("ShopBtn", rect([0, 1], [0, 1], [0, 1], [22, -18], [150, 116]),
+                [image("Main/button", GOLD, True, "Sliced"), button(), effect()], [
+                    node("ShopIcon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [56, 56]), [image("Main/diamond", raycast=False)]),
+                    node("ShopLabel", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-2 * LABEL_PAD_X, 44]),
+                         [text("", 28, COCOA, min_size=14), localized("shop_open")])])
+
+
+SHOP_ROWS = 3  # the items the shop shows (the sheet's rows, tools/gen_tables.py)
+SHOP_ROW_WIDTH = 900
+SHOP_ROW_HEIGHT = 220
+SHOP_ROW_STEP = 236
+SHOP_ROWS_TOP = -230
+SHOP_FRAME_HEIGHT = -SHOP_ROWS_TOP + SHOP_ROWS * SHOP_ROW_STEP + 40
+SHOP_BUY_WIDTH = 230
+
+
+def shop_row(index):
+    # One item: its name and what it does on the left, how many are owned under them (the lasting
+    # bonus only), the price in diamonds and the buy button on the right.
+    row = {"type": "DiamondShopRow", "titleText": "TitleText", "desText": "DesText", "priceText": "Price/PriceText",
+           "ownedText": "OwnedText", "buyBtn": "BuyBtn"}
+    text_width = SHOP_ROW_WIDTH - 2 * CARD_PAD - SHOP_BUY_WIDTH - 20
+    price = node("Price", left(SHOP_ROW_WIDTH - CARD_PAD - SHOP_BUY_WIDTH, 22, SHOP_BUY_WIDTH, 60), [], [
+        node("PriceIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [30, 0], [52, 52]), [image("Main/diamond", raycast=False)]),
+        code_text("PriceText", stretch(left=64), 40, GOLD_INK)])
+    buy = node("BuyBtn", left(SHOP_ROW_WIDTH - CARD_PAD - SHOP_BUY_WIDTH, 104, SHOP_BUY_WIDTH, 96),
+               [image("Main/button", GOLD, True, "Sliced"), button(), effect()],
+               [node("BuyLabel", label_box(), [text("", 40, COCOA, min_size=20), localized("shop_buy")])])
+    return node("Row%d" % index, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -index * SHOP_ROW_STEP],
+                                      [SHOP_ROW_WIDTH, SHOP_ROW_HEIGHT]),
+                [image("Main/panel", [1.0, 0.99, 0.96, 1], False, "Sliced"), row], [
+                    code_text("TitleText", left(CARD_PAD + 16, 16, text_width, 56), 40),
+                    code_text("DesText", left(CARD_PAD + 16, 76, text_width, 84), 28, FADED_COCOA),
+                    code_text("OwnedText", left(CARD_PAD + 16, 164, text_width, 44), 28, WORTH),
+                    price, buy])
+
+
+def diamond_shop_page():
+    page = {"type": "DiamondShopPage", "closeBtn": "/Frame/CloseBtn", "plane": "/Frame", "rowBox": "/Frame/Rows",
+            "diamondsText": "/Frame/Held/HeldText"}
+    held = node("Held", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -128], [320, 76]), [image("Main/bar", SHADE, False, "Sliced")], [
+        node("HeldIcon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [44, 0], [60, 60]), [image("Main/diamond", raycast=False)]),
+        node("HeldText", stretch(left=86, right=20), [text("0", 44, alignment="MiddleLeft", wrap="Overflow")])])
+    rows = node("Rows", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, SHOP_ROWS_TOP], [SHOP_ROW_WIDTH, 0]), [],
+                [shop_row(i) for i in range(SHOP_ROWS)])
+    return pop_up("DiamondShopPage", page, [980, SHOP_FRAME_HEIGHT], [title("shop_page_title"), close_cross(), held, rows])
 
 
 def achievement_banner():
@@ -812,7 +865,7 @@ PAGES = [
 OWN_PAGES = [("SettingPage", settings_page), ("OfflinePage", offline_page), ("FreeCoinPlane", free_coin_plane),
              ("SpeedPlane", speed_plane), ("DoublePlane", double_page), ("SeasonPage", season_page),
              ("StatisticsPage", statistics_page),
-             ("AchievementPage", achievement_page)]
+             ("AchievementPage", achievement_page), ("DiamondShopPage", diamond_shop_page)]
 
 
 def files():

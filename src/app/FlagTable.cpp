@@ -258,6 +258,21 @@ std::vector<Flag> MakeFlags() {
                "(default never); auto sells when a sale is worth it, by the rule\n"
                "the report states, and the report lists every season",
        .set = Keep<&Options::prestige>},
+      {.name = "--diamonds",
+       .argument = A::Choice,
+       .shown = "spend|keep",
+       .needs = "spend or keep",
+       .refusal = "needs spend or keep",
+       .choices = {"spend", "keep"},
+       .simulatorOnly = true,
+       .help = "with --simulate: whether the player spends its diamonds in the shop\n"
+               "(default keep); spend buys the lasting sales bonus up to its cap, then\n"
+               "the rest, and the report says the diamonds spent",
+       .set =
+           [](Options& o, Text v, std::string&) {
+             o.spendDiamonds = *v == "spend";
+             return true;
+           }},
       {.name = "--csv",
        .argument = A::Path,
        .shown = "FILE",

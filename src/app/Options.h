@@ -46,6 +46,7 @@ struct Options {
   std::string strategy = "greedy";
   bool takeOffers = false;         // --ads yes
   std::string prestige = "never";  // --prestige: whether the simulated player sells the works
+  bool spendDiamonds = false;      // --diamonds spend
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
   std::optional<std::filesystem::path> stageSaves;  // --stage-saves DIR: the save copied at each stage

@@ -11,6 +11,10 @@
 #include "engine/ui/Button.h"
 #include "game/core/ChoiceRow.h"
 #include "game/core/UIManager.h"
+#include "game/goals/AchievementPage.h"
+#include "game/goals/DiamondShop.h"
+#include "game/goals/DiamondShopPage.h"
+#include "game/goals/DiamondShopRow.h"
 #include "game/pages/MainPage.h"
 #include "game/seasons/SeasonPage.h"
 #include "game/state/AreaModel.h"
@@ -85,10 +89,25 @@ bool StageFull(const char* area, int stage) {
   return levels == maxima;
 }
 
+// What the player who spends diamonds buys next: the lasting sales bonus while it is below its
+// cap (saving up for it), then the first other item the shop offers that the diamonds pay for.
+const DiamondShopModel::Item* WantedItem() {
+  const int held = GameData::GameDiam();
+  const auto& items = DiamondShopModel::Instance().items();
+  for (const DiamondShopModel::Item& item : items) {
+    if (item.effect == DiamondShopModel::Effect::SalesBonus && DiamondShop::Offered(item))
+      return held >= item.row.price ? &item : nullptr;
+  }
+  for (const DiamondShopModel::Item& item : items) {
+    if (DiamondShop::Offered(item) && held >= item.row.price) return &item;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void SimulatedPlayer::Act(double now) {
-  if (AnswerOffer() || TakeMainPageOffer() || TakeFreeLevel()) return;
+  if (AnswerOffer() || TakeMainPageOffer() || TakeFreeLevel() || Shop()) return;
   if (WantsToSell(std::nullopt)) return Sell();
   const std::optional<Plan> plan = Choose();
   if (plan && (plan->sheet.empty() || GameData::GameCoin() > plan->cost)) {
@@ -245,6 +264,35 @@ bool SimulatedPlayer::TakeFreeLevel() {
     return true;
   }
   return false;
+}
+
+// The way to the shop and back, a press at a time: the trophy, the achievements page's shop
+// button, the row's buy button; with nothing more to buy, the two pages closed again.
+bool SimulatedPlayer::Shop() {
+  UIBase* top = PlayerEye::TopPanel();
+  const DiamondShopModel::Item* wanted = spendDiamonds_ ? WantedItem() : nullptr;
+  if (auto* shop = dynamic_cast<DiamondShopPage*>(top)) {
+    for (DiamondShopRow* row : wanted ? shop->Rows() : std::vector<DiamondShopRow*>{}) {
+      if (row->item() != wanted) continue;
+      const int held = GameData::GameDiam();
+      if (!PlayerEye::PressIfShown(row->buyBtn)) break;
+      if (GameData::GameDiam() < held) {
+        diamondsSpent_ += held - GameData::GameDiam();
+        ++purchases_;
+      }
+      return true;
+    }
+    PlayerEye::PressIfShown(shop->closeBtn);
+    return true;
+  }
+  if (auto* goals = dynamic_cast<AchievementPage*>(top)) {
+    if (!wanted || !PlayerEye::PressIfShown(goals->shopBtn)) PlayerEye::PressIfShown(goals->closeBtn);
+    return true;
+  }
+  if (!wanted) return false;
+  if (auto* page = dynamic_cast<UpgradePage*>(top)) return PlayerEye::PressIfShown(page->closeBtn);
+  MainPage* main = UIManager::Instance().mainPage.get();
+  return main && top == static_cast<UIBase*>(main) && PlayerEye::PressIfShown(main->goalBtn);
 }
 
 void SimulatedPlayer::Press(UpgradePage& page, const Plan& plan) {

@@ -17,7 +17,9 @@ class UpgradePage;
 // twice gets the same presses at the same frames. A player who declines videos still opens
 // the free-coin car's page to see its amount, and closes it. The videos it watches are told
 // to `offers` when given. A player who sells (Prestige::Auto) goes to the office when the sale
-// rule says the sale is worth it, and sells through the sale page's two steps.
+// rule says the sale is worth it, and sells through the sale page's two steps. A player who
+// spends diamonds goes through the trophy and the achievements page to the shop whenever it can
+// buy what it wants there.
 class SimulatedPlayer {
  public:
   SimulatedPlayer(Strategy strategy, bool takeOffers, RewardOffers* offers = nullptr,
@@ -30,6 +32,11 @@ class SimulatedPlayer {
   // Whether a sale that raises every sale enough is taken now (SaleRule: a player of sessions
   // takes it in the day's first session only).
   void SellForTheRaise(bool sell) { sellForTheRaise_ = sell; }
+  // Whether the player spends its diamonds in the diamond shop (--diamonds spend): the lasting
+  // sales bonus first, saving up for it until its cap, then whatever else the shop offers.
+  void SpendDiamonds(bool spend) { spendDiamonds_ = spend; }
+  int diamondsSpent() const { return diamondsSpent_; }
+  int purchases() const { return purchases_; }
 
  private:
   struct Plan {
@@ -41,6 +48,7 @@ class SimulatedPlayer {
   bool AnswerOffer();
   bool TakeMainPageOffer();
   bool TakeFreeLevel();
+  bool Shop();
   bool WantsToSell(std::optional<double> waited);
   void Sell();
   std::optional<Plan> Choose() const;
@@ -57,6 +65,9 @@ class SimulatedPlayer {
   std::optional<double> unableSince_;  // the first look since the last purchase that found nothing to buy
   bool selling_ = false;               // on the way through the office to the sale
   bool sellForTheRaise_ = true;
+  bool spendDiamonds_ = false;
+  int diamondsSpent_ = 0;
+  int purchases_ = 0;
 };
 
 }  // namespace cacao

@@ -26,6 +26,7 @@
 #include "engine/time/Time.h"
 #include "game/state/ChainModel.h"
 #include "game/state/GameData.h"
+#include "game/state/SalesBonus.h"
 #include "game/state/Season.h"
 #include "game/state/StateHash.h"
 #include "game/state/TableCheck.h"
@@ -85,6 +86,13 @@ std::array<int, SessionTable::kAreas> AreaStages() {
   return stages;
 }
 
+// What the diamonds bought: the achievements' report says what they paid.
+void ReportDiamonds(std::ostream& out, const SimulatedPlayer& player, bool spend) {
+  out << "Diamond shop (--diamonds " << (spend ? "spend" : "keep") << "): " << player.diamondsSpent()
+      << " diamonds spent on " << player.purchases() << " items, " << GameData::GameDiam() << " held; sales bonus "
+      << SalesBonus::Owned() << " / " << SalesBonus::Cap() << " owned\n";
+}
+
 }  // namespace
 
 int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostream& out, std::ostream& progress) {
@@ -102,6 +110,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
 
   RewardOffers offers;
   SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
+  player.SpendDiamonds(settings.spendDiamonds);
   SimulationLog log(csvPath ? &csv : nullptr);
   SeasonTable seasons(false);
   AchievementTable achievements(false);
@@ -148,6 +157,7 @@ int RunSimulation(Engine& engine, const SimulationSettings& settings, std::ostre
   offlineHour.Report(out);
   seasons.Report(out, played);
   achievements.Report(out);
+  ReportDiamonds(out, player, settings.spendDiamonds);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();
   if (csvPath) out << "  rows: " << csvPath->string() << "\n";
@@ -173,6 +183,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
 
   RewardOffers offers;
   SimulatedPlayer player(settings.strategy, settings.takeOffers, &offers, settings.prestige);
+  player.SpendDiamonds(settings.spendDiamonds);
   SessionTable table(plan);
   SeasonTable seasons(true);
   AchievementTable achievements(true);
@@ -249,6 +260,7 @@ int RunSessions(Engine& engine, const GameLife& life, const SimulationSettings& 
   table.Report(out);
   seasons.Report(out, clock.elapsed());
   achievements.Report(out);
+  ReportDiamonds(out, player, settings.spendDiamonds);
   offers.Report(out, std::nullopt);
   out << "  state hash " << StateHash::Text() << "\n";
   csv.close();

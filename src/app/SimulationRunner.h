@@ -15,6 +15,7 @@ class Engine;
 struct SimulationSettings {
   double hours = 1.0;
   Strategy strategy = Strategy::Greedy;
+  bool spendDiamonds = false;           // --diamonds spend: the player spends them in the shop
   bool takeOffers = false;              // --ads yes: the player watches the videos the pages offer
   Prestige prestige = Prestige::Never;  // --prestige auto: the player sells the works by SaleRule
   std::optional<std::filesystem::path> csv;

@@ -204,6 +204,7 @@ cacao::SimulationSettings SimulationSettingsOf(const cacao::Options& options) {
   settings.hours = *options.simulateHours;
   settings.strategy = cacao::ParseStrategy(options.strategy).value_or(cacao::Strategy::Greedy);
   settings.takeOffers = options.takeOffers;
+  settings.spendDiamonds = options.spendDiamonds;
   settings.prestige = cacao::ParsePrestige(options.prestige).value_or(cacao::Prestige::Never);
   settings.csv = options.csv;
   settings.plot = options.plot;

@@ -15,6 +15,7 @@ struct UIType {
   static constexpr const char* SeasonPage = "SeasonPage";
   static constexpr const char* StatisticsPage = "StatisticsPage";
   static constexpr const char* AchievementPage = "AchievementPage";
+  static constexpr const char* DiamondShopPage = "DiamondShopPage";
 };
 
 }  // namespace cacao

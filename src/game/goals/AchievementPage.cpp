@@ -8,6 +8,7 @@
 #include "game/core/ButtonWiring.h"
 #include "game/core/PageSounds.h"
 #include "game/core/UIManager.h"
+#include "game/core/UIType.h"
 #include "game/goals/AchievementRow.h"
 #include "game/state/AchievementModel.h"
 #include "game/timing/PlaneTween.h"
@@ -18,7 +19,7 @@ CACAO_REGISTER_COMPONENT(AchievementPage)
 
 void AchievementPage::Fields(JsonFields& f) {
   f("closeBtn", closeBtn)("plane", plane)("rowBox", rowBox)("prevBtn", prevBtn)("nextBtn", nextBtn);
-  f("pageText", pageText);
+  f("pageText", pageText)("shopBtn", shopBtn);
 }
 
 void AchievementPage::OnEnter() {
@@ -42,6 +43,7 @@ void AchievementPage::ConnectButtons(bool connect) {
   WireButton(closeBtn, this, &AchievementPage::OnCloseClicked, connect);
   WireButton(prevBtn, this, &AchievementPage::OnPrevClicked, connect);
   WireButton(nextBtn, this, &AchievementPage::OnNextClicked, connect);
+  WireButton(shopBtn, this, &AchievementPage::OnShopClicked, connect);
 }
 
 std::vector<AchievementRow*> AchievementPage::Rows() const {
@@ -89,5 +91,7 @@ void AchievementPage::OnPrevClicked() { ShowPage(page_ - 1); }
 void AchievementPage::OnNextClicked() { ShowPage(page_ + 1); }
 
 void AchievementPage::OnCloseClicked() { UIManager::Instance().PopPanel(); }
+
+void AchievementPage::OnShopClicked() { UIManager::Instance().PushPanel(UIType::DiamondShopPage); }
 
 }  // namespace cacao

@@ -23,6 +23,7 @@ class AchievementPage : public UIBase {
   Ref<Button> prevBtn;
   Ref<Button> nextBtn;
   Ref<Text> pageText;
+  Ref<Button> shopBtn;  // the diamond shop
 
   void Fields(JsonFields& f) override;
 
@@ -41,6 +42,7 @@ class AchievementPage : public UIBase {
   void OnPrevClicked();
   void OnNextClicked();
   void OnCloseClicked();
+  void OnShopClicked();
 
  protected:
   void Update() override;

@@ -11,6 +11,7 @@
 #include "game/localization/LanguageCodes.h"
 #include "game/localization/LocalizationIds.h"
 #include "game/state/AchievementKinds.h"
+#include "game/state/DiamondShopModel.h"
 
 namespace cacao {
 namespace {
@@ -98,6 +99,15 @@ class Checker {
     for (AchievementKinds::Kind kind : AchievementKinds::All) {
       asked_.emplace(AchievementKinds::TitleId(kind), "the achievements");
       asked_.emplace(AchievementKinds::DescriptionId(kind), "the achievements");
+    }
+    if (std::optional<json> items = ReadJson(dir_ / "DiamondShop.json", nullptr); items && items->is_array()) {
+      for (const json& item : *items) {
+        // A row without an id is the table check's to name.
+        if (!item.is_object() || !item.contains("id") || !item.at("id").is_string()) continue;
+        const std::string id = item.at("id").get<std::string>();
+        asked_.emplace(DiamondShopModel::NameId(id), "Doc/DiamondShop.json");
+        asked_.emplace(DiamondShopModel::DescriptionId(id), "Doc/DiamondShop.json");
+      }
     }
     for (const char* sheet : TableCheck::kSheets) {
       std::optional<json> rows = ReadJson(dir_ / (std::string(sheet) + ".json"), nullptr);

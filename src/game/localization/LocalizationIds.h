@@ -131,6 +131,12 @@ struct LocalizationIds {
   static constexpr const char* goal_banner_reached = "goal_banner_reached";
   static constexpr const char* goal_reached_on = "goal_reached_on";  // {0}: the date and time
 
+  // The diamond shop (each item's name and description are DiamondShopModel's ids).
+  static constexpr const char* shop_page_title = "shop_page_title";
+  static constexpr const char* shop_open = "shop_open";  // the achievements page's button
+  static constexpr const char* shop_buy = "shop_buy";
+  static constexpr const char* shop_owned = "shop_owned";  // {0}: levels owned, {1} the cap
+
   // All of the above, for the table check.
   static constexpr auto All = std::to_array<const char*>({Plantation,
                                                           Production,
@@ -223,7 +229,11 @@ struct LocalizationIds {
                                                           stats_per_second,
                                                           goal_page_title,
                                                           goal_banner_reached,
-                                                          goal_reached_on});
+                                                          goal_reached_on,
+                                                          shop_page_title,
+                                                          shop_open,
+                                                          shop_buy,
+                                                          shop_owned});
 };
 
 }  // namespace cacao

@@ -11,7 +11,7 @@ namespace {
 using Fate = SeasonKeys::Fate;
 using Match = SeasonKeys::Match;
 
-constexpr std::array<SeasonKeys::Rule, 38> kRules = {{
+constexpr std::array<SeasonKeys::Rule, 39> kRules = {{
     // A season's own: a sale starts them over as a fresh game has them.
     {StoreKeys::GameCoin, Match::Exact, Fate::Reset, "back to the starting coins"},
     {StoreKeys::LevelSuffix, Match::Suffix, Fate::Reset, "every level and every area's stage"},
@@ -25,6 +25,7 @@ constexpr std::array<SeasonKeys::Rule, 38> kRules = {{
     {Tally::kLifetimePrefix, Match::Prefix, Fate::Keep, "the lifetime counts of what the player did"},
     {StoreKeys::LastDayPlayed, Match::Exact, Fate::Keep, "the days played are counted across seasons"},
     {StoreKeys::Achieved, Match::Prefix, Fate::Keep, "an achievement reached stays reached: its diamonds are paid"},
+    {StoreKeys::ShopSalesBonus, Match::Exact, Fate::Keep, "the diamond shop's sales bonus was bought for good"},
     // The player's: they outlast every season.
     {StoreKeys::Season, Match::Exact, Fate::Keep, "counted on by the sale"},
     {StoreKeys::GoldenBeans, Match::Exact, Fate::Keep, "added to by the sale"},

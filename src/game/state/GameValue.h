@@ -38,8 +38,9 @@ class GameValue {
   static inline float WorkSpeeRatio = 0;
   static inline float EarningsRatio = 0;
   static inline std::int32_t LineCount = 0;
-  // What every sale is worth more by, from the golden beans held (Season::IncomeMultiplier): the
-  // trucks' cash-in, the offline pay and every income the game predicts multiply by it.
+  // What every sale is worth more by, from the golden beans held and the diamond shop's sales
+  // bonus (Season::IncomeMultiplier): the trucks' cash-in, the offline pay and every income the
+  // game predicts multiply by it.
   static inline float IncomeMultiplier = 1;
 
   // Every field; levels still at 0 become 1, except the two lines that start unbuilt.

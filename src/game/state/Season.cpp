@@ -10,6 +10,7 @@
 #include "game/state/AreaNames.h"
 #include "game/state/GameData.h"
 #include "game/state/GloBalModel.h"
+#include "game/state/SalesBonus.h"
 #include "game/state/SheetLevel.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/TableCheck.h"
@@ -67,7 +68,8 @@ double Season::LifetimeSales() { return ReadSales(StoreKeys::LifetimeSales); }
 
 float Season::MultiplierFor(int beans) {
   const int counted = std::clamp(beans, 0, kMaxBeans);
-  return static_cast<float>(1.0 + static_cast<double>(counted) * GloBalModel::Config(GlobalNum::SeasonBeanBonus));
+  const double beanBonus = 1.0 + static_cast<double>(counted) * GloBalModel::Config(GlobalNum::SeasonBeanBonus);
+  return static_cast<float>(beanBonus * static_cast<double>(SalesBonus::Factor()));
 }
 
 float Season::IncomeMultiplier() { return MultiplierFor(Beans()); }

@@ -20,8 +20,10 @@ class Season {
   static double SeasonSales();
   // The same over every season.
   static double LifetimeSales();
-  // 1 + beans x the bonus per bean: the one factor every sale, paid or predicted, is worth more by.
+  // (1 + beans x the bonus per bean) x the diamond shop's sales bonus (SalesBonus, kept through a
+  // sale): the one factor every sale, paid or predicted, is worth more by.
   static float IncomeMultiplier();
+  // The same with `beans` held (what a sale would make it: the shop's bonus stays).
   static float MultiplierFor(int beans);
   // floor(SeasonBeanScale x (sales / SeasonSalesUnit) ^ SeasonBeanPower), 0 for no sales, at
   // most kMaxBeans.

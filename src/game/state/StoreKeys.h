@@ -40,8 +40,10 @@ struct StoreKeys {
   // "Achieved" + an achievement's id: string, the local date and time it was reached
   // ("2027-01-03 14:20"), absent: not reached (its diamonds not yet paid).
   static constexpr const char* Achieved = "Achieved";
-  static constexpr const char* GuideCount = "GuideCount";    // int, 0; -1 = done
-  static constexpr const char* SoundEnable = "SoundEnable";  // int, 1
+  // The diamond shop's sales bonus: levels owned, each making every sale worth more for good.
+  static constexpr const char* ShopSalesBonus = "ShopSalesBonus";  // int levels, 0
+  static constexpr const char* GuideCount = "GuideCount";        // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";      // int, 1
   static constexpr int SoundEnableDefault = 1;
   static constexpr const char* MusicVolume = "MusicVolume";        // int percent 0..100, 100
   static constexpr const char* EffectsVolume = "EffectsVolume";    // int percent 0..100, 100

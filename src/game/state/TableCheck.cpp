@@ -18,6 +18,8 @@
 #include "game/state/AchievementKinds.h"
 #include "game/state/AchievementVO.h"
 #include "game/state/AreaVO.h"
+#include "game/state/DiamondShopModel.h"
+#include "game/state/DiamondShopVO.h"
 #include "game/state/Enums.h"
 #include "game/state/GlobalVO.h"
 #include "game/state/TableText.h"
@@ -42,6 +44,7 @@ class Checker {
     CheckGlobal();
     CheckAreaMap();
     CheckAchievements();
+    CheckDiamondShop();
     CheckUnits();
     CheckPanels();
     CheckAtlases();
@@ -401,6 +404,61 @@ class Checker {
       }
     }
     ReportReaderProblems("Achievement", before);
+  }
+
+  // The diamond shop: each item once, of an effect the game has; a price above 0 (the purchase
+  // pays it through the balance, so a negative price would grant diamonds and 0 would give the
+  // item away); a cap of 0 (no limit) or more, and the lasting sales bonus capped, once, with an
+  // amount above 0, as the double earnings' seconds.
+  void CheckDiamondShop() {
+    const std::size_t before = result_.messages.size();
+    DiamondShopList filled;
+    std::optional<json> rows = ParseArray("DiamondShop", "items", filled);
+    if (!rows) return;
+    const std::string file = FileName("DiamondShop");
+    if (rows->empty()) Say(file, "has no rows");
+    std::map<std::string, std::size_t> ids;
+    std::optional<std::size_t> salesBonusRow;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      const json& row = (*rows)[i];
+      if (!row.is_object()) {
+        Say(file, RowName(i) + " should be an object");
+        continue;
+      }
+      auto id = Text(file, row, i, "id");
+      auto effectName = Text(file, row, i, "effect");
+      auto amount = Number(file, row, i, "amount");
+      auto price = Number(file, row, i, "price", true, Fit::Int32);
+      auto cap = Number(file, row, i, "cap", true, Fit::Int32);
+      if (id && id->empty()) Say(file, RowName(i) + ": member \"id\" is empty");
+      if (id && !id->empty()) {
+        auto [seen, added] = ids.emplace(*id, i);
+        if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
+      }
+      const std::optional<DiamondShopModel::Effect> effect =
+          effectName ? DiamondShopModel::Parse(*effectName) : std::nullopt;
+      if (effectName && !effect) Say(file, RowName(i) + ": member \"effect\" \"" + *effectName + "\" is no effect the shop has");
+      for (const auto& [member, count] : {std::pair{"price", price}, std::pair{"cap", cap}}) {
+        if (count && *count != std::trunc(*count))
+          Say(file, RowName(i) + ": member \"" + member + "\" is " + NumberText::ShortestText(*count) + ", it should be a whole number");
+      }
+      if (price && !(*price > 0)) {
+        Say(file, RowName(i) + ": member \"price\" is " + NumberText::ShortestText(*price) + ", it should be more than 0");
+      }
+      if (cap && *cap < 0) {
+        Say(file, RowName(i) + ": member \"cap\" is " + NumberText::ShortestText(*cap) + ", it should be 0 (no limit) or more");
+      }
+      if (!effect) continue;
+      const bool counted = *effect == DiamondShopModel::Effect::DoubleEarnings || *effect == DiamondShopModel::Effect::SalesBonus;
+      if (counted && amount && !(*amount > 0)) {
+        Say(file, RowName(i) + ": member \"amount\" is " + NumberText::ShortestText(*amount) + ", it should be more than 0");
+      }
+      if (*effect != DiamondShopModel::Effect::SalesBonus) continue;
+      if (salesBonusRow) Say(file, RowName(i) + ": a second SalesBonus item (" + RowName(*salesBonusRow) + " is the one owned)");
+      salesBonusRow = i;
+      if (cap && *cap == 0) Say(file, RowName(i) + ": member \"cap\" is 0, a lasting bonus needs a cap above 0");
+    }
+    ReportReaderProblems("DiamondShop", before);
   }
 
   // The panel table: every panel the interface opens names a template that is there and reads.

@@ -307,6 +307,29 @@ void TimeManager::CloseDoubleSpeed(float time) {
   OfferRests::Rest(OfferRests::Offer::DoubleEarnings, time);
 }
 
+namespace {
+constexpr OfferRests::Offer kBoostOffers[] = {OfferRests::Offer::WorkerSpeed, OfferRests::Offer::ForkliftSpeed,
+                                              OfferRests::Offer::TruckSpeed, OfferRests::Offer::DoubleEarnings};
+}  // namespace
+
+bool TimeManager::OffersResting() {
+  for (OfferRests::Offer offer : kBoostOffers) {
+    if (OfferRests::Left(offer) > 0.0f) return true;
+  }
+  return false;
+}
+
+bool TimeManager::EndOfferRests() {
+  bool ended = false;
+  for (OfferRests::Offer offer : kBoostOffers) {
+    if (!(OfferRests::Left(offer) > 0.0f)) continue;
+    OfferRests::Rest(offer, 0.0f);
+    OfferRested(offer);
+    ended = true;
+  }
+  return ended;
+}
+
 void TimeManager::OfferRested(OfferRests::Offer offer) {
   switch (offer) {
     case OfferRests::Offer::WorkerSpeed:

@@ -46,6 +46,11 @@ class TimeManager : public MangeSingleton<TimeManager> {
   void CloseForkliftSpeed(float time);
   void CloseTruckSpeed(float time);
   void CloseDoubleSpeed(float time);
+  // The boost offers and double earnings whose rest has not run out (the diamond shop ends them).
+  static bool OffersResting();
+  // Every one of them still resting is offered again now, as when its rest runs out; the rests
+  // are stored with the caller's save. False when none was resting.
+  bool EndOfferRests();
 
  protected:
   void Awake() override;

@@ -214,5 +214,37 @@ TEST(TableCheck, ChecksTheInterfaceAtlas) {
       Mentions(TableCheck::Run(assets.path() / "Doc"), "UI/Atlas/Main: sprite \"coin\" should have a \"rect\""));
 }
 
+// The diamond shop's rows: a price the balance pays (a negative one would grant diamonds), an
+// effect the shop has, a lasting bonus with a cap, each item once.
+TEST(TableCheck, RefusesDiamondShopItemsThatGiveAwayOrNeverEnd) {
+  struct Case {
+    std::string from, to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\"price\": 25,", "\"price\": -25,", "Doc/DiamondShop.json: row 2: member \"price\" is -25, it should be more than 0"},
+      {"\"price\": 25,", "\"price\": 0,", "row 2: member \"price\" is 0, it should be more than 0"},
+      {"\"price\": 25,", "\"price\": 2.5,", "row 2: member \"price\" is 2.5, it should be a whole number"},
+      {"\"effect\": \"DoubleEarnings\"", "\"effect\": \"TripleEarnings\"",
+       "row 2: member \"effect\" \"TripleEarnings\" is no effect the shop has"},
+      {"\"amount\": 3600,", "\"amount\": 0,", "row 2: member \"amount\" is 0, it should be more than 0"},
+      {"\"cap\": 10}", "\"cap\": 0}", "row 1: member \"cap\" is 0, a lasting bonus needs a cap above 0"},
+      {"\"cap\": 10}", "\"cap\": -1}", "row 1: member \"cap\" is -1, it should be 0 (no limit) or more"},
+      {"\"id\": \"DoubleHour\"", "\"id\": \"SalesBonus\"", "row 2: member \"id\" \"SalesBonus\" is also row 1's"},
+      {"\"effect\": \"DoubleEarnings\", \"amount\": 3600", "\"effect\": \"SalesBonus\", \"amount\": 3600",
+       "row 2: a second SalesBonus item (row 1 is the one owned)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    BrokenTables tables("");
+    tables.Change("DiamondShop.json", c.from, c.to);
+    const TableCheckResult result = TableCheck::Run(tables.dir());
+    EXPECT_TRUE(Mentions(result, c.expected)) << Joined(result);
+  }
+  BrokenTables missing("");
+  fs::remove(missing.dir() / "DiamondShop.json");
+  EXPECT_TRUE(Mentions(TableCheck::Run(missing.dir()), "Doc/DiamondShop.json: missing"));
+}
+
 }  // namespace
 }  // namespace cacao
