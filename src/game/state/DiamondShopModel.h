@@ -20,8 +20,7 @@ class DiamondShopModel : public Singleton<DiamondShopModel> {
     DoubleEarnings,  // `amount` seconds more of double earnings
     SalesBonus,      // every sale worth `amount` more, for good, a level at a time up to the cap
   };
-  static constexpr std::array<Effect, 3> kEffects = {Effect::EndOfferRests, Effect::DoubleEarnings,
-                                                     Effect::SalesBonus};
+  static constexpr std::array<Effect, 3> kEffects = {Effect::EndOfferRests, Effect::DoubleEarnings, Effect::SalesBonus};
 
   struct Item {
     DiamondShopVO row;

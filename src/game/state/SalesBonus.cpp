@@ -14,9 +14,7 @@
 namespace cacao {
 namespace {
 
-const DiamondShopModel::Item* Item() {
-  return DiamondShopModel::Instance().Find(DiamondShopModel::Effect::SalesBonus);
-}
+const DiamondShopModel::Item* Item() { return DiamondShopModel::Instance().Find(DiamondShopModel::Effect::SalesBonus); }
 
 }  // namespace
 
@@ -52,8 +50,6 @@ float SalesBonus::Factor() {
   return static_cast<float>(1.0 + static_cast<double>(Owned()) * item->row.amount);
 }
 
-void SalesBonus::AddLevel() {
-  GameData::Store().SetInt(StoreKeys::ShopSalesBonus, std::min(Owned() + 1, Cap()));
-}
+void SalesBonus::AddLevel() { GameData::Store().SetInt(StoreKeys::ShopSalesBonus, std::min(Owned() + 1, Cap())); }
 
 }  // namespace cacao

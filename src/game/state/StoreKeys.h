@@ -42,8 +42,8 @@ struct StoreKeys {
   static constexpr const char* Achieved = "Achieved";
   // The diamond shop's sales bonus: levels owned, each making every sale worth more for good.
   static constexpr const char* ShopSalesBonus = "ShopSalesBonus";  // int levels, 0
-  static constexpr const char* GuideCount = "GuideCount";        // int, 0; -1 = done
-  static constexpr const char* SoundEnable = "SoundEnable";      // int, 1
+  static constexpr const char* GuideCount = "GuideCount";          // int, 0; -1 = done
+  static constexpr const char* SoundEnable = "SoundEnable";        // int, 1
   static constexpr int SoundEnableDefault = 1;
   static constexpr const char* MusicVolume = "MusicVolume";        // int percent 0..100, 100
   static constexpr const char* EffectsVolume = "EffectsVolume";    // int percent 0..100, 100

@@ -437,24 +437,31 @@ class Checker {
       }
       const std::optional<DiamondShopModel::Effect> effect =
           effectName ? DiamondShopModel::Parse(*effectName) : std::nullopt;
-      if (effectName && !effect) Say(file, RowName(i) + ": member \"effect\" \"" + *effectName + "\" is no effect the shop has");
+      if (effectName && !effect)
+        Say(file, RowName(i) + ": member \"effect\" \"" + *effectName + "\" is no effect the shop has");
       for (const auto& [member, count] : {std::pair{"price", price}, std::pair{"cap", cap}}) {
         if (count && *count != std::trunc(*count))
-          Say(file, RowName(i) + ": member \"" + member + "\" is " + NumberText::ShortestText(*count) + ", it should be a whole number");
+          Say(file, RowName(i) + ": member \"" + member + "\" is " + NumberText::ShortestText(*count) +
+                        ", it should be a whole number");
       }
       if (price && !(*price > 0)) {
-        Say(file, RowName(i) + ": member \"price\" is " + NumberText::ShortestText(*price) + ", it should be more than 0");
+        Say(file,
+            RowName(i) + ": member \"price\" is " + NumberText::ShortestText(*price) + ", it should be more than 0");
       }
       if (cap && *cap < 0) {
-        Say(file, RowName(i) + ": member \"cap\" is " + NumberText::ShortestText(*cap) + ", it should be 0 (no limit) or more");
+        Say(file, RowName(i) + ": member \"cap\" is " + NumberText::ShortestText(*cap) +
+                      ", it should be 0 (no limit) or more");
       }
       if (!effect) continue;
-      const bool counted = *effect == DiamondShopModel::Effect::DoubleEarnings || *effect == DiamondShopModel::Effect::SalesBonus;
+      const bool counted =
+          *effect == DiamondShopModel::Effect::DoubleEarnings || *effect == DiamondShopModel::Effect::SalesBonus;
       if (counted && amount && !(*amount > 0)) {
-        Say(file, RowName(i) + ": member \"amount\" is " + NumberText::ShortestText(*amount) + ", it should be more than 0");
+        Say(file,
+            RowName(i) + ": member \"amount\" is " + NumberText::ShortestText(*amount) + ", it should be more than 0");
       }
       if (*effect != DiamondShopModel::Effect::SalesBonus) continue;
-      if (salesBonusRow) Say(file, RowName(i) + ": a second SalesBonus item (" + RowName(*salesBonusRow) + " is the one owned)");
+      if (salesBonusRow)
+        Say(file, RowName(i) + ": a second SalesBonus item (" + RowName(*salesBonusRow) + " is the one owned)");
       salesBonusRow = i;
       if (cap && *cap == 0) Say(file, RowName(i) + ": member \"cap\" is 0, a lasting bonus needs a cap above 0");
     }

@@ -222,7 +222,8 @@ TEST(TableCheck, RefusesDiamondShopItemsThatGiveAwayOrNeverEnd) {
     const char* expected;
   };
   const Case cases[] = {
-      {"\"price\": 25,", "\"price\": -25,", "Doc/DiamondShop.json: row 2: member \"price\" is -25, it should be more than 0"},
+      {"\"price\": 25,", "\"price\": -25,",
+       "Doc/DiamondShop.json: row 2: member \"price\" is -25, it should be more than 0"},
       {"\"price\": 25,", "\"price\": 0,", "row 2: member \"price\" is 0, it should be more than 0"},
       {"\"price\": 25,", "\"price\": 2.5,", "row 2: member \"price\" is 2.5, it should be a whole number"},
       {"\"effect\": \"DoubleEarnings\"", "\"effect\": \"TripleEarnings\"",
