@@ -13,12 +13,6 @@
 namespace cacao {
 namespace {
 
-std::string Filled(std::string_view id, const std::vector<std::string>& params) {
-  std::string text(LocalizationControl::Instance().GetString(id));
-  LocalizationText::ReplaceParams(text, params);
-  return text;
-}
-
 // A count as the player reads numbers: whole counts stay whole ("950", "1.2K"), the hours away
 // too (the count of seconds over 3600 has a fraction no one needs).
 std::string Count(double value) { return NumUtil::NumToString(std::floor(value)); }
@@ -33,11 +27,11 @@ double CountSoFar(const AchievementText::Achievement& a) {
 }  // namespace
 
 std::string AchievementText::Title(const Achievement& a) {
-  return Filled(AchievementKinds::TitleId(a.kind), {Tier(a.tier)});
+  return LocalizationText::Filled(AchievementKinds::TitleId(a.kind), {Tier(a.tier)});
 }
 
 std::string AchievementText::Description(const Achievement& a) {
-  return Filled(AchievementKinds::DescriptionId(a.kind), {Count(a.row.target)});
+  return LocalizationText::Filled(AchievementKinds::DescriptionId(a.kind), {Count(a.row.target)});
 }
 
 std::string AchievementText::Progress(const Achievement& a) {
@@ -52,7 +46,7 @@ float AchievementText::Share(const Achievement& a) {
 std::string AchievementText::ReachedOn(const Achievement& a) {
   const std::optional<std::string> when = AchievementMarks::ReachedAt(a.row.id);
   if (!when) return "";
-  return Filled(LocalizationIds::goal_reached_on, {*when});
+  return LocalizationText::Filled(LocalizationIds::goal_reached_on, {*when});
 }
 
 std::string AchievementText::Diamonds(const Achievement& a) { return "+" + std::to_string(a.row.diamonds); }

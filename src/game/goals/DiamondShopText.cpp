@@ -11,18 +11,12 @@
 namespace cacao {
 namespace {
 
-std::string Filled(std::string_view id, const std::vector<std::string>& params) {
-  std::string text(LocalizationControl::Instance().GetString(id));
-  LocalizationText::ReplaceParams(text, params);
-  return text;
-}
-
 std::string Whole(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
 
 }  // namespace
 
 std::string DiamondShopText::Name(const DiamondShopModel::Item& item) {
-  return Filled(DiamondShopModel::NameId(item.row.id), {});
+  return LocalizationText::Filled(DiamondShopModel::NameId(item.row.id), {});
 }
 
 std::string DiamondShopText::Description(const DiamondShopModel::Item& item) {
@@ -37,11 +31,11 @@ std::string DiamondShopText::Description(const DiamondShopModel::Item& item) {
     case DiamondShopModel::Effect::EndOfferRests:
       break;
   }
-  return Filled(DiamondShopModel::DescriptionId(item.row.id), params);
+  return LocalizationText::Filled(DiamondShopModel::DescriptionId(item.row.id), params);
 }
 
 std::string DiamondShopText::Owned(int owned, int cap) {
-  return Filled(LocalizationIds::shop_owned, {std::to_string(owned), std::to_string(cap)});
+  return LocalizationText::Filled(LocalizationIds::shop_owned, {std::to_string(owned), std::to_string(cap)});
 }
 
 }  // namespace cacao

@@ -8,6 +8,12 @@ namespace cacao {
 CACAO_REGISTER_COMPONENT(LocalizationText)
 
 // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
+std::string LocalizationText::Filled(std::string_view id, const std::vector<std::string>& params) {
+  std::string text(LocalizationControl::Instance().GetString(id));
+  ReplaceParams(text, params);
+  return text;
+}
+
 void LocalizationText::ReplaceParams(std::string& text, const std::vector<std::string>& params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";

@@ -36,6 +36,8 @@ class LocalizationText : public Component {
 
   // Every "{i}" of `text` replaced by params[i]; placeholders without a value stay.
   static void ReplaceParams(std::string& text, const std::vector<std::string>& params);
+  // The text of `id` in the player's language with its placeholders filled by `params`.
+  static std::string Filled(std::string_view id, const std::vector<std::string>& params);
   // Appends `text` to `out` with "{0}", "{1}", … replaced by params (no copies beyond `out`).
   static void AppendWithParams(std::string& out, std::string_view text, std::initializer_list<std::string_view> params);
 

@@ -354,6 +354,18 @@ class Checker {
     ReportReaderProblems("AreaMap", before);
   }
 
+  // A row's "id": not empty, and the row's own (`ids`: the ids seen so far and their rows).
+  void CheckId(const std::string& file, std::size_t i, const std::optional<std::string>& id,
+               std::map<std::string, std::size_t>& ids) {
+    if (!id) return;
+    if (id->empty()) {
+      Say(file, RowName(i) + ": member \"id\" is empty");
+      return;
+    }
+    auto [seen, added] = ids.emplace(*id, i);
+    if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
+  }
+
   // The achievements: each pays once, so an id appears once; its kind is a count the game
   // keeps; it is reached by a count above 0 (a target of 0 would pay on a fresh start) and pays
   // no negative diamonds; and a kind's tiers, in the order of the rows, rise, so the next one
@@ -378,11 +390,7 @@ class Checker {
       auto target = Number(file, row, i, "target");
       auto diamonds = Number(file, row, i, "diamonds", true, Fit::Int32);
       auto icon = Text(file, row, i, "icon");
-      if (id && id->empty()) Say(file, RowName(i) + ": member \"id\" is empty");
-      if (id && !id->empty()) {
-        auto [seen, added] = ids.emplace(*id, i);
-        if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
-      }
+      CheckId(file, i, id, ids);
       if (kind && !AchievementKinds::Parse(*kind))
         Say(file, RowName(i) + ": member \"kind\" \"" + *kind + "\" is no kind of count the game keeps");
       if (target && !(*target > 0)) {
@@ -430,11 +438,7 @@ class Checker {
       auto amount = Number(file, row, i, "amount");
       auto price = Number(file, row, i, "price", true, Fit::Int32);
       auto cap = Number(file, row, i, "cap", true, Fit::Int32);
-      if (id && id->empty()) Say(file, RowName(i) + ": member \"id\" is empty");
-      if (id && !id->empty()) {
-        auto [seen, added] = ids.emplace(*id, i);
-        if (!added) Say(file, RowName(i) + ": member \"id\" \"" + *id + "\" is also " + RowName(seen->second) + "'s");
-      }
+      CheckId(file, i, id, ids);
       const std::optional<DiamondShopModel::Effect> effect =
           effectName ? DiamondShopModel::Parse(*effectName) : std::nullopt;
       if (effectName && !effect)
