@@ -8,6 +8,7 @@
 #include "game/goals/AchievementBanner.h"
 #include "game/goals/AchievementMarks.h"
 #include "game/state/DataManager.h"
+#include "game/state/Tally.h"
 #include "game/timing/GameTimer.h"
 
 namespace cacao {
@@ -43,14 +44,17 @@ void AchievementChecker::Start() { next_ = NextTiers(); }
 
 void AchievementChecker::Update() {
   if (banner_) return;  // the one on screen goes first
+  const std::uint64_t changes = Tally::Changes();
+  if (lookedAt_ == changes) return;
   for (const AchievementModel::Achievement* due : next_) {
     if (AchievementKinds::Progress(due->kind) < due->row.target) continue;
     AchievementBanner* banner = AchievementBanner::Show(*due);
     banner_ = Ref<AchievementBanner>(banner);
     Reach(*due, banner);
     next_ = NextTiers();
-    return;
+    return;  // the next look, once this banner has gone, may find another due
   }
+  lookedAt_ = changes;
 }
 
 }  // namespace cacao

@@ -29,7 +29,6 @@
 #include "game/state/GloBalModel.h"
 #include "game/state/IncomeMeter.h"
 #include "game/state/NumUtil.h"
-#include "game/state/Season.h"
 #include "game/state/Tally.h"
 #include "game/state/TruckBayPace.h"
 
@@ -311,7 +310,7 @@ void TruckScript::CalCashAndEffect(float v) {
   ShowEarnings(transform().position(), earned);
   if (TruckWaitScript* yard = Yard()) yard->TruckBack();
   const float coins = earned * GameValue::EarningsRatio;
-  Season::AddSale(coins);  // saved with the coins, in the same commit
+  Tally::Add(Tally::Count::CoinsEarned, coins);  // saved with the coins, in the same commit
   Tally::Add(Tally::Count::TruckSales);
   // The meter applies the ratio of the moment it is read: a boost shows in it at once.
   IncomeMeter::Instance().RecordSale(earned);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/store/SettingsStore.h"
@@ -16,7 +17,14 @@
 namespace cacao {
 namespace {
 
-// The store keys, made once: a count is read every frame (the achievements watch them).
+// The running engine's count of changes (a new game starts it again).
+struct TallyChanges {
+  std::uint64_t count = 0;
+};
+
+void NoteChange() { ++Engine::Current().run().Get<TallyChanges>().count; }
+
+// The store keys, made once: the counts are read often (the achievements, the statistics page).
 const std::string& Key(Tally::Count count, Tally::Scope scope) {
   static const auto keys = [] {
     std::array<std::array<std::string, 2>, Tally::kCounts> made;
@@ -103,6 +111,7 @@ double Tally::Read(Count count, Scope scope) {
 
 void Tally::Add(Count count, double amount) {
   if (!(amount > 0.0) || !std::isfinite(amount)) return;
+  NoteChange();
   if (count == Count::CoinsEarned) {
     Season::AddSale(amount);
     return;
@@ -113,9 +122,13 @@ void Tally::Add(Count count, double amount) {
 void Tally::RaiseTo(Count count, double value) {
   if (!std::isfinite(value)) return;
   for (Scope scope : {Scope::Season, Scope::Lifetime}) {
-    if (value > Read(count, scope)) WriteKey(Key(count, scope), value);
+    if (!(value > Read(count, scope))) continue;
+    WriteKey(Key(count, scope), value);
+    NoteChange();
   }
 }
+
+std::uint64_t Tally::Changes() { return Engine::Current().run().Get<TallyChanges>().count; }
 
 void Tally::NoteDayPlayed(std::string_view day) {
   SettingsStore& store = GameData::Store();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ class Tally {
   static void RaiseTo(Count count, double value);
   // Counts today once (on the player's calendar, `day` as "2027-01-03").
   static void NoteDayPlayed(std::string_view day);
+  // Rises with every count Add or RaiseTo changed in this run of the game: a watcher of the
+  // counts (the achievements) reads them again only when it has moved.
+  static std::uint64_t Changes();
 
   // The store keys: "Tally" + name for the lifetime, "SeasonTally" + name for the season.
   static constexpr std::string_view kLifetimePrefix = "Tally";

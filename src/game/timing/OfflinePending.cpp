@@ -6,7 +6,6 @@
 
 #include "engine/store/SettingsStore.h"
 #include "game/state/GameData.h"
-#include "game/state/Season.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/Tally.h"
 
@@ -52,7 +51,7 @@ float OfflinePending::Pay(float multiplier) {
   // The coin setter saves: the new balance and the cleared amount go in the same transaction.
   const float coins = pending->coins * multiplier;
   // The trucks' sales while away count toward the season's beans; a video's extra is a reward.
-  Season::AddSale(pending->coins);
+  Tally::Add(Tally::Count::CoinsEarned, pending->coins);
   Tally::Add(Tally::Count::SecondsAway, pending->countedSeconds);
   GameData::SetGameCoin(GameData::GameCoin() + coins);
   return coins;
